@@ -1,0 +1,44 @@
+# Helpers that put shipped files into the application folder.
+
+# ovri_copy_assets(TARGET <name> DESTINATION <dir relative to OVRI_APP_DIR> FILES <files...>)
+# Copies source files as they are; the copies are refreshed when a source changes.
+function(ovri_copy_assets)
+  cmake_parse_arguments(ARG "" "TARGET;DESTINATION" "FILES" ${ARGN})
+  set(outputs)
+  foreach(src IN LISTS ARG_FILES)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    get_filename_component(name "${src}" NAME)
+    set(out "${OVRI_APP_DIR}/${ARG_DESTINATION}/${name}")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${OVRI_APP_DIR}/${ARG_DESTINATION}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${abs}" "${out}"
+      DEPENDS "${abs}" VERBATIM)
+    list(APPEND outputs "${out}")
+  endforeach()
+  add_custom_target(${ARG_TARGET} DEPENDS ${outputs})
+  add_dependencies(ovri_assets ${ARG_TARGET})
+endfunction()
+
+# ovri_render_svgs(TARGET <name> DESTINATION <dir relative to OVRI_APP_DIR>
+#                  PICTURES <name:width:height>...)
+# Renders <name>.svg from the calling folder to <name>.png at width x height pixels.
+# Pass twice the design size so that the pictures stay sharp at density class 320.
+function(ovri_render_svgs)
+  cmake_parse_arguments(ARG "" "TARGET;DESTINATION" "PICTURES" ${ARGN})
+  set(outputs)
+  foreach(entry IN LISTS ARG_PICTURES)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 width)
+    list(GET parts 2 height)
+    set(src "${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg")
+    set(out "${OVRI_APP_DIR}/${ARG_DESTINATION}/${name}.png")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${OVRI_APP_DIR}/${ARG_DESTINATION}"
+      COMMAND svgrender "${src}" "${out}" ${width} ${height}
+      DEPENDS "${src}" svgrender VERBATIM)
+    list(APPEND outputs "${out}")
+  endforeach()
+  add_custom_target(${ARG_TARGET} DEPENDS ${outputs})
+  add_dependencies(ovri_assets ${ARG_TARGET})
+endfunction()
