@@ -1,5 +1,8 @@
 # Helpers that put shipped files into the application folder.
 
+# While artwork is being drawn a missing SVG is only a warning; the default build is strict.
+option(OVRI_STRICT_ASSETS "Fail the configure step when a named picture is missing" OFF)
+
 # ovri_copy_assets(TARGET <name> DESTINATION <dir relative to OVRI_APP_DIR> FILES <files...>)
 # Copies source files as they are; the copies are refreshed when a source changes.
 function(ovri_copy_assets)
@@ -32,6 +35,10 @@ function(ovri_render_svgs)
     list(GET parts 1 width)
     list(GET parts 2 height)
     set(src "${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg")
+    if(NOT EXISTS "${src}" AND NOT OVRI_STRICT_ASSETS)
+      message(WARNING "picture ${src} is not drawn yet")
+      continue()
+    endif()
     set(out "${OVRI_APP_DIR}/${ARG_DESTINATION}/${name}.png")
     add_custom_command(OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${OVRI_APP_DIR}/${ARG_DESTINATION}"
