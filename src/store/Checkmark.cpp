@@ -1,0 +1,74 @@
+#include "store/Checkmark.h"
+
+#include "store/Connection.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <array>
+
+namespace store {
+
+namespace {
+
+// One step of the cycle: the picture a row has, the one it gets, and the statement that writes it.
+struct Tick {
+    std::string_view current;
+    std::string_view next;
+    std::string_view statement; // the row identifier follows directly
+};
+
+constexpr std::array<Tick, 6> kTicks{{
+    {kOpenUser, kDoneUser,
+     "UPDATE checklist SET checkmark = 'assets//images/checkedBoxMy.png' WHERE ROWID ="},
+    {kDoneUser, kNotApplicableUser,
+     "UPDATE checklist SET checkmark = 'assets//images/naBoxMy.png' WHERE ROWID ="},
+    {kNotApplicableUser, kOpenUser,
+     "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID ="},
+    {kOpenShipped, kDoneShipped,
+     "UPDATE checklist SET checkmark = 'assets//images/checkedBoxFav.png' WHERE ROWID ="},
+    {kDoneShipped, kNotApplicableShipped,
+     "UPDATE checklist SET checkmark = 'assets//images/naBoxFav.png' WHERE ROWID ="},
+    {kNotApplicableShipped, kOpenShipped,
+     "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID ="},
+}};
+
+constexpr std::string_view kResetUser =
+    "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID =";
+constexpr std::string_view kResetShipped =
+    "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID =";
+
+void runForRow(Connection& connection, std::string_view statement, int rowId) {
+    try {
+        connection.database().exec(std::string(statement) + std::to_string(rowId));
+    } catch (const SQLite::Exception& failure) {
+        throw storeErrorFrom(failure, "setting the checkmark of row " + std::to_string(rowId));
+    }
+}
+
+} // namespace
+
+std::optional<std::string> advanceCheckmark(Connection& connection, int rowId,
+                                            const std::string& current) {
+    for (const Tick& tick : kTicks) {
+        if (tick.current == current) {
+            runForRow(connection, tick.statement, rowId);
+            return std::string(tick.next);
+        }
+    }
+    return std::nullopt;
+}
+
+void resetCheckmark(Connection& connection, int rowId, const std::string& current) {
+    runForRow(connection, isUserCheckmark(current) ? kResetUser : kResetShipped, rowId);
+}
+
+bool isShippedCheckmark(std::string_view picture) {
+    return picture == kOpenShipped || picture == kDoneShipped || picture == kNotApplicableShipped;
+}
+
+bool isUserCheckmark(std::string_view picture) {
+    return picture == kOpenUser || picture == kDoneUser || picture == kNotApplicableUser;
+}
+
+} // namespace store

@@ -1,0 +1,139 @@
+#include "store/DatabaseFiles.h"
+
+#include "store/AtomicCopy.h"
+#include "store/DefensiveOpen.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Journal files SQLite may leave beside a database, in the order they are safe to remove: the
+// rollback journal first, then the write-ahead log, then its index.
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+void removeLeftoverJournals(const fs::path& database) {
+    for (const char* suffix : kJournalSuffixes) {
+        const fs::path journal = fs::path(database.string() + suffix);
+        std::error_code error;
+        fs::remove(journal, error);
+        if (error) {
+            throw StoreError(ErrorKind::Io,
+                             "removing the old journal " + journal.string() + ": " + error.message());
+        }
+    }
+}
+
+// Makes the database file about to be replaced safe to replace: refuses it while another
+// connection holds it, lets SQLite roll back a hot journal left by a killed writer, and removes
+// any journal that is left, so that nothing of the old file can be applied to the new one.
+void settleReplacedDatabase(const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status)) {
+            throw StoreError(ErrorKind::Io, target.string() + " is not a file");
+        }
+        try {
+            SQLite::Database database = openDefensively(target, false);
+            // Taking the exclusive lock reads the file, which rolls back a hot journal, and
+            // fails while any other connection reads or writes it.
+            database.exec("BEGIN EXCLUSIVE");
+            database.exec("SELECT count(*) FROM sqlite_schema");
+            database.exec("ROLLBACK");
+        } catch (const SQLite::Exception& failure) {
+            const StoreError reported = storeErrorFrom(failure, "checking " + target.string());
+            if (reported.kind() == ErrorKind::InUse) {
+                throw reported;
+            }
+            // Any other failure: the old file is no readable database; it is replaced whole.
+        }
+    }
+    removeLeftoverJournals(target);
+}
+
+void replaceDatabaseFile(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    if (!fs::is_regular_file(source, error)) {
+        throw StoreError(ErrorKind::Io, source.string() + " is missing or not a file");
+    }
+    fs::create_directories(target.parent_path(), error);
+    settleReplacedDatabase(target);
+    atomicCopy(source, target);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct DescriptorGuard {
+    explicit DescriptorGuard(int openedDescriptor) : descriptor(openedDescriptor) {}
+    int descriptor;
+    DescriptorGuard(const DescriptorGuard&) = delete;
+    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
+    ~DescriptorGuard() {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    }
+};
+
+} // namespace
+
+void masterResetData(const StoreFiles& files) {
+    replaceDatabaseFile(files.seedDatabase(), files.userDatabase());
+}
+
+void replaceUserDatabase(const StoreFiles& files, const fs::path& source) {
+    std::error_code error;
+    if (fs::exists(files.userDatabase(), error) && fs::equivalent(source, files.userDatabase(), error)) {
+        return; // already in place
+    }
+    replaceDatabaseFile(source, files.userDatabase());
+}
+
+void exportUserDatabase(const StoreFiles& files, const fs::path& target) {
+    const fs::path user = files.userDatabase();
+    std::error_code error;
+    if (!fs::is_regular_file(user, error)) {
+        throw StoreError(ErrorKind::Io, "there is no user database to save");
+    }
+    if (fs::exists(target, error) && fs::equivalent(user, target, error)) {
+        throw StoreError(ErrorKind::Io, "the target is the user database itself");
+    }
+    // Opened before SQLite's own descriptor and closed after it: closing any descriptor of a
+    // file drops the process's locks on it, and the read lock must last through the copy.
+    DescriptorGuard source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.descriptor < 0) {
+        throw StoreError(ErrorKind::Io, "opening " + user.string() + ": " + std::strerror(errno));
+    }
+    try {
+        SQLite::Database database = openDefensively(user, false);
+        SQLite::Statement journalMode(database, "PRAGMA journal_mode");
+        if (journalMode.executeStep() && journalMode.getColumn(0).getString() == "wal") {
+            // Committed pages still in the log belong in the copy.
+            database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        journalMode.reset();
+        // The first read rolls back a hot journal; the read transaction keeps writers out
+        // until the copy is complete.
+        database.exec("BEGIN");
+        database.exec("SELECT count(*) FROM sqlite_schema");
+        atomicCopyFrom(source.descriptor, target);
+        database.exec("COMMIT");
+    } catch (const SQLite::Exception& failure) {
+        throw storeErrorFrom(failure, "reading the user database");
+    }
+}
+
+} // namespace store

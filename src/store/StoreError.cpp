@@ -1,0 +1,38 @@
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+namespace store {
+
+StoreError::StoreError(ErrorKind kind, const std::string& what)
+    : std::runtime_error(what), kind_(kind) {}
+
+ErrorKind errorKindOf(int sqliteResultCode) noexcept {
+    switch (sqliteResultCode & 0xff) {
+    case SQLITE_NOTADB:
+        return ErrorKind::NotADatabase;
+    case SQLITE_CORRUPT:
+        return ErrorKind::Corrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ErrorKind::InUse;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return ErrorKind::Io;
+    default:
+        return ErrorKind::Other;
+    }
+}
+
+StoreError storeErrorFrom(const SQLite::Exception& failure, const std::string& step) {
+    // The extended code is the more precise one; SQLiteCpp leaves it -1 for its own errors.
+    const int code = failure.getExtendedErrorCode() >= 0 ? failure.getExtendedErrorCode()
+                                                         : failure.getErrorCode();
+    return {errorKindOf(code), step + ": " + failure.what()};
+}
+
+} // namespace store

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace SQLite {
+class Exception;
+}
+
+namespace store {
+
+// The kinds of failure a screen can tell apart when the store reports one.
+enum class ErrorKind { NotADatabase, Corrupt, MissingTable, InUse, Io, Other };
+
+// Every failure the store reports; the store itself never shows or logs anything.
+class StoreError : public std::runtime_error {
+public:
+    StoreError(ErrorKind kind, const std::string& what);
+    // What went wrong, in the terms the screens act on.
+    [[nodiscard]] ErrorKind kind() const noexcept { return kind_; }
+
+private:
+    ErrorKind kind_;
+};
+
+// The kind of an SQLite result code (primary or extended).
+[[nodiscard]] ErrorKind errorKindOf(int sqliteResultCode) noexcept;
+
+// A StoreError for an SQLite failure, with the step that failed in front of SQLite's text.
+[[nodiscard]] StoreError storeErrorFrom(const SQLite::Exception& failure, const std::string& step);
+
+} // namespace store

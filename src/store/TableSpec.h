@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace store {
+
+// One list table described as data: its names, sort order, columns, statements and parameters.
+struct TableSpec {
+    std::string_view name;       // table in the user database
+    std::string_view copyName;   // sorted copy made by the rebuild
+    std::string_view sortClause; // ORDER BY clause of the rebuild
+    std::vector<std::string_view> columns;
+    std::string_view insertSql;
+    std::string_view updateSql; // the row identifier is appended as decimal text
+    std::string_view deleteSql; // the row identifier is appended as decimal text
+    std::vector<std::string_view> parameters; // named parameters, in the order of the insert
+};
+
+// The nine list tables, in the order the screens list them.
+[[nodiscard]] const std::vector<TableSpec>& listTables();
+
+// The list table of that name; std::out_of_range for an unknown name.
+[[nodiscard]] const TableSpec& tableSpec(std::string_view name);
+
+// The ten tables a file must hold to count as a user database, in the order they are tested.
+[[nodiscard]] const std::vector<std::string_view>& acceptanceTables();
+
+} // namespace store
