@@ -1,0 +1,119 @@
+#include "StoreTestSupport.h"
+
+#include "store/AcceptanceTest.h"
+#include "store/StoreError.h"
+#include "store/TableSpec.h"
+
+#include <functional>
+
+namespace storetest {
+namespace {
+
+using store::ErrorKind;
+
+// A candidate made from a copy of the seed (at `file`) by a change.
+struct CandidateCase {
+    const char* name;
+    std::function<void(const fs::path& file)> spoil;
+    ErrorKind refusal;
+};
+
+class RefusedCandidate : public StoreTest, public testing::WithParamInterface<CandidateCase> {};
+
+TEST_P(RefusedCandidate, IsRefusedWithItsKindAndLeftUntouched) {
+    const fs::path candidate = root / "candidate.db";
+    fs::copy_file(shippedSeed(), candidate);
+    GetParam().spoil(candidate);
+    const std::string before = fs::is_regular_file(candidate) ? fileBytes(candidate) : "";
+    try {
+        store::acceptanceTest(candidate);
+        FAIL() << "the candidate should be refused";
+    } catch (const store::StoreError& error) {
+        EXPECT_EQ(error.kind(), GetParam().refusal) << error.what();
+    }
+    if (fs::is_regular_file(candidate)) {
+        EXPECT_EQ(fileBytes(candidate), before) << "the check only reads";
+    }
+}
+
+void dropTable(const fs::path& file, const std::string& table) {
+    runSql(file, "DROP TABLE " + table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, RefusedCandidate,
+    testing::Values(
+        CandidateCase{"ZeroLength", [](auto& f) { writeFile(f, ""); }, ErrorKind::MissingTable},
+        CandidateCase{"TextFile",
+                      [](auto& f) { writeFile(f, std::string(2000, 'x') + "\n"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"Truncated",
+                      [](auto& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+                      ErrorKind::Corrupt},
+        CandidateCase{"DamagedPage",
+                      [](auto& f) {
+                          // Overwrite the second page, a table's root, with noise.
+                          std::string bytes = fileBytes(f);
+                          for (std::size_t i = 4096; i < 8192 && i < bytes.size(); ++i) {
+                              bytes[i] = static_cast<char>(i * 7);
+                          }
+                          writeFile(f, bytes);
+                      },
+                      ErrorKind::Corrupt},
+        CandidateCase{"LacksUtilities", [](auto& f) { dropTable(f, "fputilities"); },
+                      ErrorKind::MissingTable},
+        CandidateCase{"LacksVersion", [](auto& f) { dropTable(f, "version"); },
+                      ErrorKind::MissingTable},
+        CandidateCase{"ListTableIsAView",
+                      [](auto& f) {
+                          runSql(f, "DROP TABLE keyweb; CREATE VIEW keyweb AS SELECT name AS "
+                                    "webname, phone AS webadd, originalItem FROM keynum");
+                      },
+                      ErrorKind::MissingTable},
+        CandidateCase{"Missing", [](auto& f) { fs::remove(f); }, ErrorKind::Other},
+        CandidateCase{"Folder",
+                      [](auto& f) {
+                          fs::remove(f);
+                          fs::create_directory(f);
+                      },
+                      ErrorKind::Other},
+        CandidateCase{"HotJournal",
+                      [](auto& f) {
+                          addManyRows(f, "keynum", 3000);
+                          leaveHotJournal(f, "UPDATE keynum SET name = 'half written';");
+                      },
+                      ErrorKind::Other}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using AcceptanceCheckTest = StoreTest;
+
+TEST_F(AcceptanceCheckTest, AcceptsAnyFileHoldingTheTenTables) {
+    // Only the tables' existence counts: not their columns, rows or version.
+    const fs::path candidate = root / "minimal.db";
+    std::string sql;
+    for (std::string_view table : store::acceptanceTables()) {
+        sql += "CREATE TABLE " + std::string(table) + " (anything);";
+    }
+    runSql(candidate, sql + "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM keyweb; END;");
+    EXPECT_NO_THROW(store::acceptanceTest(candidate));
+    EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
+}
+
+TEST_F(AcceptanceCheckTest, ReportsAFileLockedByAWriterAsInUse) {
+    const fs::path candidate = root / "locked.db";
+    fs::copy_file(shippedSeed(), candidate);
+    SQLite::Database writer = plainDatabase(candidate);
+    writer.exec("BEGIN EXCLUSIVE");
+    writer.exec("DELETE FROM keynum");
+    try {
+        store::acceptanceTest(candidate);
+        FAIL() << "a locked file should be refused";
+    } catch (const store::StoreError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::InUse) << error.what();
+    }
+    writer.exec("ROLLBACK");
+    EXPECT_NO_THROW(store::acceptanceTest(candidate));
+}
+
+} // namespace
+} // namespace storetest

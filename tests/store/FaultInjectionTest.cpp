@@ -1,0 +1,6 @@
+#include "StoreTestSupport.h"
+
+namespace storetest {
+namespace {
+} // namespace
+} // namespace storetest

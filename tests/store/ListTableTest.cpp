@@ -1,0 +1,352 @@
+#include "StoreTestSupport.h"
+
+#include "store/Connection.h"
+#include "store/ListTable.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace storetest {
+namespace {
+
+using store::Connection;
+using store::ListTable;
+using store::StoreError;
+
+std::vector<std::string> columnOf(const std::vector<store::Row>& rows, const std::string& column) {
+    std::vector<std::string> values;
+    for (const store::Row& row : rows) {
+        values.push_back(row.value(column));
+    }
+    return values;
+}
+
+std::vector<std::int64_t> rowIds(const fs::path& file, const std::string& table) {
+    std::vector<std::int64_t> ids;
+    for (const StoredRow& row : storedRows(file, table)) {
+        ids.push_back(row.rowId);
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> oneTo(std::int64_t n) {
+    std::vector<std::int64_t> ids;
+    for (std::int64_t i = 1; i <= n; ++i) {
+        ids.push_back(i);
+    }
+    return ids;
+}
+
+// A user database seeded from the shipped seed, opened as a list screen opens it.
+class ListTableTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        connection.emplace(Connection::openOrSeed(files));
+    }
+    void TearDown() override {
+        connection.reset();
+        StoreTest::TearDown();
+    }
+    ListTable table(const std::string& name) {
+        return ListTable(*connection, store::tableSpec(name), files);
+    }
+    void emptyTable(const std::string& name) { connection->database().exec("DELETE FROM " + name); }
+
+    std::optional<Connection> connection;
+};
+
+TEST_F(ListTableTest, OpenOrSeedCopiesTheSeedAndListsItsRowsSorted) {
+    EXPECT_EQ(fileBytes(files.userDatabase()), fileBytes(files.seedDatabase()));
+    const auto rows = table("keynum").getChecklist();
+    auto seedNames = storedColumn(files.seedDatabase(), "keynum", "name");
+    std::sort(seedNames.begin(), seedNames.end());
+    EXPECT_EQ(columnOf(rows, "name"), seedNames);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().columns, (std::vector<std::string>{"name", "phone", "originalItem"}));
+}
+
+TEST_F(ListTableTest, RebuildSortsWithoutCaseAndNumbersRowsFromOne) {
+    emptyTable("keynum");
+    ListTable keynum = table("keynum");
+    for (const char* name : {"delta", "Alpha", "charlie", "Bravo", "echo"}) {
+        keynum.insert({name, "123-4567", "assets//images/phone.png"});
+    }
+    const auto rows = keynum.getChecklist();
+    EXPECT_EQ(columnOf(rows, "name"),
+              (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta", "echo"}));
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(5));
+    EXPECT_EQ(storedColumn(files.userDatabase(), "keynum", "name"), columnOf(rows, "name"));
+}
+
+TEST_F(ListTableTest, DeleteAndUpdateAddressRowsByTheirListPosition) {
+    emptyTable("keynum");
+    ListTable keynum = table("keynum");
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        keynum.insert({name, "123-4567", "assets//images/phone.png"});
+    }
+    (void)keynum.getChecklist();
+    EXPECT_TRUE(keynum.deleteAndCompact(3)); // list position 2
+    auto rows = keynum.getChecklist();
+    EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"a", "b", "d", "e"}));
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(4));
+
+    keynum.update(4, {"e2", "765-4321", "assets//images/phone.png"}); // shown fourth
+    rows = keynum.getChecklist();
+    EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"a", "b", "d", "e2"}));
+    EXPECT_EQ(rows[3].value("phone"), "765-4321");
+
+    keynum.update(1, {"z", "111-1111", "assets//images/phone.png"}); // new sort key: moves last
+    rows = keynum.getChecklist();
+    EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"b", "d", "e2", "z"}));
+}
+
+TEST_F(ListTableTest, TwoKeySortsCompareTheFirstKeyExactly) {
+    ListTable places = table("fpmeetingplaces");
+    for (auto [type, description] : {std::pair{"home", "b porch"}, {"Work", "lobby"},
+                                     {"home", "A kitchen"}, {"home", "c yard"}}) {
+        places.insert({type, description, ""});
+    }
+    const auto rows = places.getChecklist();
+    EXPECT_EQ(columnOf(rows, "locationtype"),
+              (std::vector<std::string>{"Work", "home", "home", "home"}));
+    EXPECT_EQ(columnOf(rows, "locationdescription"),
+              (std::vector<std::string>{"lobby", "A kitchen", "b porch", "c yard"}));
+}
+
+TEST_F(ListTableTest, ChecklistShowsSixGroupsShippedBeforeUser) {
+    emptyTable("checklist");
+    ListTable checklist = table("checklist");
+    // In scrambled order: (description, picture).
+    const std::vector<std::pair<std::string, std::string>> items{
+        {"n/a user", "assets//images/naBoxMy.png"},
+        {"done shipped", "assets//images/checkedBoxFav.png"},
+        {"b open user", "assets//images/boxUncheckedMy.png"},
+        {"n/a shipped", "assets//images/naBoxFav.png"},
+        {"A open user", "assets//images/boxUncheckedMy.png"},
+        {"done user", "assets//images/checkedBoxMy.png"},
+        {"open shipped", "assets//images/boxUncheckedFav.png"},
+    };
+    for (const auto& [description, picture] : items) {
+        checklist.insert({"", description, picture});
+    }
+    EXPECT_EQ(columnOf(checklist.getChecklist(), "description"),
+              (std::vector<std::string>{"open shipped", "A open user", "b open user",
+                                        "done shipped", "done user", "n/a shipped", "n/a user"}));
+}
+
+TEST_F(ListTableTest, ValuesAreBoundAsTextNeverSpliced) {
+    ListTable keynum = table("keynum");
+    const std::string hostile = "x', 'y', 'z'); DROP TABLE keyweb; --";
+    keynum.insert({hostile, "O'Brien :phoneNum", "assets//images/phone.png"});
+    const auto rows = keynum.getChecklist();
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [&](const store::Row& row) { return row.value("NAME") == hostile; });
+    ASSERT_NE(it, rows.end());
+    EXPECT_EQ(it->value("phone"), "O'Brien :phoneNum");
+    EXPECT_FALSE(storedRows(files.userDatabase(), "keyweb").empty());
+    EXPECT_THROW((void)it->value("nosuchcolumn"), std::out_of_range);
+    EXPECT_THROW(keynum.insert({"too few"}), std::invalid_argument);
+}
+
+TEST_F(ListTableTest, NullReadsAsEmptyText) {
+    connection->database().exec("INSERT INTO fputilities VALUES ('Water', NULL)");
+    const auto rows = table("fputilities").getChecklist();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].value("utilityinformation"), "");
+}
+
+// Every list table, driven by its spec alone: add, change and delete keep the table sorted,
+// the columns named as the spec says and the identifiers dense.
+class EveryListTable : public ListTableTest,
+                       public testing::WithParamInterface<store::TableSpec> {};
+
+TEST_P(EveryListTable, AddChangeAndDeleteKeepTheTableSortedAndDense) {
+    const store::TableSpec& spec = GetParam();
+    emptyTable(std::string(spec.name));
+    ListTable list(*connection, spec, files);
+    const std::size_t width = spec.parameters.size();
+    auto valuesFor = [&](const std::string& first) {
+        std::vector<std::string> values(width, first + " more");
+        values[0] = first;
+        return values;
+    };
+    // Every value starts with the row's word, so every sort clause gives the words' order.
+    for (const char* first : {"cedar", "apple", "birch"}) {
+        list.insert(valuesFor(first));
+    }
+    const std::string last(spec.columns.back());
+    auto rows = list.getChecklist();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].columns, std::vector<std::string>(spec.columns.begin(), spec.columns.end()));
+    EXPECT_EQ(columnOf(rows, last),
+              (std::vector<std::string>{"apple more", "birch more", "cedar more"}));
+
+    list.update(1, valuesFor("dogwood"));
+    rows = list.getChecklist();
+    EXPECT_EQ(columnOf(rows, last),
+              (std::vector<std::string>{"birch more", "cedar more", "dogwood more"}));
+    EXPECT_TRUE(list.deleteAndCompact(1));
+    rows = list.getChecklist();
+    EXPECT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rowIds(files.userDatabase(), std::string(spec.name)), oneTo(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryListTable, testing::ValuesIn(store::listTables()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A copy left by a rebuild that the application did not finish.
+struct LeftoverCase {
+    const char* name;
+    bool tableStillThere;
+};
+
+class LeftoverCopy : public ListTableTest, public testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverCopy, TakesTheTablesPlace) {
+    SQLite::Database& db = connection->database();
+    db.exec("CREATE TABLE keynum1 AS SELECT * FROM keynum WHERE 0");
+    db.exec("INSERT INTO keynum1 VALUES ('from the copy', '911', 'assets//images/phone.png')");
+    if (!GetParam().tableStillThere) {
+        db.exec("DROP TABLE keynum");
+    }
+    const auto rows = table("keynum").getChecklist();
+    EXPECT_EQ(columnOf(rows, "name"), std::vector<std::string>{"from the copy"});
+    EXPECT_FALSE(db.tableExists("keynum1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverCopy,
+                         testing::Values(LeftoverCase{"CopyBesideTable", true},
+                                         LeftoverCase{"CopyAlone", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListTableTest, RebuildThatFailsWithoutACopyKeepsTheTable) {
+    // A loaded file whose keynum lacks the sort column: the first step fails, and there is no
+    // copy to put in place, so the table must not be dropped.
+    SQLite::Database& db = connection->database();
+    db.exec("DROP TABLE keynum");
+    db.exec("CREATE TABLE keynum (a, b, c)");
+    db.exec("INSERT INTO keynum VALUES ('kept', '911', 'assets//images/phone.png')");
+    try {
+        (void)table("keynum").getChecklist();
+        FAIL() << "the rebuild should fail";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.kind(), store::ErrorKind::Other);
+    }
+    EXPECT_EQ(storedColumn(files.userDatabase(), "keynum", "a"), std::vector<std::string>{"kept"});
+}
+
+TEST_F(ListTableTest, RebuildThatCannotGrowTheFileKeepsTheTable) {
+    // The copy needs new pages at the end of the file; dropping and renaming would not.
+    ListTable keynum = table("keynum");
+    keynum.insert({"Zulu", "123-4567", "assets//images/phone.png"});
+    connection->database().exec("VACUUM");
+    const auto before = storedRows(files.userDatabase(), "keynum");
+    {
+        FileSizeLimit limit(fs::file_size(files.userDatabase()));
+        EXPECT_THROW((void)keynum.getChecklist(), StoreError);
+    }
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
+    EXPECT_FALSE(connection->database().tableExists("keynum1"));
+    EXPECT_EQ(keynum.getChecklist().size(), before.size()); // and works once space is back
+}
+
+TEST_F(ListTableTest, ResetRestoresExactlyTheSeedRows) {
+    ListTable keynum = table("keynum");
+    for (const char* name : {"mine 1", "mine 2", "mine 3"}) {
+        keynum.insert({name, "123-4567", "assets//images/phone.png"});
+    }
+    (void)keynum.getChecklist();
+    keynum.update(1, {"changed", "765-4321", "assets//images/phone.png"});
+    (void)keynum.getChecklist();
+
+    connection->close(); // as a deactivated screen: the reset reopens the file
+    keynum.resetDB();
+    EXPECT_TRUE(connection->isOpen());
+    const auto rows = keynum.getChecklist();
+    auto seedRows = storedRows(files.seedDatabase(), "keynum");
+    std::sort(seedRows.begin(), seedRows.end(),
+              [](const StoredRow& a, const StoredRow& b) { return a.values < b.values; });
+    std::vector<std::vector<std::string>> expected;
+    for (const auto& row : seedRows) {
+        expected.push_back(row.values);
+    }
+    std::vector<std::vector<std::string>> shown;
+    for (const auto& row : rows) {
+        shown.push_back(row.values);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(static_cast<std::int64_t>(rows.size())));
+}
+
+TEST_F(ListTableTest, ResetNeverWritesTheSeed) {
+    const std::string seedBefore = fileBytes(files.seedDatabase());
+    ListTable checklist = table("checklist");
+    checklist.resetDB();
+    (void)checklist.getChecklist();
+    EXPECT_EQ(fileBytes(files.seedDatabase()), seedBefore);
+    EXPECT_FALSE(fs::exists(files.seedDatabase().string() + "-journal"));
+}
+
+TEST_F(ListTableTest, FailedResetKeepsTheTableAndCanBeRetried) {
+    ListTable keynum = table("keynum");
+    keynum.insert({"mine", "123-4567", "assets//images/phone.png"});
+    const auto before = storedRows(files.userDatabase(), "keynum");
+    const std::string goodSeed = fileBytes(files.seedDatabase());
+
+    // A seed that lacks the table: the create fails after the drop, inside the transaction.
+    fs::remove(files.seedDatabase());
+    runSql(files.seedDatabase(), "CREATE TABLE keyweb (webname, webadd, originalItem)");
+    EXPECT_THROW(keynum.resetDB(), StoreError);
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
+
+    // No seed at all: nothing is created in the application folder.
+    fs::remove(files.seedDatabase());
+    EXPECT_THROW(keynum.resetDB(), StoreError);
+    EXPECT_FALSE(fs::exists(files.seedDatabase()));
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
+
+    writeFile(files.seedDatabase(), goodSeed); // the seed is detached after each failure
+    keynum.resetDB();
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum").size(),
+              storedRows(files.seedDatabase(), "keynum").size());
+}
+
+TEST_F(ListTableTest, DeleteStandsWhenOnlyTheCompactionFails) {
+    ListTable keynum = table("keynum");
+    const std::size_t count = keynum.getChecklist().size();
+    {
+        // A statement still reading makes VACUUM refuse to run, while the delete goes through.
+        SQLite::Statement reader(connection->database(), "SELECT * FROM keyweb");
+        ASSERT_TRUE(reader.executeStep());
+        EXPECT_FALSE(keynum.deleteAndCompact(1));
+    }
+    const auto rows = keynum.getChecklist();
+    EXPECT_EQ(rows.size(), count - 1);
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(static_cast<std::int64_t>(count - 1)));
+}
+
+TEST_F(ListTableTest, FailuresAreReportedWithTheirKind) {
+    connection->database().exec("DROP TABLE fputilities");
+    ListTable utilities = table("fputilities");
+    EXPECT_THROW(utilities.insert({"Gas", "shut-off"}), StoreError);
+    EXPECT_THROW(utilities.update(1, {"Gas", "shut-off"}), StoreError);
+    EXPECT_THROW((void)utilities.deleteAndCompact(1), StoreError);
+    EXPECT_THROW((void)utilities.getChecklist(), StoreError);
+
+    connection->close();
+    try {
+        (void)table("keynum").getChecklist();
+        FAIL() << "a closed connection should be reported";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.kind(), store::ErrorKind::Other);
+    }
+    EXPECT_THROW((void)store::tableSpec("version"), std::out_of_range);
+}
+
+} // namespace
+} // namespace storetest

@@ -1,0 +1,125 @@
+#include "StoreTestSupport.h"
+
+#include "store/TableSpec.h"
+#include "store/VersionCheck.h"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace storetest {
+namespace {
+
+using store::VersionCheckResult;
+
+const std::string kOld(store::kOldDefaultAddress);
+const std::string kNew(store::kNewDefaultAddress);
+
+// Websites of a database written by an older release.
+const std::string kOldWebsites =
+    "CREATE TABLE keynum (name TEXT, phone TEXT, originalItem TEXT);"
+    "INSERT INTO keynum VALUES ('Poison Control', '(800) 222-1222', "
+    "'assets//images/favoritePhone.png');"
+    "CREATE TABLE keyweb (webname TEXT, webadd TEXT, originalItem TEXT);"
+    "INSERT INTO keyweb VALUES ('Hurricanes', '" + kOld + "', 'assets//images/favoriteStar.png');"
+    "INSERT INTO keyweb VALUES ('Ready', 'https://www.ready.gov/', "
+    "'assets//images/favoriteStar.png');"
+    "INSERT INTO keyweb VALUES ('Storms, mine', '" + kOld + "', 'assets//images/star.png');";
+
+struct VersionCase {
+    const char* name;
+    std::string setup; // statements making the user database
+    VersionCheckResult result;
+    std::vector<std::string> addresses; // keyweb.webadd afterwards (migrated cases)
+    double version;                     // version afterwards (migrated cases)
+};
+
+class VersionCheckTable : public StoreTest, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionCheckTable, MigratesOnceAndOnlyWhatItShould) {
+    const VersionCase& c = GetParam();
+    runSql(files.userDatabase(), c.setup);
+    const std::string before = fileBytes(files.userDatabase());
+
+    EXPECT_EQ(store::versionCheck(files), c.result);
+
+    if (c.result == VersionCheckResult::Migrated) {
+        EXPECT_EQ(storedColumn(files.userDatabase(), "keyweb", "webadd"), c.addresses);
+        SQLite::Database db = plainDatabase(files.userDatabase());
+        SQLite::Statement version(db, "SELECT rowid, number, typeof(number) FROM version");
+        ASSERT_TRUE(version.executeStep());
+        EXPECT_EQ(version.getColumn(0).getInt(), 1);
+        EXPECT_EQ(version.getColumn(1).getDouble(), c.version);
+        EXPECT_EQ(version.getColumn(2).getString(), "real");
+        EXPECT_FALSE(version.executeStep());
+        // A second check finds the file current and leaves it alone.
+        const std::string migrated = fileBytes(files.userDatabase());
+        EXPECT_EQ(store::versionCheck(files), VersionCheckResult::AlreadyCurrent);
+        EXPECT_EQ(fileBytes(files.userDatabase()), migrated);
+    } else {
+        EXPECT_EQ(fileBytes(files.userDatabase()), before) << "the file must be left as it was";
+    }
+    EXPECT_FALSE(fs::exists(files.userDatabase().string() + "-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VersionCheckTable,
+    testing::Values(
+        VersionCase{"NoVersionTable", kOldWebsites, VersionCheckResult::Migrated,
+                    {kNew, "https://www.ready.gov/", kNew}, 1.1},
+        VersionCase{"AtOnePointZero",
+                    kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
+                                   "VALUES (1.0);",
+                    VersionCheckResult::Migrated,
+                    {kNew, "https://www.ready.gov/", kNew}, 1.1},
+        VersionCase{"AtOnePointZeroWithoutTheOldAddress",
+                    "CREATE TABLE keyweb (webname, webadd, originalItem);"
+                    "INSERT INTO keyweb VALUES ('Ready', 'https://www.ready.gov/', 'x');"
+                    "CREATE TABLE version (number NUM); INSERT INTO version VALUES ('1.0');",
+                    VersionCheckResult::Migrated, {"https://www.ready.gov/"}, 1.1},
+        VersionCase{"AlreadyCurrentKeepsEvenTheOldAddress",
+                    kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
+                                   "VALUES (1.1);",
+                    VersionCheckResult::AlreadyCurrent, {}, 0},
+        VersionCase{"VersionTableWithoutARow", kOldWebsites + "CREATE TABLE version (number NUM);",
+                    VersionCheckResult::Abandoned, {}, 0},
+        VersionCase{"NoWebsitesTableMigratesNothingHalfWay",
+                    "CREATE TABLE keynum (name, phone, originalItem);",
+                    VersionCheckResult::Abandoned, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using VersionCheckTest = StoreTest;
+
+TEST_F(VersionCheckTest, TriggerKeepsTheNumbers) {
+    runSql(files.userDatabase(), kOldWebsites + "CREATE TRIGGER wipe AFTER UPDATE ON keyweb "
+                                                "BEGIN DELETE FROM keynum; END;");
+    ASSERT_EQ(store::versionCheck(files), VersionCheckResult::Migrated);
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum").size(), 1U);
+}
+
+TEST_F(VersionCheckTest, MissingOrUnreadableFilesNeverStopStartUp) {
+    EXPECT_EQ(store::versionCheck(files), VersionCheckResult::NoDatabase);
+    EXPECT_FALSE(fs::exists(files.userDatabase())) << "the check never creates the file";
+
+    writeFile(files.userDatabase(), "just some notes, not a database\n");
+    EXPECT_EQ(store::versionCheck(files), VersionCheckResult::Abandoned);
+    EXPECT_EQ(fileBytes(files.userDatabase()), "just some notes, not a database\n");
+
+    fs::remove(files.userDatabase());
+    fs::create_directory(files.userDatabase());
+    EXPECT_EQ(store::versionCheck(files), VersionCheckResult::Abandoned);
+}
+
+TEST_F(VersionCheckTest, AnOldSeedMigratesToTheCurrentSeed) {
+    // The shipped seed as an older release would have written it.
+    fs::copy_file(shippedSeed(), files.userDatabase());
+    runSql(files.userDatabase(), "UPDATE version SET number = 1.0; UPDATE keyweb SET webadd = '" +
+                                     kOld + "' WHERE webadd = '" + kNew + "'");
+    ASSERT_EQ(store::versionCheck(files), VersionCheckResult::Migrated);
+    for (std::string_view table : store::acceptanceTables()) {
+        EXPECT_EQ(storedRows(files.userDatabase(), std::string(table)),
+                  storedRows(shippedSeed(), std::string(table)))
+            << table;
+    }
+}
+
+} // namespace
+} // namespace storetest
