@@ -18,6 +18,8 @@ struct CandidateCase {
     ErrorKind refusal;
 };
 
+void PrintTo(const CandidateCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedCandidate : public StoreTest, public testing::WithParamInterface<CandidateCase> {};
 
 TEST_P(RefusedCandidate, IsRefusedWithItsKindAndLeftUntouched) {

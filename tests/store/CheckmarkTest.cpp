@@ -43,6 +43,8 @@ struct CycleCase {
     std::vector<std::string> cycle; // the three pictures a row goes through, from its first
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckmarkCycle : public CheckmarkTest, public testing::WithParamInterface<CycleCase> {};
 
 TEST_P(CheckmarkCycle, ThreeTicksReturnToTheFirstPictureAndStayOfTheSameKind) {

@@ -49,6 +49,8 @@ struct ReplacementCase {
     std::function<void(const store::StoreFiles&, const fs::path& source)> replace;
 };
 
+void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << c.name; }
+
 class Replacement : public DatabaseFilesTest,
                     public testing::WithParamInterface<ReplacementCase> {
 protected:

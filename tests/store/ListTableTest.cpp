@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <optional>
 
+namespace store {
+// Names a table in test output.
+void PrintTo(const TableSpec& spec, std::ostream* os) { *os << spec.name; }
+} // namespace store
+
 namespace storetest {
 namespace {
 
@@ -203,6 +208,8 @@ struct LeftoverCase {
     const char* name;
     bool tableStillThere;
 };
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
 
 class LeftoverCopy : public ListTableTest, public testing::WithParamInterface<LeftoverCase> {};
 

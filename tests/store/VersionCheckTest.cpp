@@ -32,6 +32,8 @@ struct VersionCase {
     double version;                     // version afterwards (migrated cases)
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
 class VersionCheckTable : public StoreTest, public testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionCheckTable, MigratesOnceAndOnlyWhatItShould) {
