@@ -1,0 +1,109 @@
+// The page checks themselves, on small faulty pages: each fault must be reported, or the
+// checks over the shipped pages would pass for the wrong reason.
+#include "PageChecks.h"
+#include "HtmlScan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace content {
+namespace {
+
+// A page that passes every check; the faults below are written into its body.
+std::string page(const std::string& body, const std::string& head = "") {
+    return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+           "<title>Floods</title><link rel=\"stylesheet\" href=\"kelvo.css\">" +
+           head + "</head><body><!-- <h3>a comment is not a heading</h3> -->" +
+           "<h1>Floods</h1><img src=\"Floods0.png\" alt=\"Illustration: water\" class=\"banner\">" +
+           "<a href=\"#after\">After</a>" + body +
+           "<section id=\"after\"><h2>After</h2><h3>Clean up</h3></section></body></html>";
+}
+
+std::vector<std::string> allProblems(const std::string& html, PageKind kind = PageKind::Threat) {
+    const HtmlScan scan = scanHtml(html);
+    std::vector<std::string> all;
+    for (auto problems : {documentProblems(scan), headingProblems(scan), imageProblems(scan),
+                          activeContentProblems(scan), referenceProblems(scan, "Floods", kind)})
+        all.insert(all.end(), problems.begin(), problems.end());
+    return all;
+}
+
+TEST(PageChecks, AWellFormedPagePasses) {
+    EXPECT_TRUE(allProblems(page("<ol><li><img src=\"blue1.png\" alt=\"Step 1\">Go</li>"
+                                 "<li><img src='rust8.png' alt='Step 8'>x</li>"
+                                 "<li><img src=red8.png alt=\"Step 8\">x</li></ol>"
+                                 "<img src=\"Floods12.png\" alt=\"more water\">"))
+                    .empty());
+    EXPECT_TRUE(
+        allProblems(page("<img src=\"blue9.png\" alt=\"Step 9\">"), PageKind::BasicPreparedness)
+            .empty());
+}
+
+struct Fault {
+    const char* what;
+    std::string html;
+    const char* reported; // a part of the line that must name the fault
+    PageKind kind = PageKind::Threat;
+};
+
+class PageFault : public ::testing::TestWithParam<Fault> {};
+
+// Exactly one line, and the right one: a page with one fault must not pass, nor fail elsewhere.
+TEST_P(PageFault, IsReportedAlone) {
+    const auto problems = allProblems(GetParam().html, GetParam().kind);
+    ASSERT_EQ(problems.size(), 1u) << GetParam().html;
+    EXPECT_NE(problems.front().find(GetParam().reported), std::string::npos) << problems.front();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+const Fault kFaults[] = {
+    {"NoLang", replaced(page(""), " lang=\"en\"", ""), "lang"},
+    {"EmptyTitle", replaced(page(""), "Floods</title>", " </title>"), "<title>"},
+    {"WrongCharset", replaced(page(""), "utf-8", "latin1"), "charset"},
+    {"NoViewport", replaced(page(""), "width=device-width", "width=600"), "viewport"},
+    {"SecondH1", page("<h1>Again</h1>"), "2 h1"},
+    {"HeadingSkipsALevel", page("<h2>Before</h2><h4>Detail</h4>"), "h2 is followed by h4"},
+    {"HeadingBeforeH1", replaced(page(""), "<h1>", "<h2>Intro</h2><h1>"), "first heading is h2"},
+    {"ImageWithoutAlt", page("<img src=\"blue1.png\">"), "blue1.png"},
+    {"ImageWithBlankAlt", page("<img src=\"blue1.png\" alt=\" \">"), "no alt"},
+    {"Script", page("<script>go()</script>"), "<script>"},
+    {"StyleBlock", page("", "<style>p { color: red; }</style>"), "<style>"},
+    {"StyleAttribute", page("<p style=\"color:red\">x</p>"), "style attribute"},
+    {"HandlerAttribute", page("<p OnClick=\"go()\">x</p>"), "onclick"},
+    {"Frame", page("<iframe></iframe>"), "<iframe>"},
+    {"WebLink", page("<a href=\"https://example.org\">more</a>"), "not a plain file name"},
+    {"SchemeWithoutSlashes", page("<a href=\"tel:911\">call</a>"), "not a plain file name"},
+    {"ProtocolRelative", page("<img src=\"//host/blue1.png\" alt=\"x\">"), "plain file"},
+    {"AbsolutePath", page("<img src=\"/blue1.png\" alt=\"x\">"), "not a plain file name"},
+    {"Subfolder", page("<img src=\"images/blue1.png\" alt=\"x\">"), "not a plain file name"},
+    {"MarkerOutOfSeries", page("<img src=\"blue10.png\" alt=\"x\">"), "blue10.png"},
+    {"RustNine", page("<img src=\"rust9.png\" alt=\"x\">"), "rust9.png"},
+    {"LeadingZero", page("<img src=\"Floods01.png\" alt=\"x\">"), "Floods01.png"},
+    {"OtherPagesPicture", page("<img src=\"Tornadoes0.png\" alt=\"x\">"), "Tornadoes0.png"},
+    {"ExtraStylesheet", page("", "<link rel=\"stylesheet\" href=\"kelvo_lg.css\">"),
+     "kelvo_lg.css"},
+    {"RedOnBasicPage", page("<img src=\"red1.png\" alt=\"Step 1\">"), "red1.png",
+     PageKind::BasicPreparedness},
+    {"AnchorWithoutTarget", page("<a href=\"#during\">During</a>"), "no element has this id"},
+    {"NoBanner", replaced(page(""), "Floods0.png", "blue1.png"), "banner Floods0.png"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, PageFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(PageChecks, CountsOnlyTheWordsAReaderSees) {
+    const HtmlScan scan =
+        scanHtml("<html><head><title>Not counted</title></head><body><p>Call 911 &mdash; "
+                 "now.</p><!-- not counted --> <img alt=\"not counted\"> Six&nbsp;inches -"
+                 "</body></html>");
+    EXPECT_EQ(scan.title, "Not counted");
+    EXPECT_EQ(wordCount(scan.bodyText), 5);
+}
+
+} // namespace
+} // namespace content
