@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
     sqlite3* database = nullptr;
     int rc = sqlite3_open(":memory:", &database);
     bool ok = !failed(database, rc, "opening");
-    ok = ok && !failed(database, sqlite3_exec(database, source.str().c_str(), nullptr, nullptr,
-                                              nullptr),
-                       argv[1]);
+    ok = ok &&
+         !failed(database, sqlite3_exec(database, source.str().c_str(), nullptr, nullptr, nullptr),
+                 argv[1]);
     if (ok) {
         sqlite3_stmt* vacuum = nullptr;
         rc = sqlite3_prepare_v2(database, "VACUUM INTO :target", -1, &vacuum, nullptr);

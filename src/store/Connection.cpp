@@ -29,8 +29,8 @@ Connection Connection::openUser(const StoreFiles& files) {
     const std::filesystem::path file = files.userDatabase();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        throw StoreError(ErrorKind::Io, "the user database " + file.string() +
-                                            " is missing or not a file");
+        throw StoreError(ErrorKind::Io,
+                         "the user database " + file.string() + " is missing or not a file");
     }
     try {
         return Connection(std::make_unique<SQLite::Database>(openDefensively(file, false)));
@@ -46,6 +46,8 @@ SQLite::Database& Connection::database() {
     return *database_;
 }
 
-void Connection::close() noexcept { database_.reset(); }
+void Connection::close() noexcept {
+    database_.reset();
+}
 
 } // namespace store

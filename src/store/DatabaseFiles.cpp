@@ -31,8 +31,8 @@ void removeLeftoverJournals(const fs::path& database) {
         std::error_code error;
         fs::remove(journal, error);
         if (error) {
-            throw StoreError(ErrorKind::Io,
-                             "removing the old journal " + journal.string() + ": " + error.message());
+            throw StoreError(ErrorKind::Io, "removing the old journal " + journal.string() + ": " +
+                                                error.message());
         }
     }
 }
@@ -96,7 +96,8 @@ void masterResetData(const StoreFiles& files) {
 
 void replaceUserDatabase(const StoreFiles& files, const fs::path& source) {
     std::error_code error;
-    if (fs::exists(files.userDatabase(), error) && fs::equivalent(source, files.userDatabase(), error)) {
+    if (fs::exists(files.userDatabase(), error) &&
+        fs::equivalent(source, files.userDatabase(), error)) {
         return; // already in place
     }
     replaceDatabaseFile(source, files.userDatabase());

@@ -15,6 +15,7 @@ class Connection;
 // getChecklist, after which the row at list position i has the row identifier i + 1.
 class ListTable {
 public:
+    // The connection and spec must outlive this object (specs come from listTables()).
     ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files);
 
     // Rebuilds the table in sort order (putting a copy left by an interrupted rebuild in place)

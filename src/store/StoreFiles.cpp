@@ -2,7 +2,9 @@
 
 namespace store {
 
-std::filesystem::path StoreFiles::userDatabase() const { return privateFolder / "kelvoApp.db"; }
+std::filesystem::path StoreFiles::userDatabase() const {
+    return privateFolder / "kelvoApp.db";
+}
 
 std::filesystem::path StoreFiles::seedDatabase() const {
     return applicationFolder / "assets" / "database" / "kelvoApp.db";

@@ -103,7 +103,7 @@ const TableSpec& tableSpec(std::string_view name) {
 
 const std::vector<std::string_view>& acceptanceTables() {
     static const std::vector<std::string_view> tables{
-        "keynum",   "keyweb",         "checklist",           "fpmeetingplaces", "fpmembers",
+        "keynum",         "keyweb",      "checklist",           "fpmeetingplaces", "fpmembers",
         "fplocalnumbers", "fplocations", "fpinsurancepolicies", "fputilities",     "version"};
     return tables;
 }

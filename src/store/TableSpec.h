@@ -12,8 +12,8 @@ struct TableSpec {
     std::string_view sortClause; // ORDER BY clause of the rebuild
     std::vector<std::string_view> columns;
     std::string_view insertSql;
-    std::string_view updateSql; // the row identifier is appended as decimal text
-    std::string_view deleteSql; // the row identifier is appended as decimal text
+    std::string_view updateSql;               // the row identifier is appended as decimal text
+    std::string_view deleteSql;               // the row identifier is appended as decimal text
     std::vector<std::string_view> parameters; // named parameters, in the order of the insert
 };
 

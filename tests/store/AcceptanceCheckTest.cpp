@@ -18,7 +18,9 @@ struct CandidateCase {
     ErrorKind refusal;
 };
 
-void PrintTo(const CandidateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CandidateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedCandidate : public StoreTest, public testing::WithParamInterface<CandidateCase> {};
 
@@ -46,11 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Candidates, RefusedCandidate,
     testing::Values(
         CandidateCase{"ZeroLength", [](auto& f) { writeFile(f, ""); }, ErrorKind::MissingTable},
-        CandidateCase{"TextFile",
-                      [](auto& f) { writeFile(f, std::string(2000, 'x') + "\n"); },
+        CandidateCase{"TextFile", [](auto& f) { writeFile(f, std::string(2000, 'x') + "\n"); },
                       ErrorKind::NotADatabase},
-        CandidateCase{"Truncated",
-                      [](auto& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+        CandidateCase{"Truncated", [](auto& f) { fs::resize_file(f, fs::file_size(f) / 2); },
                       ErrorKind::Corrupt},
         CandidateCase{"DamagedPage",
                       [](auto& f) {
@@ -96,7 +96,8 @@ TEST_F(AcceptanceCheckTest, AcceptsAnyFileHoldingTheTenTables) {
     for (std::string_view table : store::acceptanceTables()) {
         sql += "CREATE TABLE " + std::string(table) + " (anything);";
     }
-    runSql(candidate, sql + "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM keyweb; END;");
+    runSql(candidate,
+           sql + "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM keyweb; END;");
     EXPECT_NO_THROW(store::acceptanceTest(candidate));
     EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
 }

@@ -43,7 +43,9 @@ struct CycleCase {
     std::vector<std::string> cycle; // the three pictures a row goes through, from its first
 };
 
-void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckmarkCycle : public CheckmarkTest, public testing::WithParamInterface<CycleCase> {};
 
@@ -96,9 +98,9 @@ TEST_F(CheckmarkTest, TickedItemsKeepTheirPlaceUntilTheNextRebuild) {
 
 TEST_F(CheckmarkTest, ResetOpensEveryItemAndKeepsItShippedOrUser) {
     const std::vector<std::string> start{
-        "assets//images/naBoxMy.png",         "assets//images/checkedBoxFav.png",
-        "assets//images/boxUncheckedMy.png",  "assets//images/naBoxFav.png",
-        "assets//images/checkedBoxMy.png",    "assets//images/boxUncheckedFav.png",
+        "assets//images/naBoxMy.png",        "assets//images/checkedBoxFav.png",
+        "assets//images/boxUncheckedMy.png", "assets//images/naBoxFav.png",
+        "assets//images/checkedBoxMy.png",   "assets//images/boxUncheckedFav.png",
     };
     addItems(start);
     for (std::size_t i = 0; i < start.size(); ++i) {

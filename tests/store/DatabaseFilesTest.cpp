@@ -49,10 +49,11 @@ struct ReplacementCase {
     std::function<void(const store::StoreFiles&, const fs::path& source)> replace;
 };
 
-void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReplacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class Replacement : public DatabaseFilesTest,
-                    public testing::WithParamInterface<ReplacementCase> {
+class Replacement : public DatabaseFilesTest, public testing::WithParamInterface<ReplacementCase> {
 protected:
     // The file that is to take the user database's place.
     fs::path source() {

@@ -82,7 +82,9 @@ struct FaultCase {
     std::function<void(std::optional<Connection>& connection, const store::StoreFiles& files)> run;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FullDisk : public OwnFileSystemTest, public testing::WithParamInterface<FaultCase> {};
 
@@ -160,7 +162,8 @@ TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
     EXPECT_TRUE(folderNames(files.privateFolder).empty());
     EXPECT_EQ(store::versionCheck(files), store::VersionCheckResult::NoDatabase);
 
-    store::StoreFiles elsewhere = files; // a user database that exists, saved into the read-only folder
+    store::StoreFiles elsewhere =
+        files; // a user database that exists, saved into the read-only folder
     elsewhere.privateFolder = root / "writable";
     fs::create_directory(elsewhere.privateFolder);
     fs::copy_file(shippedSeed(), elsewhere.userDatabase());
@@ -176,7 +179,9 @@ struct BadFileCase {
     bool opens; // whether openOrSeed succeeds (it only opens, without reading)
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadUserDatabase : public StoreTest, public testing::WithParamInterface<BadFileCase> {};
 
@@ -205,11 +210,10 @@ TEST_P(BadUserDatabase, ScreensGetAnErrorAndTheFileIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadUserDatabase,
-    testing::Values(BadFileCase{"ZeroLength", [](auto& f) { writeFile(f, ""); }, true},
-                    BadFileCase{"TextFileNamedDb",
-                                [](auto& f) { writeFile(f, std::string(3000, 't')); }, true},
-                    BadFileCase{"Folder",
-                                [](auto& f) { fs::create_directories(f / "keep"); }, false}),
+    testing::Values(
+        BadFileCase{"ZeroLength", [](auto& f) { writeFile(f, ""); }, true},
+        BadFileCase{"TextFileNamedDb", [](auto& f) { writeFile(f, std::string(3000, 't')); }, true},
+        BadFileCase{"Folder", [](auto& f) { fs::create_directories(f / "keep"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using FaultInjectionTest = StoreTest;
@@ -253,7 +257,9 @@ struct TriggerCase {
     std::function<void(Connection&, const store::StoreFiles&)> run;
 };
 
-void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostileTrigger : public StoreTest, public testing::WithParamInterface<TriggerCase> {};
 

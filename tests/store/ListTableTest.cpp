@@ -11,7 +11,9 @@
 
 namespace store {
 // Names a table in test output.
-void PrintTo(const TableSpec& spec, std::ostream* os) { *os << spec.name; }
+void PrintTo(const TableSpec& spec, std::ostream* os) {
+    *os << spec.name;
+}
 } // namespace store
 
 namespace storetest {
@@ -111,8 +113,10 @@ TEST_F(ListTableTest, DeleteAndUpdateAddressRowsByTheirListPosition) {
 
 TEST_F(ListTableTest, TwoKeySortsCompareTheFirstKeyExactly) {
     ListTable places = table("fpmeetingplaces");
-    for (auto [type, description] : {std::pair{"home", "b porch"}, {"Work", "lobby"},
-                                     {"home", "A kitchen"}, {"home", "c yard"}}) {
+    for (auto [type, description] : {std::pair{"home", "b porch"},
+                                     {"Work", "lobby"},
+                                     {"home", "A kitchen"},
+                                     {"home", "c yard"}}) {
         places.insert({type, description, ""});
     }
     const auto rows = places.getChecklist();
@@ -148,8 +152,9 @@ TEST_F(ListTableTest, ValuesAreBoundAsTextNeverSpliced) {
     const std::string hostile = "x', 'y', 'z'); DROP TABLE keyweb; --";
     keynum.insert({hostile, "O'Brien :phoneNum", "assets//images/phone.png"});
     const auto rows = keynum.getChecklist();
-    const auto it = std::find_if(rows.begin(), rows.end(),
-                                 [&](const store::Row& row) { return row.value("NAME") == hostile; });
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const store::Row& row) {
+        return row.value("NAME") == hostile;
+    });
     ASSERT_NE(it, rows.end());
     EXPECT_EQ(it->value("phone"), "O'Brien :phoneNum");
     EXPECT_FALSE(storedRows(files.userDatabase(), "keyweb").empty());
@@ -209,7 +214,9 @@ struct LeftoverCase {
     bool tableStillThere;
 };
 
-void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeftoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeftoverCopy : public ListTableTest, public testing::WithParamInterface<LeftoverCase> {};
 
@@ -287,7 +294,8 @@ TEST_F(ListTableTest, ResetRestoresExactlyTheSeedRows) {
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(static_cast<std::int64_t>(rows.size())));
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"),
+              oneTo(static_cast<std::int64_t>(rows.size())));
 }
 
 TEST_F(ListTableTest, ResetNeverWritesTheSeed) {

@@ -76,8 +76,8 @@ TEST_F(SeedDatabaseTest, ChecklistHasAKitOfItemsWithCategories) {
     EXPECT_GE(labels.size(), 20U);
     EXPECT_LE(labels.size(), 30U);
     EXPECT_TRUE(std::none_of(labels.begin(), labels.end(), [](auto& l) { return l.empty(); }));
-    EXPECT_TRUE(std::none_of(descriptions.begin(), descriptions.end(),
-                             [](auto& d) { return d.empty(); }));
+    EXPECT_TRUE(
+        std::none_of(descriptions.begin(), descriptions.end(), [](auto& d) { return d.empty(); }));
     for (const char* category : {"Water", "Food", "First aid", "Medicines", "Documents", "Pets",
                                  "Infants", "Sanitation", "Communication", "Light", "Cash"}) {
         EXPECT_NE(std::find(labels.begin(), labels.end(), category), labels.end()) << category;
@@ -123,8 +123,8 @@ TEST_F(SeedDatabaseTest, BuildIsDeterministic) {
     EXPECT_EQ(fileBytes(first), fileBytes(second));
     EXPECT_EQ(fileBytes(first), fileBytes(shippedSeed()));
     // An old output is replaced, not added to.
-    const std::string command = std::string("'") + OVRI_BUILDSEED_TOOL + "' '" +
-                                OVRI_SEED_SOURCE + "' '" + first.string() + "'";
+    const std::string command = std::string("'") + OVRI_BUILDSEED_TOOL + "' '" + OVRI_SEED_SOURCE +
+                                "' '" + first.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(fileBytes(first), fileBytes(second));
 }

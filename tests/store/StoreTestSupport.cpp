@@ -26,7 +26,9 @@ std::vector<fs::path>& mounts() {
 
 } // namespace
 
-fs::path shippedSeed() { return OVRI_SEED_DATABASE; }
+fs::path shippedSeed() {
+    return OVRI_SEED_DATABASE;
+}
 
 void StoreTest::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "ovri-store-XXXXXX").string();
@@ -49,7 +51,9 @@ SQLite::Database plainDatabase(const fs::path& file) {
     return SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
 }
 
-void runSql(const fs::path& file, const std::string& sql) { plainDatabase(file).exec(sql); }
+void runSql(const fs::path& file, const std::string& sql) {
+    plainDatabase(file).exec(sql);
+}
 
 std::vector<StoredRow> storedRows(const fs::path& file, const std::string& table) {
     SQLite::Database database = plainDatabase(file);
@@ -143,7 +147,9 @@ FileSizeLimit::~FileSizeLimit() {
 // Decided once at start-up by the test main (it must run before any thread exists).
 extern bool gPrivateMountNamespace;
 
-bool canMount() { return gPrivateMountNamespace; }
+bool canMount() {
+    return gPrivateMountNamespace;
+}
 
 void mountTmpfs(const fs::path& folder, std::uintmax_t bytes) {
     fs::create_directories(folder);

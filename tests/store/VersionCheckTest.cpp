@@ -19,10 +19,13 @@ const std::string kOldWebsites =
     "INSERT INTO keynum VALUES ('Poison Control', '(800) 222-1222', "
     "'assets//images/favoritePhone.png');"
     "CREATE TABLE keyweb (webname TEXT, webadd TEXT, originalItem TEXT);"
-    "INSERT INTO keyweb VALUES ('Hurricanes', '" + kOld + "', 'assets//images/favoriteStar.png');"
+    "INSERT INTO keyweb VALUES ('Hurricanes', '" +
+    kOld +
+    "', 'assets//images/favoriteStar.png');"
     "INSERT INTO keyweb VALUES ('Ready', 'https://www.ready.gov/', "
     "'assets//images/favoriteStar.png');"
-    "INSERT INTO keyweb VALUES ('Storms, mine', '" + kOld + "', 'assets//images/star.png');";
+    "INSERT INTO keyweb VALUES ('Storms, mine', '" +
+    kOld + "', 'assets//images/star.png');";
 
 struct VersionCase {
     const char* name;
@@ -32,7 +35,9 @@ struct VersionCase {
     double version;                     // version afterwards (migrated cases)
 };
 
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VersionCheckTable : public StoreTest, public testing::WithParamInterface<VersionCase> {};
 
@@ -65,27 +70,40 @@ TEST_P(VersionCheckTable, MigratesOnceAndOnlyWhatItShould) {
 INSTANTIATE_TEST_SUITE_P(
     Files, VersionCheckTable,
     testing::Values(
-        VersionCase{"NoVersionTable", kOldWebsites, VersionCheckResult::Migrated,
-                    {kNew, "https://www.ready.gov/", kNew}, 1.1},
+        VersionCase{"NoVersionTable",
+                    kOldWebsites,
+                    VersionCheckResult::Migrated,
+                    {kNew, "https://www.ready.gov/", kNew},
+                    1.1},
         VersionCase{"AtOnePointZero",
                     kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
                                    "VALUES (1.0);",
                     VersionCheckResult::Migrated,
-                    {kNew, "https://www.ready.gov/", kNew}, 1.1},
+                    {kNew, "https://www.ready.gov/", kNew},
+                    1.1},
         VersionCase{"AtOnePointZeroWithoutTheOldAddress",
                     "CREATE TABLE keyweb (webname, webadd, originalItem);"
                     "INSERT INTO keyweb VALUES ('Ready', 'https://www.ready.gov/', 'x');"
                     "CREATE TABLE version (number NUM); INSERT INTO version VALUES ('1.0');",
-                    VersionCheckResult::Migrated, {"https://www.ready.gov/"}, 1.1},
+                    VersionCheckResult::Migrated,
+                    {"https://www.ready.gov/"},
+                    1.1},
         VersionCase{"AlreadyCurrentKeepsEvenTheOldAddress",
                     kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
                                    "VALUES (1.1);",
-                    VersionCheckResult::AlreadyCurrent, {}, 0},
-        VersionCase{"VersionTableWithoutARow", kOldWebsites + "CREATE TABLE version (number NUM);",
-                    VersionCheckResult::Abandoned, {}, 0},
+                    VersionCheckResult::AlreadyCurrent,
+                    {},
+                    0},
+        VersionCase{"VersionTableWithoutARow",
+                    kOldWebsites + "CREATE TABLE version (number NUM);",
+                    VersionCheckResult::Abandoned,
+                    {},
+                    0},
         VersionCase{"NoWebsitesTableMigratesNothingHalfWay",
                     "CREATE TABLE keynum (name, phone, originalItem);",
-                    VersionCheckResult::Abandoned, {}, 0}),
+                    VersionCheckResult::Abandoned,
+                    {},
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using VersionCheckTest = StoreTest;
