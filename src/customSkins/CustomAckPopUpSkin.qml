@@ -1,0 +1,4 @@
+import QtQuick
+
+// The acknowledgement popup's drawing: the confirm popup's design.
+CustomPopUpSkin {}

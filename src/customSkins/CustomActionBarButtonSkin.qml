@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// A title-bar button: the shared button background with the button's picture on it.
+AbstractButton {
+    id: button
+    property string picture
+    implicitWidth: 64 * Theme.u
+    implicitHeight: 64 * Theme.u
+    Accessible.name: text
+    opacity: enabled ? 1 : 0.4
+    background: Image {
+        source: Theme.picture("actionBarButtonUp")
+        opacity: button.pressed ? 1 : 0.85
+    }
+    contentItem: Image {
+        source: Theme.picture(button.picture)
+        sourceSize: Qt.size(80, 80)
+        fillMode: Image.PreserveAspectFit
+        anchors.centerIn: parent
+        width: 40 * Theme.u
+        height: 40 * Theme.u
+    }
+}

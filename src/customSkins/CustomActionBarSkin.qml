@@ -1,0 +1,43 @@
+import QtQuick
+import Ovri
+
+// The title bar of every screen: background picture stretched to the bar, the navigation area
+// at the left, the title, and the action area at the right.
+Item {
+    id: bar
+    property string title
+    property alias navigationItems: navigationRow.data
+    property alias actionItems: actionRow.data
+    implicitHeight: OvriMobile.titleBarHeight * Theme.u
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture("actionBar")
+        fillMode: Image.Stretch
+    }
+    Row {
+        id: navigationRow
+        anchors { left: parent.left; leftMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
+        spacing: 8 * Theme.u
+    }
+    Text {
+        objectName: "titleText"
+        anchors {
+            left: navigationRow.right; right: actionRow.left
+            leftMargin: 8 * Theme.u; rightMargin: 8 * Theme.u
+            verticalCenter: parent.verticalCenter
+        }
+        text: bar.title
+        color: Theme.text
+        font: Theme.myNewBigFont
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16 * Theme.u
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+    }
+    Row {
+        id: actionRow
+        anchors { right: parent.right; rightMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
+        spacing: 8 * Theme.u
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// A tile of the icon groups: the shared button background, the tile's picture and its label.
+AbstractButton {
+    id: tile
+    property string picture
+    implicitWidth: 111 * Theme.u
+    implicitHeight: 111 * Theme.u + label.height + 4 * Theme.u
+    Accessible.name: text
+
+    Image {
+        id: face
+        width: 111 * Theme.u
+        height: 111 * Theme.u
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: Theme.picture("newButtonUpSkin")
+        opacity: tile.pressed ? 0.8 : 1
+        Image {
+            anchors.centerIn: parent
+            width: 72 * Theme.u
+            height: 72 * Theme.u
+            source: Theme.picture(tile.picture)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    Text {
+        id: label
+        anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
+        width: 130 * Theme.u
+        text: tile.text
+        color: Theme.text
+        font: Theme.myNewSmallFont
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+    }
+}

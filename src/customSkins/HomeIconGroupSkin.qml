@@ -1,0 +1,4 @@
+import QtQuick
+
+// The home screen's icon group.
+IconGroupSkin { tabPicture: "orangeTab" }

@@ -1,0 +1,29 @@
+import QtQuick
+import Ovri
+
+// The icon group of the home screen and the two hubs: a tab picture behind a grid of tiles,
+// designed 400 x 302 units and scaled as a whole by the screen's layout.
+Item {
+    id: group
+    property string tabPicture: "orangeTab"
+    property int columns: 3
+    default property alias tiles: grid.data
+    width: 400 * Theme.u
+    height: 302 * Theme.u
+    // The two states look the same; the group starts "disabled" like its siblings.
+    state: "disabled"
+    states: [State { name: "disabled" }, State { name: "normal" }]
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture(group.tabPicture)
+    }
+    Grid {
+        id: grid
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 3 * Theme.u
+        columns: group.columns
+        columnSpacing: 8 * Theme.u
+        rowSpacing: 6 * Theme.u
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// A button of the popups: a filled pill with a bold label.
+AbstractButton {
+    id: button
+    property bool primary: true
+    implicitWidth: Math.max(130 * Theme.u, label.implicitWidth + 40 * Theme.u)
+    implicitHeight: 60 * Theme.u
+    Accessible.name: text
+    background: Rectangle {
+        radius: height / 2
+        color: button.primary ? (button.pressed ? "#0A4A8C" : "#0B5CAD") : (button.pressed ? "#D5E2EF" : "#FFFFFF")
+        border.color: "#0B5CAD"
+        border.width: 2 * Theme.u
+    }
+    contentItem: Text {
+        id: label
+        text: button.text
+        font: Theme.popupFontBig
+        color: button.primary ? "#FFFFFF" : "#0B5CAD"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

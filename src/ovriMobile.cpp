@@ -1,0 +1,245 @@
+#include "ovriMobile.h"
+
+#include "platform/Platform.h"
+#include "rules/DeviceDensity.h"
+#include "store/VersionCheck.h"
+#include "views/ScreenController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+OvriMobile* s_instance = nullptr;
+
+// Screens that handle the back key themselves when it is pressed (page history, leave check).
+const QStringList kOwnBackKeyScreens = {
+    QStringLiteral("threatsPageView"),          QStringLiteral("basicPrepPageView"),
+    QStringLiteral("familyPlanMemberInfo"),     QStringLiteral("familyPlanInsurancePolicies"),
+    QStringLiteral("familyPlanMeetingPlaces"),  QStringLiteral("familyPlanLocalNumbers"),
+    QStringLiteral("familyPlanFamilyLocations"), QStringLiteral("familyPlanUtilities"),
+    QStringLiteral("numberResources"),          QStringLiteral("webResources"),
+    QStringLiteral("checklist")};
+
+// Screens whose back key first removes the temporary content folder.
+const QStringList kContentHubScreens = {QStringLiteral("threatsListPage"),
+                                        QStringLiteral("basicPreparedness")};
+
+// Screens that toggle the options menu themselves when the menu key is pressed.
+const QStringList kOwnMenuKeyScreens = {
+    QStringLiteral("familyPlanMemberInfo"),     QStringLiteral("familyPlanInsurancePolicies"),
+    QStringLiteral("familyPlanMeetingPlaces"),  QStringLiteral("familyPlanLocalNumbers"),
+    QStringLiteral("familyPlanFamilyLocations"), QStringLiteral("familyPlanUtilities"),
+    QStringLiteral("numberResources"),          QStringLiteral("webResources"),
+    QStringLiteral("checklist"),                QStringLiteral("ovriMobileHomeView")};
+
+// The one screen that stays alive while a screen is pushed over it.
+const QString kKeptAliveScreen = QStringLiteral("threatsListPage");
+
+bool isBackKey(int key) { return key == Qt::Key_Back || key == Qt::Key_Escape; }
+bool isMenuKey(int key) { return key == Qt::Key_Menu || key == Qt::Key_F10; }
+} // namespace
+
+OvriMobile::OvriMobile(Platform& platform, store::StoreFiles files, QObject* parent)
+    : QObject(parent), m_platform(platform), m_files(std::move(files))
+{
+    const std::string version = platform.runtimeVersionText().toStdString();
+    m_isAndroid = rules::isAndroid(version);
+    m_isIOS = rules::isIOS(version);
+    // The class is fixed for the run: the density of a phone's screen does not change.
+    m_densityClass = rules::densityClass(platform.physicalDpi(), m_isAndroid);
+    m_stack.append({QString::fromLatin1(kHomeScreen), {}, {}});
+    connect(&platform, &Platform::returnedToForeground, this, [this] {
+        if (m_active)
+            m_active->returnView();
+    });
+    s_instance = this;
+}
+
+OvriMobile::~OvriMobile()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+OvriMobile* OvriMobile::instance() { return s_instance; }
+
+double OvriMobile::scaleRatio() const { return rules::scaleRatio(m_densityClass); }
+
+double OvriMobile::unit() const
+{
+    // A design unit is class/240 device pixels; Qt Quick sizes are logical pixels, which the
+    // window multiplies by its devicePixelRatio to get device pixels, so divide it out here.
+    return scaleRatio() / m_devicePixelRatio;
+}
+
+void OvriMobile::setOptionsMenuOpen(bool open)
+{
+    if (open == m_optionsMenuOpen)
+        return;
+    m_optionsMenuOpen = open;
+    emit optionsMenuOpenChanged();
+}
+
+QString OvriMobile::activeScreen() const { return m_active ? m_active->screenName() : QString(); }
+
+QString OvriMobile::applicationFolderUrl() const
+{
+    return QUrl::fromLocalFile(m_platform.applicationFolder()).toString() + QLatin1Char('/');
+}
+
+QString OvriMobile::versionText() const { return QStringLiteral(OVRI_VERSION); }
+
+void OvriMobile::setDevicePixelRatio(double ratio)
+{
+    if (ratio <= 0 || qFuzzyCompare(ratio, m_devicePixelRatio))
+        return;
+    m_devicePixelRatio = ratio;
+    emit unitChanged();
+}
+
+void OvriMobile::setUsableArea(double widthPx, double heightPx)
+{
+    if (qFuzzyCompare(widthPx, m_usableWidth) && qFuzzyCompare(heightPx, m_usableHeight))
+        return;
+    m_usableWidth = widthPx;
+    m_usableHeight = heightPx;
+    emit usableAreaChanged();
+}
+
+QString OvriMobile::urlOf(const QString& screen)
+{
+    // A screen's QML file is its class name with a capital first letter.
+    QString file = screen;
+    if (!file.isEmpty())
+        file[0] = file[0].toUpper();
+    return QStringLiteral("qrc:/Ovri/views/%1.qml").arg(file);
+}
+
+QVariantMap OvriMobile::propertiesOf(const Entry& entry)
+{
+    return {{QStringLiteral("screenData"), entry.data},
+            {QStringLiteral("screenContext"), entry.context}};
+}
+
+void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context)
+{
+    const QString url = urlOf(screen);
+    // A screen whose view is not built yet is named by its tile but shows nothing.
+    if (!QFile::exists(QLatin1Char(':') + QUrl(url).path()))
+        return;
+    const bool keepCurrent = m_stack.last().screen == kKeptAliveScreen;
+    m_stack.append({screen, data, context});
+    m_active = nullptr;
+    setOptionsMenuOpen(false);
+    if (keepCurrent) {
+        emit pushRequested(url, propertiesOf(m_stack.last()));
+        return;
+    }
+    // Every other covered screen is discarded: the whole stack is replaced by entries of which
+    // only the top one is created now; StackView makes the lower ones anew when popped back to.
+    QVariantList entries;
+    for (const Entry& entry : std::as_const(m_stack)) {
+        entries.append(urlOf(entry.screen));
+        entries.append(propertiesOf(entry));
+    }
+    emit replaceStackRequested(entries);
+}
+
+void OvriMobile::slideViewBack()
+{
+    if (m_stack.size() <= 1) {
+        // Back at the first screen leaves the application, as a phone app does.
+        m_platform.exit();
+        return;
+    }
+    m_stack.removeLast();
+    m_steppingBack = true;
+    m_active = nullptr;
+    setOptionsMenuOpen(false);
+    emit popRequested();
+}
+
+void OvriMobile::slideViewHome()
+{
+    if (m_stack.size() <= 1)
+        return;
+    m_stack.resize(1);
+    m_steppingBack = true;
+    m_active = nullptr;
+    setOptionsMenuOpen(false);
+    emit popToHomeRequested();
+}
+
+bool OvriMobile::keyPressed(int key)
+{
+    if (!isBackKey(key) && !isMenuKey(key))
+        return false;
+    if (m_active)
+        m_active->keyDown(isBackKey(key) ? ScreenController::Key::Back
+                                         : ScreenController::Key::Menu);
+    return true;
+}
+
+bool OvriMobile::keyReleased(int key)
+{
+    if (isBackKey(key)) {
+        applyBackRule();
+        return true;
+    }
+    if (isMenuKey(key)) {
+        if (m_active && !kOwnMenuKeyScreens.contains(m_active->screenName()))
+            toggleOptionsMenu();
+        return true;
+    }
+    return false;
+}
+
+void OvriMobile::applyBackRule()
+{
+    if (m_optionsMenuOpen) {
+        setOptionsMenuOpen(false);
+        return;
+    }
+    if (m_steppingBack || !m_active)
+        return;
+    const QString screen = m_active->screenName();
+    if (kOwnBackKeyScreens.contains(screen))
+        return;
+    if (kContentHubScreens.contains(screen))
+        removeTemporaryContent();
+    m_active->slideViewBack();
+}
+
+void OvriMobile::screenActivated(ScreenController* screen)
+{
+    m_active = screen;
+    m_steppingBack = false;
+    emit activeScreenChanged();
+}
+
+void OvriMobile::screenDeactivated(ScreenController* screen)
+{
+    if (m_active == screen) {
+        m_active = nullptr;
+        emit activeScreenChanged();
+    }
+}
+
+void OvriMobile::removeTemporaryContent() const
+{
+    QDir folder(m_platform.privateFolder() + QStringLiteral("/threatPages"));
+    if (folder.exists())
+        folder.removeRecursively();
+}
+
+void OvriMobile::startupCompleted()
+{
+    if (m_versionChecked)
+        return;
+    m_versionChecked = true;
+    // The check reports nothing: a failure only abandons it, and start-up goes on.
+    (void)store::versionCheck(m_files);
+    emit versionChecked();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+class QUrl;
+
+// The device, behind one interface: folders, runtime version text, density, links, exit and
+// the return to the foreground. Screens never talk to the system directly, so tests can stand
+// in for any device.
+class Platform : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Writable folder private to the application; holds the user database.
+    [[nodiscard]] virtual QString privateFolder() const = 0;
+    // The system's cache folder for the application (used on iOS for temporary content).
+    [[nodiscard]] virtual QString cacheFolder() const = 0;
+    // The user's documents folder, the start of the file browser.
+    [[nodiscard]] virtual QString documentsFolder() const = 0;
+    // Read-only folder holding the shipped assets ("assets/...").
+    [[nodiscard]] virtual QString applicationFolder() const = 0;
+    // The runtime's version text; its first three characters name the platform ("AND", "IOS").
+    [[nodiscard]] virtual QString runtimeVersionText() const = 0;
+    // Physical density of the screen in dots per inch.
+    [[nodiscard]] virtual double physicalDpi() const = 0;
+    // Opens a tel: link or a web address with the system's handler.
+    virtual void openUrl(const QUrl& url) = 0;
+    // Ends the application.
+    virtual void exit() = 0;
+
+signals:
+    // The application became active again (after a call, a browser, the device's home button).
+    void returnedToForeground();
+};

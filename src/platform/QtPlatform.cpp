@@ -1,0 +1,68 @@
+#include "platform/QtPlatform.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace {
+// A desktop window stands in for a phone; it reports the density of the phone it imitates
+// rather than the monitor's, so that the layout matches a handset.
+constexpr double kDesktopStandInDpi = 240.0;
+
+QString writableFolder(QStandardPaths::StandardLocation location)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    QDir().mkpath(path);
+    return path;
+}
+} // namespace
+
+QtPlatform::QtPlatform(QString applicationFolder, QObject* parent)
+    : Platform(parent), m_applicationFolder(std::move(applicationFolder))
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    emit returnedToForeground();
+            });
+}
+
+QString QtPlatform::privateFolder() const { return writableFolder(QStandardPaths::AppDataLocation); }
+
+QString QtPlatform::cacheFolder() const { return writableFolder(QStandardPaths::CacheLocation); }
+
+QString QtPlatform::documentsFolder() const
+{
+    return writableFolder(QStandardPaths::DocumentsLocation);
+}
+
+QString QtPlatform::applicationFolder() const { return m_applicationFolder; }
+
+QString QtPlatform::runtimeVersionText() const
+{
+    // The first three characters name the platform, as the screens test them.
+    const QString os = QSysInfo::productType();
+    const QString version = QSysInfo::productVersion();
+    if (os == QLatin1String("android"))
+        return QStringLiteral("AND ") + version;
+    if (os == QLatin1String("ios"))
+        return QStringLiteral("IOS ") + version;
+    return QSysInfo::prettyProductName();
+}
+
+double QtPlatform::physicalDpi() const
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->physicalDotsPerInch();
+#endif
+    return kDesktopStandInDpi;
+}
+
+void QtPlatform::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void QtPlatform::exit() { QCoreApplication::quit(); }

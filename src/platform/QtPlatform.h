@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices and the
+// application state.
+class QtPlatform : public Platform {
+    Q_OBJECT
+public:
+    // applicationFolder: where the shipped assets lie (beside the executable on desktop).
+    explicit QtPlatform(QString applicationFolder, QObject* parent = nullptr);
+
+    [[nodiscard]] QString privateFolder() const override;
+    [[nodiscard]] QString cacheFolder() const override;
+    [[nodiscard]] QString documentsFolder() const override;
+    [[nodiscard]] QString applicationFolder() const override;
+    [[nodiscard]] QString runtimeVersionText() const override;
+    [[nodiscard]] double physicalDpi() const override;
+    void openUrl(const QUrl& url) override;
+    void exit() override;
+
+private:
+    QString m_applicationFolder;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "views/IconScreenController.h"
+
+// The home screen `ovriMobileHomeView`: six tiles into the application, the info page, and the
+// options menu that exits, deletes all user data, or saves and loads it.
+class HomeController : public IconScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit HomeController(QObject* parent = nullptr);
+
+    bool keyDown(Key key) override;
+
+    // Menu operations, run by name.
+    Q_INVOKABLE void handleExit(const QVariant& tap = {});
+    Q_INVOKABLE void confirmDeleteAllData(const QVariant& tap = {});
+    Q_INVOKABLE void masterResetData(const QVariant& tap = {});
+    Q_INVOKABLE void saveUserData(const QVariant& tap = {});
+    Q_INVOKABLE void loadUserData(const QVariant& tap = {});
+    // Pushes the file browser with "saveData" or "loadData", without the popup guard.
+    Q_INVOKABLE void slideViewBrowser(const QString& data);
+
+protected:
+    void onCreated() override;
+};

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The design shared by the home screen and the two hubs: the animated logo in one half, the
+// icon group in the other, and the footer bar with the small logo. The controller's layout
+// rule says where each goes for portrait or landscape.
+ScreenPage {
+    id: screen
+    required property IconScreenController layout
+    property alias iconGroup: iconGroupLoader.sourceComponent
+    readonly property real u: Theme.u
+
+    controller: layout
+
+    Item {
+        id: outerContainer
+        objectName: "outerContainer"
+        anchors.fill: parent
+
+        Item {
+            id: outerFlashLogo
+            objectName: "outerFlashLogo"
+            x: 0
+            y: screen.layout.logoHalfTop * screen.u
+            width: screen.layout.resizeData ? parent.width / 2 : parent.width
+            height: screen.layout.resizeData ? parent.height : parent.height / 2
+            OVRIAnimatedLogo {
+                id: flashLogo
+                objectName: "flashLogo"
+                animating: screen.isCurrent
+                width: screen.layout.logoSize * screen.u
+                height: width
+                x: screen.layout.resizeData ? 0 : (parent.width - width) / 2
+                y: screen.layout.resizeData ? (parent.height - height) / 2 : 0
+            }
+        }
+
+        Item {
+            id: outerIconContainer
+            objectName: "outerIconContainer"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: screen.layout.iconHalfBottom * screen.u
+            width: screen.layout.resizeData ? parent.width / 2 : parent.width
+            height: screen.layout.resizeData ? parent.height : parent.height / 2
+            Item {
+                id: iconContainer
+                objectName: "iconContainer"
+                readonly property real groupScale: screen.layout.iconScale
+                width: 400 * screen.u * groupScale
+                height: 302 * screen.u * groupScale
+                x: screen.layout.resizeData
+                   ? parent.width - width - screen.layout.iconRightOffset * screen.u
+                   : (parent.width - width) / 2
+                y: screen.layout.resizeData ? (parent.height - height) / 2 : parent.height - height
+                Loader {
+                    id: iconGroupLoader
+                    scale: iconContainer.groupScale
+                    transformOrigin: Item.TopLeft
+                }
+            }
+        }
+    }
+
+    Image {
+        id: footerBar
+        objectName: "footerBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 68 * screen.u
+        source: Theme.picture("footerBar")
+        fillMode: Image.Stretch
+        Image {
+            id: footerBarLogo
+            objectName: "footerBarLogo"
+            anchors.centerIn: parent
+            height: 56 * screen.u
+            width: height * 325 / 88
+            source: Theme.picture("TopOVRILogo")
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Ovri
+
+// A heading and a paragraph of the info page.
+Column {
+    property alias heading: headingText.text
+    property alias body: bodyText.text
+    width: parent.width
+    spacing: 6 * Theme.u
+    Text {
+        id: headingText
+        width: parent.width
+        color: Theme.accent
+        font: Theme.myNewSmallFont
+        wrapMode: Text.Wrap
+    }
+    Text {
+        id: bodyText
+        width: parent.width
+        color: Theme.text
+        font: Theme.bodyFont
+        wrapMode: Text.Wrap
+        lineHeight: 1.25
+    }
+}

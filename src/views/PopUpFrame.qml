@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// What the three popups share: centred in the window (the binding re-centres it on every
+// resize), never closed by the toolkit itself, a short fade in and out, a text label
+// `popUpTextLabel` and a row of buttons. Width is the design width, narrowed to fit the window.
+Popup {
+    id: popup
+    property string text
+    property real designWidth: 400
+    property real designHeight: 0
+    default property alias buttons: buttonRow.data
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(designWidth * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : designWidth * Theme.u)
+    height: designHeight > 0 ? Math.max(designHeight * Theme.u, implicitHeight) : implicitHeight
+    // Initial position before the first centring.
+    x: 70 * Theme.u
+    y: 300 * Theme.u
+    padding: 0
+    modal: false
+    dim: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
+    background: Item {}
+
+    // A long text scrolls inside the popup, which never grows past the window.
+    readonly property real maximumTextHeight: (Overlay.overlay ? Overlay.overlay.height : 800)
+                                              - buttonRow.height - 120 * Theme.u
+    contentItem: CustomPopUpSkin {
+        implicitWidth: popup.width
+        implicitHeight: textArea.height + buttonRow.height + 64 * Theme.u
+        Flickable {
+            id: textArea
+            x: 24 * Theme.u
+            y: 24 * Theme.u
+            width: popup.width - 48 * Theme.u
+            height: Math.min(label.implicitHeight, popup.maximumTextHeight)
+            contentHeight: label.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Text {
+                id: label
+                objectName: "popUpTextLabel"
+                width: textArea.width
+                text: popup.text
+                font: Theme.popupFontBig
+                color: Theme.popupText
+                wrapMode: Text.Wrap
+                lineHeight: 1.15
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Row {
+            id: buttonRow
+            anchors { horizontalCenter: parent.horizontalCenter; top: textArea.bottom; topMargin: 20 * Theme.u }
+            spacing: 20 * Theme.u
+        }
+    }
+}

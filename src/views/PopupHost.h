@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// A screen's three popups (confirm, help, acknowledgement) and the methods that open and close
+// them. The popups themselves are passive QML: they show a text and report how they closed.
+// A committed confirmation runs the screen operation named in `popUpFunction` by name, through
+// the meta-object system, with the stored tap as its one argument.
+class PopupHost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each screen controller owns one")
+    Q_PROPERTY(QString popUpText READ popUpText NOTIFY changed)
+    Q_PROPERTY(QString popUpFunction READ popUpFunction NOTIFY changed)
+    Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
+    Q_PROPERTY(QString helpText READ helpText NOTIFY changed)
+    Q_PROPERTY(QString ackText READ ackText NOTIFY changed)
+    Q_PROPERTY(bool confirmOpen READ confirmOpen NOTIFY changed)
+    Q_PROPERTY(bool helpOpen READ helpOpen NOTIFY changed)
+    Q_PROPERTY(bool ackOpen READ ackOpen NOTIFY changed)
+    Q_PROPERTY(bool modalBackVisible READ modalBackVisible NOTIFY changed)
+
+public:
+    // screen: the object whose operations a committed confirmation runs.
+    explicit PopupHost(QObject* screen);
+
+    [[nodiscard]] QString popUpText() const { return m_popUpText; }
+    [[nodiscard]] QString popUpFunction() const { return m_popUpFunction; }
+    [[nodiscard]] QVariant pubEvent() const { return m_pubEvent; }
+    [[nodiscard]] QString confirmText() const { return m_confirmText; }
+    [[nodiscard]] QString helpText() const { return m_helpText; }
+    [[nodiscard]] QString ackText() const { return m_ackText; }
+    [[nodiscard]] bool confirmOpen() const { return m_confirmOpen; }
+    [[nodiscard]] bool helpOpen() const { return m_helpOpen; }
+    [[nodiscard]] bool ackOpen() const { return m_ackOpen; }
+    // The dimming backdrop shows exactly while at least one popup is open.
+    [[nodiscard]] bool modalBackVisible() const { return m_confirmOpen || m_helpOpen || m_ackOpen; }
+    // Whether the confirm or the help popup is open (the ones that block the menu key).
+    [[nodiscard]] bool confirmOrHelpOpen() const { return m_confirmOpen || m_helpOpen; }
+
+    // Stores tap and text, then opens the confirm popup for `operation`.
+    Q_INVOKABLE void deleteAlert_clickHandler(const QVariant& tap, const QString& text,
+                                              const QString& operation);
+    Q_INVOKABLE void showAlert_clickHandler(const QString& operation);
+    // Stores the text (not the tap), then opens the help popup.
+    Q_INVOKABLE void helpAlert_clickHandler(const QVariant& tap, const QString& text);
+    Q_INVOKABLE void showHelpAlert_clickHandler();
+    // Stores tap and text, then opens the acknowledgement popup.
+    Q_INVOKABLE void ackAlert_callHandler(const QVariant& tap, const QString& text);
+    Q_INVOKABLE void showAckAlert_callHandler();
+    // Runs after any popup has closed: on commit, the operation named in popUpFunction.
+    Q_INVOKABLE void alertPopUp_closeHandler(bool commit);
+    // A press outside the confirm or help popup closes both without running anything.
+    Q_INVOKABLE void alertPopUp_offClickHandler(const QVariant& tap = {});
+
+    // Close reports from the popups' buttons.
+    Q_INVOKABLE void confirmClosed(bool commit);
+    Q_INVOKABLE void helpClosed();
+    Q_INVOKABLE void ackClosed();
+
+    // Closes the confirm and help popups without commit (the screen is left or deactivated).
+    void closeConfirmAndHelp();
+
+signals:
+    void changed();
+    // A popup has closed (after its operation, if any, has run).
+    void popupClosed();
+
+private:
+    QPointer<QObject> m_screen;
+    QString m_popUpText;
+    QString m_popUpFunction;
+    QVariant m_pubEvent;
+    QString m_confirmText;
+    QString m_helpText;
+    QString m_ackText;
+    bool m_confirmOpen = false;
+    bool m_helpOpen = false;
+    bool m_ackOpen = false;
+};

@@ -1,0 +1,26 @@
+import QtQuick
+import Ovri
+
+// The screens' background: dark blue, a faint honeycomb slice repeated across, and a shadow
+// slice under the title bar.
+Rectangle {
+    color: Theme.background
+    Image {
+        objectName: "backgroundRect2"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 1900 * Theme.u
+        source: Theme.picture("honeycombSlice")
+        fillMode: Image.TileHorizontally
+        sourceSize.width: 58 * Theme.u
+        sourceSize.height: 1900 * Theme.u
+    }
+    Image {
+        objectName: "backgroundRect3"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 62 * Theme.u
+        source: Theme.picture("shadowSlice")
+        fillMode: Image.TileHorizontally
+        sourceSize.width: 58 * Theme.u
+        sourceSize.height: 62 * Theme.u
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class OvriMobile;
+class PopupHost;
+
+// What every screen has: its name, the data and context it was pushed with, its popups, its
+// options menu (as data: label and operation name per item), the navigation methods and the
+// lifecycle events. Screens with behaviour of their own subclass it; plain screens use it as is.
+class ScreenController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString screenName READ screenName WRITE setScreenName NOTIFY screenNameChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QVariant screenData READ screenData NOTIFY createdChanged)
+    Q_PROPERTY(QVariant screenContext READ screenContext NOTIFY createdChanged)
+    Q_PROPERTY(PopupHost* popups READ popups CONSTANT)
+    Q_PROPERTY(QVariantList menuItems READ menuItems NOTIFY menuItemsChanged)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+
+public:
+    enum class Key { Back, Menu };
+
+    explicit ScreenController(QObject* parent = nullptr);
+    ~ScreenController() override;
+
+    [[nodiscard]] QString screenName() const { return m_screenName; }
+    void setScreenName(const QString& name);
+    [[nodiscard]] QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    [[nodiscard]] QVariant screenData() const { return m_data; }
+    [[nodiscard]] QVariant screenContext() const { return m_context; }
+    [[nodiscard]] PopupHost* popups() const { return m_popups; }
+    [[nodiscard]] QVariantList menuItems() const { return m_menuItems; }
+    [[nodiscard]] bool isActive() const { return m_active; }
+
+    // Lifecycle, reported by the screen's QML: created once with the push's data and context,
+    // activated after the entering transition has finished, deactivated when it stops being top.
+    Q_INVOKABLE void created(const QVariant& data = {}, const QVariant& context = {});
+    Q_INVOKABLE void activated();
+    Q_INVOKABLE void deactivated();
+
+    // Navigation (the frame's 500 ms cross-fades); the last two are also confirmation operations.
+    Q_INVOKABLE virtual void slideView(const QString& screen);
+    Q_INVOKABLE void slideViewBack(const QVariant& tap = {});
+    Q_INVOKABLE void slideViewHome(const QVariant& tap = {});
+
+    // A tap on options-menu item `index`: closes the menu, then runs the item's operation.
+    Q_INVOKABLE void runMenuItem(int index);
+    // The help button: the screen's help text in the help popup.
+    Q_INVOKABLE void showHelp();
+
+    // A hardware key press; returns whether the screen handled it itself.
+    virtual bool keyDown(Key key);
+    // The application came back to the foreground while this screen is active.
+    virtual void returnView() {}
+
+signals:
+    void screenNameChanged();
+    void titleChanged();
+    void createdChanged();
+    void menuItemsChanged();
+    void activeChanged();
+
+protected:
+    // One options-menu item: shown label, object name and the operation run when tapped.
+    void addMenuItem(const QString& label, const QString& objectName, const QString& operation);
+    void removeMenuItem(int index);
+    void setHelpText(const QString& text) { m_helpText = text; }
+    [[nodiscard]] OvriMobile& frame() const;
+
+    // Hooks for subclasses; the defaults do nothing.
+    virtual void onCreated() {}
+    virtual void onActivated() {}
+    // Called when the screen stops being the top of the stack or leaves by its own navigation,
+    // after the confirm and help popups have been closed.
+    virtual void leaveView() {}
+
+private:
+    void runOperation(const QString& name, const QVariant& tap);
+
+    QString m_screenName;
+    QString m_title;
+    QString m_helpText;
+    QVariant m_data;
+    QVariant m_context;
+    PopupHost* m_popups;
+    QVariantList m_menuItems;
+    bool m_active = false;
+    bool m_left = false;
+};

@@ -1,0 +1,31 @@
+import QtQuick
+import Ovri
+
+// The splash picture, scaled to cover the window with the overflow cropped, shown for at least
+// one second while the home screen is made underneath it.
+Rectangle {
+    id: splash
+    objectName: "splash"
+    color: Theme.background
+    Image {
+        anchors.fill: parent
+        source: Theme.picture("spLogo")
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(952, 952)
+    }
+    Timer {
+        interval: 1000
+        running: true
+        onTriggered: splash.state = "gone"
+    }
+    states: State { name: "gone"; PropertyChanges { target: splash; opacity: 0; visible: false } }
+    transitions: Transition {
+        to: "gone"
+        SequentialAnimation {
+            NumberAnimation { property: "opacity"; duration: 300 }
+            PropertyAction { property: "visible" }
+        }
+    }
+    // While shown, it takes the taps.
+    MouseArea { anchors.fill: parent }
+}

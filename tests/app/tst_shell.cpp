@@ -1,0 +1,337 @@
+// The application shell as a person meets it: the splash and home screen, the hardware keys,
+// the popups, the options menu, deleting all data and the exit.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "../support/Files.h"
+#include "views/IconScreenController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+const auto kHomeHelp = QStringLiteral(
+    "Disasters come in many forms; explosions, hurricanes, tornadoes, and others. Being prepared "
+    "can reduce fear, anxiety, and losses that accompany these disasters. Individuals, families, "
+    "and communities should know what to do in the event of a fire and where to seek shelter "
+    "during a tornado. Knowing what to expect and how to prepare makes any crisis more "
+    "manageable. You can save or load user data for transfer to another device or as a backup "
+    "for your information entered in this app.");
+}
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsOnHomeAndChecksTheDatabaseOnce();
+    void homeShowsTitleTilesAndFourMenuItems();
+    void iosMenuHasNoExit();
+    void helpPopupShowsTheHelpText();
+    void backAndMenuKeyRules_data();
+    void backAndMenuKeyRules();
+    void backOnHomeLeavesTheApplication();
+    void tileTapWhilePopupOpenOnlyClosesIt();
+    void pressOutsideClosesConfirmWithoutRunning();
+    void closingHelpNeverRunsTheLastConfirmation();
+    void deleteAllData_data();
+    void deleteAllData();
+    void deleteAllDataFailureIsReported();
+    void exitRemovesTemporaryContent();
+    void infoPageScrollsAndGoesHome();
+    void rotationRelaysOutHomeOnlyOnOrientationChange();
+};
+
+void ShellTest::startsOnHomeAndChecksTheDatabaseOnce()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QSignalSpy checked(&app.frame(), &OvriMobile::versionChecked);
+    QVERIFY(app.start());
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    QVERIFY(checked.count() == 1 || checked.wait());
+    // A first start creates no user database: the home screen never opens it.
+    QVERIFY(!QFile::exists(platform.privateFolder() + "/kelvoApp.db"));
+    QVERIFY(app.item("splash"));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
+    QCOMPARE(checked.count(), 1);
+}
+
+void ShellTest::homeShowsTitleTilesAndFourMenuItems()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QCOMPARE(app.controller()->title(), QStringLiteral("OVRI"));
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY2(app.item(QStringLiteral("btn%1").arg(i)), qPrintable(QString::number(i)));
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.isOpen("optionsMenu"));
+    QTRY_VERIFY(app.item("exitItem"));
+    QVERIFY(app.item("deleteDataItem") && app.item("saveDataItem") && app.item("loadDataItem"));
+    QCOMPARE(app.controller()->menuItems().size(), 4);
+}
+
+void ShellTest::iosMenuHasNoExit()
+{
+    FakePlatform platform(QStringLiteral("IOS 17.2"), 326);
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QVERIFY(app.frame().isIOS());
+    const QVariantList items = app.controller()->menuItems();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.first().toMap().value("operation").toString(),
+             QStringLiteral("confirmDeleteAllData"));
+}
+
+void ShellTest::helpPopupShowsTheHelpText()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap("helpButton"));
+    QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
+    QCOMPARE(app.item("modalBack") != nullptr, true);
+    QQuickItem* label = app.item("popUpTextLabel");
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), kHomeHelp);
+    QVERIFY(app.tap("closeButton"));
+    QTRY_VERIFY(!app.popups()->helpOpen());
+    QTRY_VERIFY(!app.item("modalBack"));
+}
+
+void ShellTest::backAndMenuKeyRules_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("helpOpen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("menuOpenAfter");
+    QTest::addColumn<QString>("screenAfter");
+
+    const QString home = QStringLiteral("ovriMobileHomeView");
+    const QString info = QStringLiteral("infoPage");
+    // The home screen toggles its menu itself, unless a popup is open.
+    QTest::newRow("menu on home opens the menu") << home << false << int(Qt::Key_F10) << true << home;
+    QTest::newRow("menu on home with help open") << home << true << int(Qt::Key_Menu) << false << home;
+    // The frame toggles the menu on screens without their own rule; the info page shows nothing.
+    QTest::newRow("menu on info page") << info << false << int(Qt::Key_F10) << true << info;
+    QTest::newRow("back on info page goes home") << info << false << int(Qt::Key_Escape) << false << home;
+}
+
+void ShellTest::backAndMenuKeyRules()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, helpOpen);
+    QFETCH(int, key);
+    QFETCH(bool, menuOpenAfter);
+    QFETCH(QString, screenAfter);
+
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    if (screen != app.activeScreen()) {
+        app.frame().slideView(screen);
+        QVERIFY(app.waitForScreen(screen));
+    }
+    if (helpOpen)
+        app.controller()->showHelp();
+    app.pressKey(Qt::Key(key));
+    QCOMPARE(app.frame().optionsMenuOpen(), menuOpenAfter);
+    QVERIFY(app.waitForScreen(screenAfter));
+    // Back with the menu open only closes the menu.
+    if (menuOpenAfter) {
+        app.pressKey(Qt::Key_Escape);
+        QVERIFY(!app.frame().optionsMenuOpen());
+        QCOMPARE(app.activeScreen(), screenAfter);
+        QCOMPARE(platform.exitCount, 0);
+    }
+}
+
+void ShellTest::backOnHomeLeavesTheApplication()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    app.pressKey(Qt::Key_Escape);
+    QCOMPARE(platform.exitCount, 1);
+}
+
+void ShellTest::tileTapWhilePopupOpenOnlyClosesIt()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    auto* home = qobject_cast<IconScreenController*>(app.controller());
+    QVERIFY(home);
+    // By the controller's guard, for both popups.
+    home->popups()->helpAlert_clickHandler({}, QStringLiteral("help"));
+    home->slideView(QStringLiteral("infoPage"));
+    QVERIFY(!home->popups()->helpOpen());
+    home->popups()->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
+                                             QStringLiteral("masterResetData"));
+    home->slideView(QStringLiteral("infoPage"));
+    QVERIFY(!home->popups()->confirmOpen());
+    QVERIFY(!QFile::exists(platform.privateFolder() + "/kelvoApp.db"));
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    // And as a person taps: the first tap on a tile closes the popup, the next navigates.
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("deleteDataItem"));
+    QVERIFY(app.tap("deleteDataItem"));
+    QTRY_VERIFY(app.isOpen("alertPopUp"));
+    QVERIFY(app.tap("btn6"));
+    QTRY_VERIFY(!home->popups()->confirmOpen());
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    QVERIFY(!QFile::exists(platform.privateFolder() + "/kelvoApp.db"));
+    QVERIFY(app.tap("infoButton"));
+    QVERIFY(app.waitForScreen(QStringLiteral("infoPage")));
+}
+
+void ShellTest::pressOutsideClosesConfirmWithoutRunning()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    files::write(platform.privateFolder() + "/kelvoApp.db", "user data");
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("deleteDataItem"));
+    QVERIFY(app.tap("deleteDataItem"));
+    QTRY_VERIFY(app.isOpen("alertPopUp"));
+    QCOMPARE(app.item("popUpTextLabel")->property("text").toString(),
+             QStringLiteral("THIS WILL DELETE ALL USER DATA!"));
+    app.tapAt(QPoint(10, 790));
+    QTRY_VERIFY(!app.popups()->confirmOpen());
+    QVERIFY(!app.item("modalBack"));
+    QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"), QByteArray("user data"));
+}
+
+void ShellTest::closingHelpNeverRunsTheLastConfirmation()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    files::write(platform.privateFolder() + "/kelvoApp.db", "user data");
+    PopupHost* popups = app.popups();
+    popups->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
+                                     QStringLiteral("masterResetData"));
+    popups->confirmClosed(false);
+    QCOMPARE(popups->popUpFunction(), QStringLiteral("masterResetData"));
+    app.controller()->showHelp();
+    popups->helpClosed();
+    QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"), QByteArray("user data"));
+    // The popup shows the text of the call that opened it, not an earlier one.
+    popups->helpAlert_clickHandler({}, QStringLiteral("second text"));
+    QCOMPARE(popups->helpText(), QStringLiteral("second text"));
+}
+
+void ShellTest::deleteAllData_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void ShellTest::deleteAllData()
+{
+    QFETCH(bool, commit);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    const QString user = platform.privateFolder() + "/kelvoApp.db";
+    files::write(user, "the family's own data");
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("deleteDataItem"));
+    QVERIFY(app.tap("deleteDataItem"));
+    QTRY_VERIFY(app.isOpen("alertPopUp"));
+    QVERIFY(app.tap(commit ? "confirmButton" : "cancelButton"));
+    QTRY_VERIFY(!app.popups()->confirmOpen());
+    if (commit)
+        QCOMPARE(files::read(user), files::read(QStringLiteral(OVRI_APP_DIR) + "/assets/database/kelvoApp.db"));
+    else
+        QCOMPARE(files::read(user), QByteArray("the family's own data"));
+    QVERIFY(!app.popups()->helpOpen());
+    QTRY_VERIFY(!app.item("modalBack"));
+}
+
+void ShellTest::deleteAllDataFailureIsReported()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    // A folder where the user database should be cannot be replaced by a file.
+    QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
+    app.popups()->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
+                                           QStringLiteral("masterResetData"));
+    app.popups()->confirmClosed(true);
+    QVERIFY(app.popups()->helpOpen());
+    QCOMPARE(app.popups()->helpText(), QStringLiteral("Please exit the app and try again."));
+    // The help popup opened by the operation keeps the backdrop.
+    QVERIFY(app.popups()->modalBackVisible());
+    QVERIFY(QDir(platform.privateFolder() + "/kelvoApp.db/inside").exists());
+}
+
+void ShellTest::exitRemovesTemporaryContent()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    files::write(platform.privateFolder() + "/threatPages/Floods.html", "<html></html>");
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("exitItem"));
+    QVERIFY(app.tap("exitItem"));
+    QCOMPARE(platform.exitCount, 1);
+    QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
+}
+
+void ShellTest::infoPageScrollsAndGoesHome()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap("infoButton"));
+    QVERIFY(app.waitForScreen("infoPage"));
+    QCOMPARE(app.controller()->title(), QStringLiteral("Info Page"));
+    QQuickItem* scroller = app.item("scroller");
+    QVERIFY(scroller);
+    QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+    QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
+    // Nothing to show for the menu key on this screen.
+    app.pressKey(Qt::Key_F10);
+    QVERIFY(!app.item("optionsMenu"));
+    app.pressKey(Qt::Key_F10);
+    QVERIFY(app.tap("homeButton"));
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+}
+
+void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    auto* home = qobject_cast<IconScreenController*>(app.controller());
+    QVERIFY(home);
+    QVERIFY(!home->resizeData());
+    QQuickItem* logoHalf = app.item("outerFlashLogo");
+    QQuickItem* iconHalf = app.item("outerIconContainer");
+    QVERIFY(logoHalf && iconHalf);
+    app.resize(800, 480);
+    QTRY_VERIFY(home->resizeData());
+    QVERIFY(logoHalf->x() + logoHalf->width() <= iconHalf->x() + 1);
+    const double scale = home->iconScale();
+    app.resize(820, 500);
+    QCOMPARE(home->iconScale(), scale);
+    app.resize(480, 800);
+    QTRY_VERIFY(!home->resizeData());
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "ApplicationShell.h"
+#include "ovriMobile.h"
+#include "views/PopupHost.h"
+#include "views/ScreenController.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// Starts the whole application on a platform and lets a test act as a person would: find a
+// control by its objectName on the active screen, tap it, press the hardware keys.
+class AppHarness {
+public:
+    explicit AppHarness(Platform& platform) : m_shell(platform) {}
+
+    [[nodiscard]] bool start()
+    {
+        if (!m_shell.start())
+            return false;
+        window()->resize(480, 800);
+        window()->show();
+        return QTest::qWaitForWindowExposed(window()) &&
+               QTest::qWaitFor([this] { return !activeScreen().isEmpty(); });
+    }
+
+    [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
+    [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
+    [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }
+    [[nodiscard]] ScreenController* controller() const { return frame().activeController(); }
+    [[nodiscard]] PopupHost* popups() const { return controller() ? controller()->popups() : nullptr; }
+
+    // Waits until `screen` is active (its entering transition has finished).
+    [[nodiscard]] bool waitForScreen(const QString& screen) const
+    {
+        return QTest::qWaitFor([&] { return activeScreen() == screen; }, 5000);
+    }
+
+    // The visible item named `name`, searched on the active screen first, then in the whole
+    // window (popups and menus are drawn in the window's overlay). The visual tree is searched,
+    // since items made by repeaters and popups are not QObject children of their screen.
+    [[nodiscard]] QQuickItem* item(const QString& name) const
+    {
+        if (QQuickItem* page = activePage())
+            if (QQuickItem* found = findVisible(page, name))
+                return found;
+        return findVisible(window()->contentItem(), name);
+    }
+
+    // Prints the visual tree (names and visibility), to see why a control is not found.
+    static void dump(QQuickItem* root, int depth = 0)
+    {
+        qWarning().noquote() << QString(depth * 2, ' ') << root->metaObject()->className()
+                             << root->objectName() << root->isVisible() << root->size();
+        for (QQuickItem* child : root->childItems())
+            dump(child, depth + 1);
+    }
+
+    // Whether the popup or menu named `name` is open.
+    [[nodiscard]] bool isOpen(const QString& name) const
+    {
+        for (QObject* found : window()->findChildren<QObject*>(name))
+            if (found->property("opened").toBool())
+                return true;
+        return false;
+    }
+
+    // Taps the centre of the named control; false if it is not shown.
+    bool tap(const QString& name) const
+    {
+        QQuickItem* target = item(name);
+        if (!target)
+            return false;
+        tapAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        return true;
+    }
+
+    void tapAt(QPoint point) const { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
+
+    // A press and release of a hardware key (Escape is the back key, F10 the menu key).
+    void pressKey(Qt::Key key) const
+    {
+        QTest::keyPress(window(), key);
+        QTest::keyRelease(window(), key);
+    }
+
+    // Sets the window's size, as a turn of the device does.
+    void resize(int width, int height) const
+    {
+        window()->resize(width, height);
+        QTest::qWaitFor([&] { return window()->width() == width && window()->height() == height; });
+    }
+
+    // Saves what the window shows.
+    bool screenshot(const QString& path) const { return window()->grabWindow().save(path); }
+
+private:
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name)
+    {
+        if (!root->isVisible())
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+
+    [[nodiscard]] QQuickItem* activePage() const
+    {
+        const QString name = activeScreen();
+        if (name.isEmpty())
+            return nullptr;
+        for (QQuickItem* page : window()->contentItem()->findChildren<QQuickItem*>(name))
+            if (page->isVisible())
+                return page;
+        return nullptr;
+    }
+
+    ApplicationShell m_shell;
+};

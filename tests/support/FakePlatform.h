@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// A device for tests: fresh private, cache and documents folders per instance, the built
+// application folder, a settable density and system, and a record of opened links and exits.
+class FakePlatform : public Platform {
+    Q_OBJECT
+public:
+    explicit FakePlatform(QString versionText = QStringLiteral("Linux test"), double dpi = 240)
+        : m_versionText(std::move(versionText)), m_dpi(dpi)
+    {
+    }
+
+    [[nodiscard]] QString privateFolder() const override { return m_private.path(); }
+    [[nodiscard]] QString cacheFolder() const override { return m_cache.path(); }
+    [[nodiscard]] QString documentsFolder() const override { return m_documents.path(); }
+    [[nodiscard]] QString applicationFolder() const override { return QStringLiteral(OVRI_APP_DIR); }
+    [[nodiscard]] QString runtimeVersionText() const override { return m_versionText; }
+    [[nodiscard]] double physicalDpi() const override { return m_dpi; }
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    void exit() override { ++exitCount; }
+
+    // Stands for the application coming back to the foreground.
+    void returnToForeground() { emit returnedToForeground(); }
+
+    QList<QUrl> openedUrls;
+    int exitCount = 0;
+
+private:
+    QString m_versionText;
+    double m_dpi;
+    QTemporaryDir m_private;
+    QTemporaryDir m_cache;
+    QTemporaryDir m_documents;
+};
