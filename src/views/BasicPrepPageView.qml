@@ -1,0 +1,10 @@
+import Ovri
+
+// The viewer of the basic-preparedness pages.
+ContentPageView {
+    viewer: ContentViewerController {
+        screenName: "basicPrepPageView"
+        title: "Basic Prep Web View"
+        redIcons: false
+    }
+}

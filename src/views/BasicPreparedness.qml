@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The basic-preparedness hub: four topics, each opening its page in the viewer.
+IconScreen {
+    id: hub
+    layout: IconScreenController {
+        screenName: "basicPreparedness"
+        title: "Basic Preparedness"
+        guardNavigation: false
+    }
+
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "homeButton"
+            text: qsTr("Home")
+            picture: "homeButton"
+            onClicked: hub.layout.slideViewHome()
+        }
+    ]
+    actionItems: [
+        CustomActionBarButtonSkin {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            picture: "helpButton"
+            onClicked: hub.layout.popups.helpAlert_clickHandler(null, "Select an icon to view information for Basic Preparedness")
+        }
+    ]
+
+    iconGroup: BpIconGroupSkin {
+        objectName: "bpIconGroupSkin"
+        CustomButtonSkin { objectName: "btn1"; text: qsTr("Be Informed"); picture: "bpGettingInformed"; onClicked: hub.layout.slideViewWith("basicPrepPageView", "Getting Informed", "GettingInformed") }
+        CustomButtonSkin { objectName: "btn2"; text: qsTr("Make a Plan"); picture: "bpEmergencyPlan"; onClicked: hub.layout.slideViewWith("basicPrepPageView", "Emergency Plan and Checklist", "EmergencyPlanning") }
+        CustomButtonSkin { objectName: "btn3"; text: qsTr("Build a Kit"); picture: "bpEmergencyKit"; onClicked: hub.layout.slideViewWith("basicPrepPageView", "Assemble an Emergency Kit", "AssembleKit") }
+        CustomButtonSkin { objectName: "btn4"; text: qsTr("Sheltering"); picture: "bpShelterInPlace"; onClicked: hub.layout.slideViewWith("basicPrepPageView", "Sheltering", "FindingShelter") }
+    }
+}

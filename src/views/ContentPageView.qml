@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Ovri
+
+// The content page viewer: the staged page in a web view that fills the screen below the
+// title bar. The controller places the web view in device pixels; Qt Quick wants logical ones.
+ScreenPage {
+    id: screen
+    required property ContentViewerController viewer
+    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+
+    controller: viewer
+
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "backButton"
+            text: qsTr("Back")
+            picture: "backButton"
+            onClicked: screen.viewer.slideViewBack()
+        },
+        Item { width: 8 * Theme.u; height: 1 },
+        CustomActionBarButtonSkin {
+            objectName: "homeButton"
+            text: qsTr("Home")
+            picture: "homeButton"
+            onClicked: screen.viewer.slideViewHome()
+        }
+    ]
+
+    Loader {
+        id: webViewLoader
+        objectName: "webViewLoader"
+        // Placed against the whole screen, so that its top is navBarHeight from the window's top.
+        parent: screen
+        x: screen.viewer.webViewRect.x / screen.pixelRatio
+        y: screen.viewer.webViewRect.y / screen.pixelRatio
+        width: screen.viewer.webViewRect.width / screen.pixelRatio
+        height: screen.viewer.webViewRect.height / screen.pixelRatio
+        sourceComponent: screen.viewer.webViewComponent
+        onLoaded: screen.viewer.attachWebView(item)
+        onStatusChanged: if (status === Loader.Error) screen.viewer.webViewFailed()
+    }
+
+    Connections {
+        target: screen.Window.window
+        function onWidthChanged() { screen.viewer.onStageResize() }
+        function onHeightChanged() { screen.viewer.onStageResize() }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Copies one content page and every file it may refer to, flat, into the temporary content
+// folder, so that the page loads through a file link with plain relative names. Files already in
+// the folder are used as they are: a folder left behind by an earlier run is reused, not refreshed.
+class ContentStager {
+public:
+    // Name of the temporary folder, inside the private (or, on iOS, the cache) folder.
+    static constexpr auto kFolderName = "threatPages";
+    // Every page links its stylesheet under this one name, whichever sheet was chosen.
+    static constexpr auto kStylesheetName = "kelvo.css";
+
+    // One file to stage: where it ships and the plain name it gets in the temporary folder.
+    struct Copy {
+        QString source;
+        QString name;
+    };
+
+    // What to stage: the page's base name, the shipped stylesheet file to use, and whether the
+    // red step-marker series goes along (threat pages only).
+    struct Request {
+        QString pageName;
+        QString stylesheet;
+        bool redIcons = false;
+    };
+
+    // applicationFolder holds "assets/threatPages/..."; targetFolder is the temporary folder.
+    ContentStager(QString applicationFolder, QString targetFolder);
+
+    [[nodiscard]] QString targetFolder() const { return m_target; }
+
+    // The files of `request`, in copying order: stylesheet, blue, rust, (red), the page's numbered
+    // pictures from 0 up to the first missing number, and the page last.
+    [[nodiscard]] QList<Copy> plan(const Request& request) const;
+
+    // Copies each planned file that the folder does not hold yet (creating the folder) and
+    // returns the names it copied, in order. A shipped file that cannot be copied is skipped.
+    QStringList stage(const Request& request) const;
+
+    // Full path of the staged page.
+    [[nodiscard]] QString pagePath(const QString& pageName) const;
+    // The link the web view loads: "file://" and the staged page's full path.
+    [[nodiscard]] QString pageUrl(const QString& pageName) const;
+
+    [[nodiscard]] bool exists() const;
+    // Deletes the folder with everything in it; nothing happens when it is missing.
+    void remove() const;
+
+private:
+    [[nodiscard]] QString shipped(const QString& relative) const;
+
+    QString m_content;
+    QString m_target;
+};

@@ -1,0 +1,10 @@
+import Ovri
+
+// The viewer of the threat pages, which use the red step markers too.
+ContentPageView {
+    viewer: ContentViewerController {
+        screenName: "threatsPageView"
+        title: "Threats Web View"
+        redIcons: true
+    }
+}
