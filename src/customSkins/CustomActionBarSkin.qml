@@ -22,11 +22,10 @@ Item {
     }
     Text {
         objectName: "titleText"
-        anchors {
-            left: navigationRow.right; right: actionRow.left
-            leftMargin: 8 * Theme.u; rightMargin: 8 * Theme.u
-            verticalCenter: parent.verticalCenter
-        }
+        // Centred in the bar, clear of the wider of the two button areas.
+        readonly property real sideRoom: Math.max(navigationRow.width, actionRow.width) + 12 * Theme.u
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+        width: Math.max(0, parent.width - 2 * sideRoom)
         text: bar.title
         color: Theme.text
         font: Theme.myNewBigFont

@@ -6,21 +6,21 @@ import Ovri
 AbstractButton {
     id: tile
     property string picture
-    implicitWidth: 111 * Theme.u
-    implicitHeight: 111 * Theme.u + label.height + 4 * Theme.u
+    implicitWidth: 124 * Theme.u
+    implicitHeight: 100 * Theme.u + label.height + 4 * Theme.u
     Accessible.name: text
 
     Image {
         id: face
-        width: 111 * Theme.u
-        height: 111 * Theme.u
+        width: 100 * Theme.u
+        height: 100 * Theme.u
         anchors.horizontalCenter: parent.horizontalCenter
         source: Theme.picture("newButtonUpSkin")
         opacity: tile.pressed ? 0.8 : 1
         Image {
             anchors.centerIn: parent
-            width: 72 * Theme.u
-            height: 72 * Theme.u
+            width: 64 * Theme.u
+            height: 64 * Theme.u
             source: Theme.picture(tile.picture)
             fillMode: Image.PreserveAspectFit
         }
@@ -28,7 +28,7 @@ AbstractButton {
     Text {
         id: label
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
-        width: 130 * Theme.u
+        width: 124 * Theme.u
         text: tile.text
         color: Theme.text
         font: Theme.myNewSmallFont

@@ -39,11 +39,14 @@ ScreenPage {
         Item {
             id: outerIconContainer
             objectName: "outerIconContainer"
+            // Its bottom sits the given offset above the content's bottom, clear of the footer
+            // bar; in landscape it reaches up to the title bar.
+            z: 1
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: screen.layout.iconHalfBottom * screen.u
             width: screen.layout.resizeData ? parent.width / 2 : parent.width
-            height: screen.layout.resizeData ? parent.height : parent.height / 2
+            height: screen.layout.resizeData ? parent.height - anchors.bottomMargin : parent.height / 2
             Item {
                 id: iconContainer
                 objectName: "iconContainer"

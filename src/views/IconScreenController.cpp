@@ -19,7 +19,8 @@ void IconScreenController::windowResized()
 {
     const double width = frame().usableWidth();
     const double height = frame().usableHeight();
-    if (rules::orientationChanged(m_landscape, width, height))
+    // The first known size lays the screen out; later ones only when the orientation turns.
+    if (!m_layoutApplied || rules::orientationChanged(m_landscape, width, height))
         applyLayout(width, height);
 }
 
@@ -29,6 +30,7 @@ void IconScreenController::applyLayout(double widthPx, double heightPx)
         return;
     const rules::IconScreenLayout layout = rules::iconScreenLayout(
         widthPx, heightPx, scaleRatio(), OvriMobile::kTitleBarHeight, frame().platform().physicalDpi());
+    m_layoutApplied = true;
     m_landscape = layout.landscape;
     m_propRatio = widthPx / heightPx;
     m_logoSize = layout.logoSize;

@@ -52,6 +52,7 @@ protected:
 private:
     void applyLayout(double widthPx, double heightPx);
 
+    bool m_layoutApplied = false;
     bool m_landscape = false;
     bool m_guardNavigation = false;
     double m_propRatio = 1;

@@ -38,7 +38,7 @@ ScreenPage {
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 200 * Theme.u
+                width: 150 * Theme.u
                 height: width
                 source: Theme.picture("ovriLogo")
                 fillMode: Image.PreserveAspectFit

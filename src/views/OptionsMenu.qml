@@ -21,18 +21,28 @@ Popup {
     contentItem: Column {
         Repeater {
             model: menu.controller.menuItems
-            delegate: ItemDelegate {
+            delegate: AbstractButton {
+                id: entry
                 required property var modelData
                 required property int index
                 objectName: modelData.objectName
-                width: Math.max(260 * Theme.u, implicitWidth)
-                height: 72 * Theme.u
+                width: Math.max(240 * Theme.u, label.implicitWidth + 40 * Theme.u)
+                height: 56 * Theme.u
                 text: modelData.label
                 Accessible.name: modelData.label
-                font: Theme.popupFontBig
-                palette.text: Theme.text
-                palette.windowText: Theme.text
                 onClicked: menu.controller.runMenuItem(index)
+                background: Rectangle {
+                    color: entry.pressed ? Theme.panelPressed : "transparent"
+                    radius: 6 * Theme.u
+                }
+                contentItem: Text {
+                    id: label
+                    leftPadding: 16 * Theme.u
+                    text: entry.text
+                    font: Theme.popupFontBig
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }

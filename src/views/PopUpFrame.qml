@@ -41,10 +41,13 @@ Popup {
             contentHeight: label.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: textArea.contentHeight > textArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             Text {
                 id: label
                 objectName: "popUpTextLabel"
-                width: textArea.width
+                width: textArea.width - 12 * Theme.u
                 text: popup.text
                 font: Theme.popupFontBig
                 color: Theme.popupText

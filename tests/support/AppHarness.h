@@ -58,11 +58,11 @@ public:
             dump(child, depth + 1);
     }
 
-    // Whether the popup or menu named `name` is open.
+    // Whether the popup or menu named `name` is shown (a closing one counts until it is gone).
     [[nodiscard]] bool isOpen(const QString& name) const
     {
         for (QObject* found : window()->findChildren<QObject*>(name))
-            if (found->property("opened").toBool())
+            if (found->property("visible").toBool())
                 return true;
         return false;
     }

@@ -1,0 +1,8 @@
+import QtQuick
+import Ovri
+
+// Emergency Supply Kit: a tap advances an item's checkmark.
+RecordListView {
+    list: ChecklistController {}
+    rowDelegate: CheckboxListItemRenderer {}
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Ovri
+
+// One list row: a picture at the left and two lines of text (label and message), in the row
+// style "numberListStyle". A tap is reported to the list's controller.
+Rectangle {
+    id: row
+    required property int index
+    property string rowPicture
+    property string rowLabel
+    property string rowMessage
+    property real pictureSize: 50
+    readonly property var listView: ListView.view
+    readonly property bool selected: listView && listView.currentIndex === index
+
+    width: listView ? listView.width : 0
+    height: Math.max(pictureSize + 24, 92) * Theme.u
+    color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
+    Accessible.role: Accessible.ListItem
+    Accessible.name: rowLabel + " " + rowMessage
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Math.max(1, Theme.u)
+        color: Theme.background
+    }
+    Image {
+        id: pictureItem
+        x: 16 * Theme.u
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.pictureSize * Theme.u
+        height: width
+        source: row.rowPicture ? Theme.dataPicture(row.rowPicture) : ""
+        sourceSize: Qt.size(100, 100)
+        fillMode: Image.PreserveAspectFit
+    }
+    Column {
+        anchors {
+            left: pictureItem.right; leftMargin: 16 * Theme.u
+            right: parent.right; rightMargin: 16 * Theme.u
+            verticalCenter: parent.verticalCenter
+        }
+        spacing: 2 * Theme.u
+        Text {
+            width: parent.width
+            visible: text.length > 0
+            text: row.rowLabel
+            color: Theme.text
+            font: Theme.myNewSmallFont
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            visible: text.length > 0
+            text: row.rowMessage
+            color: Theme.secondaryText
+            font: Theme.bodyFont
+            elide: Text.ElideRight
+        }
+    }
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: row.listView.rowTapped(row.index)
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Ovri
+
+// Key Numbers: key emergency phone numbers; a tap dials.
+RecordListView {
+    list: RecordListController { profileName: "numberResources" }
+    rowDelegate: NumberListItemRenderer {}
+}

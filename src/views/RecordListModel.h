@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The rows of one list table, in the order the table returned them. Its roles are the table's
+// column names, so a row renderer reads `name`, `phone` or `checkmark` directly.
+class RecordListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by a record list controller")
+public:
+    explicit RecordListModel(QStringList columns, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces every row (values in column order).
+    void setRows(QList<QStringList> rows);
+    // One value of a row by column name; empty for an unknown row or column.
+    [[nodiscard]] QString value(int row, const QString& column) const;
+    // Changes one value in place (the checklist's tick), without re-sorting.
+    void setValue(int row, const QString& column, const QString& value);
+    [[nodiscard]] const QStringList& columns() const { return m_columns; }
+
+private:
+    QStringList m_columns;
+    QList<QStringList> m_rows;
+};

@@ -1,0 +1,11 @@
+import QtQuick
+
+// A Key Websites row: its picture, the site's name and its address.
+ListRow {
+    required property string webname
+    required property string webadd
+    required property string originalItem
+    rowPicture: originalItem
+    rowLabel: webname
+    rowMessage: webadd
+}
