@@ -6,8 +6,8 @@ import Ovri
 AbstractButton {
     id: button
     property string picture
-    implicitWidth: 64 * Theme.u
-    implicitHeight: 64 * Theme.u
+    implicitWidth: 56 * Theme.u
+    implicitHeight: 56 * Theme.u
     Accessible.name: text
     opacity: enabled ? 1 : 0.4
     background: Image {
@@ -19,7 +19,7 @@ AbstractButton {
         sourceSize: Qt.size(80, 80)
         fillMode: Image.PreserveAspectFit
         anchors.centerIn: parent
-        width: 40 * Theme.u
-        height: 40 * Theme.u
+        width: 36 * Theme.u
+        height: 36 * Theme.u
     }
 }

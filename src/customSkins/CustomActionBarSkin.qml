@@ -18,14 +18,16 @@ Item {
     Row {
         id: navigationRow
         anchors { left: parent.left; leftMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
-        spacing: 8 * Theme.u
+        spacing: 6 * Theme.u
     }
     Text {
         objectName: "titleText"
-        // Centred in the bar, clear of the wider of the two button areas.
-        readonly property real sideRoom: Math.max(navigationRow.width, actionRow.width) + 12 * Theme.u
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-        width: Math.max(0, parent.width - 2 * sideRoom)
+        anchors {
+            left: navigationRow.right; right: actionRow.left
+            leftMargin: 8 * Theme.u; rightMargin: 8 * Theme.u
+            top: parent.top; bottom: parent.bottom
+        }
+        verticalAlignment: Text.AlignVCenter
         text: bar.title
         color: Theme.text
         font: Theme.myNewBigFont
@@ -37,6 +39,6 @@ Item {
     Row {
         id: actionRow
         anchors { right: parent.right; rightMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
-        spacing: 8 * Theme.u
+        spacing: 6 * Theme.u
     }
 }

@@ -14,7 +14,8 @@ Rectangle {
     readonly property bool selected: listView && listView.currentIndex === index
 
     width: listView ? listView.width : 0
-    height: Math.max(pictureSize + 24, 92) * Theme.u
+    // Tall enough for the picture and for both lines, the second wrapping onto two at most.
+    height: Math.max(Math.max(pictureSize + 24, 92) * Theme.u, lines.implicitHeight + 24 * Theme.u)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage
@@ -35,6 +36,7 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
     }
     Column {
+        id: lines
         anchors {
             left: pictureItem.right; leftMargin: 16 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u
@@ -55,6 +57,8 @@ Rectangle {
             text: row.rowMessage
             color: Theme.secondaryText
             font: Theme.bodyFont
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

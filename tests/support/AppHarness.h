@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 // Starts the whole application on a platform and lets a test act as a person would: find a
@@ -67,9 +68,18 @@ public:
         return false;
     }
 
+    // Lets the window lay out and draw once, so positioners have placed what changed.
+    void settle() const
+    {
+        QSignalSpy rendered(window(), &QQuickWindow::afterRendering);
+        window()->update();
+        rendered.wait(500);
+    }
+
     // Taps the centre of the named control; false if it is not shown.
     bool tap(const QString& name) const
     {
+        settle();
         QQuickItem* target = item(name);
         if (!target)
             return false;
@@ -90,11 +100,19 @@ public:
     void resize(int width, int height) const
     {
         window()->resize(width, height);
-        QTest::qWaitFor([&] { return window()->width() == width && window()->height() == height; });
+        QTest::qWaitFor([&] {
+            return window()->width() == width && window()->height() == height &&
+                   window()->contentItem()->width() == width;
+        });
+        settle();
     }
 
     // Saves what the window shows.
-    bool screenshot(const QString& path) const { return window()->grabWindow().save(path); }
+    bool screenshot(const QString& path) const
+    {
+        settle();
+        return window()->grabWindow().save(path);
+    }
 
 private:
     static QQuickItem* findVisible(QQuickItem* root, const QString& name)

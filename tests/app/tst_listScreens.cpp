@@ -1,0 +1,128 @@
+// The three list screens as a person uses them: from the home tile to a dialled number, with
+// typing into the entry panel and tapping the title-bar buttons.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "views/RecordListController.h"
+#include "views/RecordListModel.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+class ListScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addAndDialANumber();
+    void tilesOpenTheirScreens_data();
+    void tilesOpenTheirScreens();
+    void backKeyFromEditAsksThenLeaves();
+};
+
+namespace {
+RecordListController* listOf(const AppHarness& app)
+{
+    return qobject_cast<RecordListController*>(app.controller());
+}
+
+bool typeInto(const AppHarness& app, const QString& field, const QString& text)
+{
+    if (!app.tap(field))
+        return false;
+    for (const QChar character : text)
+        QTest::keyClick(app.window(), character.toLatin1());
+    return true;
+}
+} // namespace
+
+void ListScreensTest::addAndDialANumber()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap("btn1"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    RecordListController* list = listOf(app);
+    QVERIFY(list);
+    const int shipped = list->model()->rowCount();
+    QVERIFY(shipped > 0);
+
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("editListItem"));
+    QVERIFY(app.tap("editListItem"));
+    QTRY_VERIFY(app.item("entryPanel"));
+    QVERIFY(typeInto(app, "g", "Grandma"));
+    QVERIFY(typeInto(app, "d", "2025550147"));
+    QCOMPARE(list->g(), QStringLiteral("Grandma"));
+    QCOMPARE(list->d(), QStringLiteral("2025550147"));
+    QVERIFY(app.tap("saveButton"));
+    QCOMPARE(list->model()->rowCount(), shipped + 1);
+    QCOMPARE(list->g(), QString());
+    // An empty panel: the cancel-or-done button ends editing.
+    QVERIFY(app.tap("cancelDoneButton"));
+    QCOMPARE(list->state(), QStringLiteral("viewState"));
+    QTRY_VERIFY(!app.item("entryPanel"));
+
+    int row = -1;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (list->model()->value(i, "name") == QLatin1String("Grandma"))
+            row = i;
+    QVERIFY(row >= 0);
+    auto* view = app.item("l");
+    QVERIFY(view);
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+    QTRY_VERIFY(app.item("l"));
+    list->rowTapped(row);
+    QCOMPARE(platform.openedUrls.last(), QUrl("tel:(202) 555-0147"));
+    QCOMPARE(list->state(), QStringLiteral("linkJump"));
+    platform.returnToForeground();
+    QCOMPARE(list->state(), QStringLiteral("viewState"));
+}
+
+void ListScreensTest::tilesOpenTheirScreens_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("numbers") << "btn1" << "numberResources" << "Key Numbers";
+    QTest::newRow("websites") << "btn2" << "webResources" << "Key Websites";
+    QTest::newRow("checklist") << "btn3" << "checklist" << "Emergency Supply Kit";
+}
+
+void ListScreensTest::tilesOpenTheirScreens()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap(tile));
+    QVERIFY(app.waitForScreen(screen));
+    QCOMPARE(app.controller()->title(), title);
+    QVERIFY(listOf(app)->model()->rowCount() > 0);
+    QVERIFY(app.tap("homeButton"));
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+}
+
+void ListScreensTest::backKeyFromEditAsksThenLeaves()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.tap("btn3"));
+    QVERIFY(app.waitForScreen("checklist"));
+    listOf(app)->editContent_changeStatesClick();
+    app.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(app.isOpen("alertPopUp"));
+    QCOMPARE(app.popups()->confirmText(),
+             QStringLiteral("Data has not been saved. Leave Without Saving?"));
+    QCOMPARE(app.activeScreen(), QStringLiteral("checklist"));
+    QVERIFY(app.tap("confirmButton"));
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+}
+
+QTEST_MAIN(ListScreensTest)
+#include "tst_listScreens.moc"

@@ -1,0 +1,572 @@
+// The record list editor's decision tables and flows, on the controllers of the three screens
+// over a real user database (seeded from the built seed).
+#include "../support/FakePlatform.h"
+#include "../support/Files.h"
+#include "ovriMobile.h"
+#include "store/Connection.h"
+#include "views/ChecklistController.h"
+#include "views/PopupHost.h"
+#include "views/RecordListController.h"
+#include "views/RecordListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <memory>
+
+namespace {
+const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
+const QString kUserPhone = QStringLiteral("assets//images/phone.png");
+const QString kInvalid = QStringLiteral("Invalid Phone Number: Please correct and try again.");
+const QString kLeave = QStringLiteral("Data has not been saved. Leave Without Saving?");
+
+// One device with the frame, and a record list screen's controller on it.
+struct Screen {
+    explicit Screen(const QString& profile)
+        : frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
+                                            platform.applicationFolder().toStdString()})
+    {
+        if (profile == QLatin1String("checklist"))
+            list = std::make_unique<ChecklistController>();
+        else {
+            list = std::make_unique<RecordListController>();
+            list->setProfileName(profile);
+        }
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list->created();
+        list->activated();
+    }
+    [[nodiscard]] QString value(int row, const QString& column) const
+    {
+        return list->model()->value(row, column);
+    }
+    [[nodiscard]] int rows() const { return list->model()->rowCount(); }
+    [[nodiscard]] int rowNamed(const QString& column, const QString& text) const
+    {
+        for (int i = 0; i < rows(); ++i)
+            if (value(i, column) == text)
+                return i;
+        return -1;
+    }
+    [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
+    // Adds a row through the editor as a person does: type, then save.
+    void add(const QString& g, const QString& d)
+    {
+        list->setG(g);
+        list->setD(d);
+        list->saveEdit_clickHandler();
+    }
+    // Row identifiers in list order, read from the file.
+    [[nodiscard]] QList<int> rowIds(const char* table) const
+    {
+        SQLite::Database db(userDatabase().toStdString());
+        SQLite::Statement query(db, std::string("SELECT rowid FROM ") + table);
+        QList<int> ids;
+        while (query.executeStep())
+            ids.append(query.getColumn(0).getInt());
+        return ids;
+    }
+
+    FakePlatform platform;
+    OvriMobile frame;
+    std::unique_ptr<RecordListController> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+const QString seedFile() { return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"); }
+} // namespace
+
+class RecordListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensSeededAndSorted();
+    void cancelOrDone_data();
+    void cancelOrDone();
+    void phoneNumbers_data();
+    void phoneNumbers();
+    void shippedRowsAreLocked();
+    void updateMovesRowAndEndsEditing();
+    void refusedUpdateKeepsRowLoadedAndBackdrop();
+    void deleteKeepsIdentifiersDense();
+    void resetListRestoresTheSeed();
+    void editListWhileRowLoaded();
+    void leaveCheck_data();
+    void leaveCheck();
+    void backKeyTurnsOpenConfirmationIntoLeaveQuestion();
+    void menuKeyTogglesOnlyWithoutPopups();
+    void dialAndReturnFromCall();
+    void websiteAddressCompletion_data();
+    void websiteAddressCompletion();
+    void checklistCycleAndGroups();
+    void resetCheckMarks();
+    void interruptedRebuildRepairedOnOpening();
+    void unopenableDatabaseShowsEmptyList();
+};
+
+void RecordListTest::opensSeededAndSorted()
+{
+    Screen s(QStringLiteral("numberResources"));
+    QVERIFY(QFile::exists(s.userDatabase()));
+    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QVERIFY(s.rows() > 0);
+    for (int i = 1; i < s.rows(); ++i)
+        QVERIFY(s.value(i - 1, "name").compare(s.value(i, "name"), Qt::CaseInsensitive) <= 0);
+    QCOMPARE(s.list->selectedIndex(), -1);
+    QVERIFY(s.list->listEnabled());
+    QCOMPARE(s.list->title(), QStringLiteral("Key Numbers"));
+    QCOMPARE(s.list->menuItems().size(), 2);
+}
+
+void RecordListTest::cancelOrDone_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("staysEditing");
+    QTest::newRow("user row, fields loaded") << "user" << true << true;
+    QTest::newRow("shipped row, text typed") << "shipped" << true << true;
+    QTest::newRow("shipped row, fields empty") << "shipped" << false << false;
+    QTest::newRow("nothing selected, text typed") << "none" << true << true;
+    QTest::newRow("nothing selected, fields empty") << "none" << false << false;
+}
+
+void RecordListTest::cancelOrDone()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, typed);
+    QFETCH(bool, staysEditing);
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("Aunt May", "555-123-4567");
+    const int user = s.rowNamed("name", "Aunt May");
+    const int shipped = s.rowNamed("originalItem", kFavoritePhone);
+    if (selection == "user")
+        s.list->rowTapped(user);
+    else if (selection == "shipped")
+        s.list->rowTapped(shipped);
+    if (typed && selection != "user")
+        s.list->setD("12");
+    s.list->cancelDone_clickHandler();
+
+    QCOMPARE(s.list->state(), staysEditing ? QStringLiteral("editState") : QStringLiteral("viewState"));
+    QCOMPARE(s.list->g(), QString());
+    QCOMPARE(s.list->d(), QString());
+    QCOMPARE(s.list->selectedIndex(), -1);
+    QVERIFY(s.list->listEnabled());
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
+    QCOMPARE(s.list->cancelDonePicture(), QStringLiteral("doneButtonIcon"));
+    QVERIFY(!s.list->deleteEnabled());
+}
+
+void RecordListTest::phoneNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::newRow("seven digits") << "555.1234" << "555-1234";
+    QTest::newRow("ten digits with brackets") << "(202) 555 0147" << "(202) 555-0147";
+    QTest::newRow("ten digits with hyphens") << "202-555-0147" << "(202) 555-0147";
+    QTest::newRow("three digits") << "911" << "";
+    QTest::newRow("country code") << "+1 202 555 0147" << "";
+    QTest::newRow("no digits") << "call me" << "";
+}
+
+void RecordListTest::phoneNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Screen s(QStringLiteral("numberResources"));
+    const int before = s.rows();
+    s.list->editContent_changeStatesClick();
+    s.add("Dr. Patel", typed);
+    if (stored.isEmpty()) {
+        QCOMPARE(s.rows(), before);
+        QVERIFY(s.list->popups()->helpOpen());
+        QCOMPARE(s.list->popups()->helpText(), kInvalid);
+        // The fields keep exactly what was typed.
+        QCOMPARE(s.list->g(), QStringLiteral("Dr. Patel"));
+        QCOMPARE(s.list->d(), typed);
+        return;
+    }
+    QCOMPARE(s.rows(), before + 1);
+    const int row = s.rowNamed("name", "Dr. Patel");
+    QCOMPARE(s.value(row, "phone"), stored);
+    QCOMPARE(s.value(row, "originalItem"), kUserPhone);
+    QCOMPARE(s.list->d(), QString());
+    // The link carries the formatted text.
+    s.list->doneClick();
+    s.list->rowTapped(row);
+    QCOMPARE(s.platform.openedUrls.last(), QUrl("tel:" + stored));
+}
+
+void RecordListTest::shippedRowsAreLocked()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.list->setG("typed name");
+    const int shipped = s.rowNamed("originalItem", kFavoritePhone);
+    const QString name = s.value(shipped, "name");
+    s.list->rowTapped(shipped);
+    QCOMPARE(s.list->selectedIndex(), shipped);
+    QVERIFY(s.list->listEnabled());
+    QVERIFY(!s.list->deleteEnabled());
+    QCOMPARE(s.list->g(), QStringLiteral("typed name"));
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
+    // Saving while it is selected adds a new user row and leaves the shipped one alone.
+    const int before = s.rows();
+    s.list->setD("555-0000");
+    s.list->saveEdit_clickHandler();
+    QVERIFY(!s.list->popups()->confirmOpen());
+    QCOMPARE(s.rows(), before + 1);
+    QVERIFY(s.rowNamed("name", name) >= 0);
+    QCOMPARE(s.value(s.rowNamed("name", name), "originalItem"), kFavoritePhone);
+}
+
+void RecordListTest::updateMovesRowAndEndsEditing()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("aaa first", "555-1111");
+    int row = s.rowNamed("name", "aaa first");
+    QCOMPARE(row, 0);
+    s.list->rowTapped(row);
+    QCOMPARE(s.list->g(), QStringLiteral("aaa first"));
+    QCOMPARE(s.list->d(), QStringLiteral("555-1111"));
+    QVERIFY(!s.list->listEnabled());
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("updateIcon"));
+    QCOMPARE(s.list->cancelDonePicture(), QStringLiteral("cancelIcon"));
+    QVERIFY(s.list->deleteEnabled());
+
+    s.list->setG("zzz last");
+    s.list->saveEdit_clickHandler();
+    QVERIFY(s.list->popups()->confirmOpen());
+    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will overwrite the selected entry."));
+    s.list->popups()->confirmClosed(true);
+    QCOMPARE(s.rowNamed("name", "aaa first"), -1);
+    QCOMPARE(s.rowNamed("name", "zzz last"), s.rows() - 1);
+    QCOMPARE(s.list->selectedIndex(), -1);
+    QVERIFY(s.list->listEnabled());
+    QCOMPARE(s.list->g(), QString());
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
+    QVERIFY(!s.list->deleteEnabled());
+    QVERIFY(!s.list->popups()->modalBackVisible());
+}
+
+void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("Neighbour", "555-2222");
+    const int row = s.rowNamed("name", "Neighbour");
+    s.list->rowTapped(row);
+    s.list->setD("12");
+    s.list->saveEdit_clickHandler();
+    s.list->popups()->confirmClosed(true);
+    QVERIFY(s.list->popups()->helpOpen());
+    QCOMPARE(s.list->popups()->helpText(), kInvalid);
+    QVERIFY(s.list->popups()->modalBackVisible());
+    QCOMPARE(s.value(row, "phone"), QStringLiteral("555-2222"));
+    QCOMPARE(s.list->selectedIndex(), row);
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("updateIcon"));
+    s.list->popups()->helpClosed();
+    QVERIFY(!s.list->popups()->modalBackVisible());
+}
+
+void RecordListTest::deleteKeepsIdentifiersDense()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("Babysitter", "555-3333");
+    s.add("Plumber", "555-4444");
+    const int before = s.rows();
+    s.list->rowTapped(s.rowNamed("name", "Babysitter"));
+    s.list->deleteButton_clickHandler();
+    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will delete selected entry."));
+    // Cancel deletes nothing.
+    s.list->popups()->confirmClosed(false);
+    QCOMPARE(s.rows(), before);
+    s.list->deleteButton_clickHandler();
+    s.list->popups()->confirmClosed(true);
+    QCOMPARE(s.rows(), before - 1);
+    QCOMPARE(s.rowNamed("name", "Babysitter"), -1);
+    QList<int> expected;
+    for (int i = 1; i < before; ++i)
+        expected.append(i);
+    QCOMPARE(s.rowIds("keynum"), expected);
+    // The row now shown where it was is addressed by its new identifier.
+    const int plumber = s.rowNamed("name", "Plumber");
+    s.list->rowTapped(plumber);
+    s.list->setD("555-9999");
+    s.list->saveEdit_clickHandler();
+    s.list->popups()->confirmClosed(true);
+    QCOMPARE(s.value(s.rowNamed("name", "Plumber"), "phone"), QStringLiteral("555-9999"));
+    QCOMPARE(s.rows(), before - 1);
+}
+
+void RecordListTest::resetListRestoresTheSeed()
+{
+    Screen s(QStringLiteral("numberResources"));
+    QList<QString> seedNames;
+    for (int i = 0; i < s.rows(); ++i)
+        seedNames.append(s.value(i, "name"));
+    s.list->editContent_changeStatesClick();
+    s.add("One", "555-0001");
+    s.add("Two", "555-0002");
+    s.add("Three", "555-0003");
+    s.list->rowTapped(s.rowNamed("name", "Two"));
+    s.list->setG("Two changed");
+    s.list->saveEdit_clickHandler();
+    s.list->popups()->confirmClosed(true);
+    s.list->setG("still typed");
+    s.list->runMenuItem(0);
+    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will delete all user entries on this page."));
+    s.list->popups()->confirmClosed(true);
+    QList<QString> names;
+    for (int i = 0; i < s.rows(); ++i) {
+        names.append(s.value(i, "name"));
+        QCOMPARE(s.value(i, "originalItem"), kFavoritePhone);
+    }
+    QCOMPARE(names, seedNames);
+    // The state and the typed text stay.
+    QCOMPARE(s.list->state(), QStringLiteral("editState"));
+    QCOMPARE(s.list->g(), QStringLiteral("still typed"));
+    QVERIFY(s.list->listEnabled());
+}
+
+void RecordListTest::editListWhileRowLoaded()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("Coach", "555-5555");
+    const int before = s.rows();
+    s.list->rowTapped(s.rowNamed("name", "Coach"));
+    s.list->editContent_changeStatesClick();
+    QCOMPARE(s.list->selectedIndex(), -1);
+    QCOMPARE(s.list->g(), QStringLiteral("Coach"));
+    QVERIFY(!s.list->listEnabled());
+    QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("updateIcon"));
+    // With nothing selected, Save adds a new row; the reload enables the list again.
+    s.list->saveEdit_clickHandler();
+    QCOMPARE(s.rows(), before + 1);
+    QVERIFY(s.list->listEnabled());
+}
+
+void RecordListTest::leaveCheck_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("home");
+    QTest::newRow("edit state, home button") << true << true;
+    QTest::newRow("edit state, back key") << true << false;
+    QTest::newRow("view state, home button") << false << true;
+    QTest::newRow("view state, back key") << false << false;
+}
+
+void RecordListTest::leaveCheck()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, home);
+    Screen s(QStringLiteral("numberResources"));
+    s.frame.slideView(QStringLiteral("infoPage")); // a screen to go back from
+    QSignalSpy pops(&s.frame, home ? &OvriMobile::popToHomeRequested : &OvriMobile::popRequested);
+    if (editing)
+        s.list->editContent_changeStatesClick();
+    if (home)
+        s.list->leavePageCheckHome();
+    else
+        s.list->keyDown(ScreenController::Key::Back);
+    if (!editing) {
+        QCOMPARE(pops.count(), 1);
+        return;
+    }
+    // Asked even though nothing was typed.
+    QCOMPARE(pops.count(), 0);
+    QVERIFY(s.list->popups()->confirmOpen());
+    QCOMPARE(s.list->popups()->confirmText(), kLeave);
+    s.list->popups()->confirmClosed(true);
+    QCOMPARE(pops.count(), 1);
+}
+
+void RecordListTest::backKeyTurnsOpenConfirmationIntoLeaveQuestion()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.frame.slideView(QStringLiteral("infoPage"));
+    QSignalSpy pops(&s.frame, &OvriMobile::popRequested);
+    s.list->editContent_changeStatesClick();
+    s.add("Kept", "555-6666");
+    const int before = s.rows();
+    s.list->rowTapped(s.rowNamed("name", "Kept"));
+    s.list->deleteButton_clickHandler();
+    s.list->keyDown(ScreenController::Key::Back);
+    QCOMPARE(s.list->popups()->confirmText(), kLeave);
+    s.list->popups()->confirmClosed(true);
+    QCOMPARE(pops.count(), 1);
+    QCOMPARE(s.rows(), before); // the delete did not run
+}
+
+void RecordListTest::menuKeyTogglesOnlyWithoutPopups()
+{
+    Screen s(QStringLiteral("numberResources"));
+    s.list->keyDown(ScreenController::Key::Menu);
+    QVERIFY(s.frame.optionsMenuOpen());
+    s.list->keyDown(ScreenController::Key::Menu);
+    QVERIFY(!s.frame.optionsMenuOpen());
+    s.list->showHelp();
+    s.list->keyDown(ScreenController::Key::Menu);
+    QVERIFY(!s.frame.optionsMenuOpen());
+}
+
+void RecordListTest::dialAndReturnFromCall()
+{
+    Screen s(QStringLiteral("numberResources"));
+    const int row = s.rowNamed("name", "Poison Control");
+    QVERIFY(row >= 0);
+    s.list->rowTapped(row);
+    QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(s.platform.openedUrls.last(), QUrl("tel:" + s.value(row, "phone")));
+    QCOMPARE(s.list->selectedIndex(), -1);
+    // Tapping again while still in linkJump dials again.
+    s.list->rowTapped(row);
+    QCOMPARE(s.platform.openedUrls.size(), 2);
+    // Deactivated while the call runs, the screen closes its connection and reopens it on return.
+    s.list->deactivated();
+    QVERIFY(!s.list->connected());
+    s.list->activated();
+    s.list->returnView();
+    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QVERIFY(s.list->connected());
+}
+
+void RecordListTest::websiteAddressCompletion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
+    QTest::newRow("secure, capitals kept") << "HTTPS://Example.org/Plan" << "HTTPS://Example.org/Plan";
+    QTest::newRow("other scheme") << "ftp://example.org" << "http://ftp://example.org";
+    QTest::newRow("empty") << "" << "http://";
+}
+
+void RecordListTest::websiteAddressCompletion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Screen s(QStringLiteral("webResources"));
+    s.list->editContent_changeStatesClick();
+    s.list->setG("Our school");
+    s.list->setD(typed);
+    s.list->onAdd();
+    const int row = s.rowNamed("webname", "Our school");
+    QCOMPARE(s.value(row, "webadd"), stored);
+    QCOMPARE(s.value(row, "originalItem"), QStringLiteral("assets//images/star.png"));
+    s.list->doneClick();
+    s.list->rowTapped(row);
+    QCOMPARE(s.platform.openedUrls.last(), QUrl(stored));
+    QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+}
+
+void RecordListTest::checklistCycleAndGroups()
+{
+    Screen s(QStringLiteral("checklist"));
+    QCOMPARE(s.list->menuItems().size(), 3);
+    s.list->editContent_changeStatesClick();
+    s.list->setD("Spare house key");
+    s.list->saveEdit_clickHandler();
+    QCOMPARE(s.value(s.rowNamed("description", "Spare house key"), "label"), QString());
+    s.list->doneClick();
+
+    const int shipped = 0;
+    const QString description = s.value(shipped, "description");
+    const QStringList cycle = {"assets//images/checkedBoxFav.png", "assets//images/naBoxFav.png",
+                               "assets//images/boxUncheckedFav.png"};
+    for (const QString& expected : cycle) {
+        s.list->rowTapped(shipped);
+        // Ticked in place: same position, new picture, no re-sort.
+        QCOMPARE(s.value(shipped, "description"), description);
+        QCOMPARE(s.value(shipped, "checkmark"), expected);
+        QCOMPARE(s.list->selectedIndex(), -1);
+    }
+    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    // After a rebuild the six groups are in order: open, done, n/a; shipped before user.
+    const int user = s.rowNamed("description", "Spare house key");
+    s.list->rowTapped(user);
+    s.list->rowTapped(1);
+    s.list->rowTapped(2);
+    s.list->rowTapped(2);
+    s.list->getChecklist();
+    QString previous;
+    for (int i = 0; i < s.rows(); ++i) {
+        const QString mark = s.value(i, "checkmark");
+        QVERIFY2(previous <= mark, qPrintable(mark));
+        previous = mark;
+    }
+    QCOMPARE(s.value(s.rowNamed("description", "Spare house key"), "checkmark"),
+             QStringLiteral("assets//images/checkedBoxMy.png"));
+}
+
+void RecordListTest::resetCheckMarks()
+{
+    Screen s(QStringLiteral("checklist"));
+    s.list->editContent_changeStatesClick();
+    s.list->setD("Dog's medicine");
+    s.list->saveEdit_clickHandler();
+    s.list->doneClick();
+    for (int i = 0; i < 4; ++i)
+        s.list->rowTapped(i);
+    s.list->rowTapped(s.rowNamed("description", "Dog's medicine"));
+    s.list->runMenuItem(1);
+    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will reset all checkmarks to unselected."));
+    s.list->popups()->confirmClosed(true);
+    for (int i = 0; i < s.rows(); ++i) {
+        const QString mark = s.value(i, "checkmark");
+        if (s.value(i, "description") == QLatin1String("Dog's medicine"))
+            QCOMPARE(mark, QStringLiteral("assets//images/boxUncheckedMy.png"));
+        else
+            QCOMPARE(mark, QStringLiteral("assets//images/boxUncheckedFav.png"));
+    }
+}
+
+void RecordListTest::interruptedRebuildRepairedOnOpening()
+{
+    FakePlatform platform;
+    const QString user = platform.privateFolder() + "/kelvoApp.db";
+    QFile::copy(seedFile(), user);
+    QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        // A rebuild that ended between its copy and its rename: keynum1 holds the sorted rows.
+        SQLite::Database db(user.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TABLE keynum1 AS SELECT * FROM keynum ORDER BY name COLLATE NOCASE ASC");
+        db.exec("INSERT INTO keynum1 VALUES ('Only in the copy', '555-7777', 'assets//images/phone.png')");
+    }
+    OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
+                                                 platform.applicationFolder().toStdString()});
+    RecordListController list;
+    list.setProfileName(QStringLiteral("numberResources"));
+    list.created();
+    bool found = false;
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        found = found || list.model()->value(i, "name") == QLatin1String("Only in the copy");
+    QVERIFY(found);
+    SQLite::Database db(user.toStdString());
+    QVERIFY(!db.tableExists("keynum1"));
+}
+
+void RecordListTest::unopenableDatabaseShowsEmptyList()
+{
+    FakePlatform platform;
+    QDir(platform.privateFolder()).mkpath("kelvoApp.db");
+    OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
+                                                 platform.applicationFolder().toStdString()});
+    RecordListController list;
+    list.setProfileName(QStringLiteral("webResources"));
+    list.created();
+    QCOMPARE(list.model()->rowCount(), 0);
+    // The screen stays usable: editing and saving end silently.
+    list.editContent_changeStatesClick();
+    list.setG("x");
+    list.saveEdit_clickHandler();
+    QCOMPARE(list.model()->rowCount(), 0);
+    QCOMPARE(list.g(), QStringLiteral("x"));
+}
+
+QTEST_MAIN(RecordListTest)
+#include "tst_recordList.moc"
