@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The file browser: folders and ".db" files under the documents folder; in `saveDataState` the
+// file name field above the list and the save button, in `loadDataState` the load button.
+ScreenPage {
+    id: screen
+    readonly property bool saving: browser.state === "saveDataState"
+
+    controller: FileBrowserController { id: browser }
+
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "homeButton"
+            text: qsTr("Home")
+            picture: "homeButton"
+            onClicked: browser.slideViewHome()
+        }
+    ]
+    actionItems: [
+        CustomActionBarButtonSkin {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            picture: "helpButton"
+            onClicked: browser.showHelp()
+        },
+        CustomActionBarButtonSkin {
+            objectName: "cancelBrowser"
+            text: qsTr("Cancel")
+            picture: "cancelIcon"
+            onClicked: browser.cancelClick()
+        },
+        CustomActionBarButtonSkin {
+            objectName: "saveButton"
+            text: qsTr("Save data here")
+            picture: "saveButtonIcon"
+            visible: screen.saving
+            onClicked: browser.saveDataFileClick()
+        },
+        CustomActionBarButtonSkin {
+            objectName: "updateButton"
+            text: qsTr("Load the chosen file")
+            picture: "updateIcon"
+            visible: !screen.saving
+            onClicked: browser.loadDataFile()
+        }
+    ]
+
+    TextField {
+        id: fileNameInput
+        objectName: "fileNameInput"
+        visible: screen.saving
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 * Theme.u }
+        height: 52 * Theme.u
+        font: Theme.popupFontBig
+        placeholderText: qsTr("File name")
+        Accessible.name: qsTr("File name")
+        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        text: browser.fileName
+        onTextEdited: browser.fileName = text
+        onActiveFocusChanged: if (activeFocus) selectAll()
+    }
+
+    ListView {
+        id: browserList
+        objectName: "browserList"
+        function rowTapped(index) { browser.listClickHandler(index) }
+        anchors {
+            left: parent.left; right: parent.right; bottom: parent.bottom
+            top: parent.top; topMargin: screen.saving ? 68 * Theme.u : 0
+        }
+        clip: true
+        model: browser.rows
+        currentIndex: browser.selectedIndex
+        delegate: FileBrowserItemRenderer {}
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+    }
+}

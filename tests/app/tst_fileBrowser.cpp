@@ -1,0 +1,902 @@
+// The file browser as a person meets it: browsing the documents folder, saving the user data
+// under a typed or tapped name, loading a saved file back, and every file that must be refused
+// or write that must fail without losing a byte.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "../support/Files.h"
+#include "views/FileBrowserController.h"
+#include "views/RecordListController.h"
+#include "views/RecordListModel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMap>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+const auto kSaveHelp =
+    QStringLiteral("Choose the directory you would like to save your data file into.");
+const auto kLoadHelp = QStringLiteral("Choose the data file you would like to restore from.") +
+                       QString(49, ' ') +
+                       QStringLiteral("- WARNING - This will replace all current data with data "
+                                      "from the selected file.");
+const auto kOverwrite = QStringLiteral("FILE ALREADY EXISTS. Overwrite existing file?");
+const auto kReplace = QStringLiteral("REPLACE ALL CURRENT DATA?");
+const auto kNothingToSave = QStringLiteral("There is no new data to be saved.");
+const auto kSaveFailed = QStringLiteral(
+    "You may not have the necessary permissions to save data into this directory. Please select "
+    "a different directory.");
+const auto kNothingChosen = QStringLiteral("Select the file to be used to replace current data.");
+const auto kLoaded = QStringLiteral("Database was updated successfully.");
+const auto kInUse = QStringLiteral(
+    "The database is currently in use. Exit and restart the app, then try again.");
+const auto kNotValid = QStringLiteral(
+    "The database you selected is not a valid database file. Please select a valid file.");
+const auto kLoadFailed = QStringLiteral("An error occurred.");
+const auto kBadName = QStringLiteral(
+    "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not begin with "
+    "a dot.");
+const auto kUnreadable =
+    QStringLiteral("This folder cannot be opened. Please select a different directory.");
+
+QString savedMessage(const QString& fileName, const QString& folder)
+{
+    return QStringLiteral("Your data was saved as -") + QString(21, ' ') + fileName +
+           QStringLiteral(" in the directory - ") + folder;
+}
+
+QString seedDatabase() { return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"); }
+
+void runSql(const QString& database, const char* sql)
+{
+    SQLite::Database db(QFile::encodeName(database).toStdString(),
+                        SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(sql);
+}
+
+// Every file and folder under the roots (hidden ones too) with its bytes: two equal snapshots
+// mean nothing was written, replaced, left behind or removed.
+using Snapshot = QMap<QString, QByteArray>;
+Snapshot snapshot(const QStringList& roots)
+{
+    Snapshot all;
+    for (const QString& root : roots) {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            all.insert(info.filePath(), info.isDir() ? QByteArray("<folder>") : files::read(info.filePath()));
+        }
+    }
+    return all;
+}
+
+// This program's own mount namespace (root ignores file modes, so a read-only folder has to be
+// a read-only mount); an empty text when it could be made.
+QString ownMountNamespace()
+{
+    static const QString failure = [] {
+        if (unshare(CLONE_NEWNS) != 0)
+            return QStringLiteral("unshare: ") + QString::fromLocal8Bit(std::strerror(errno));
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return QStringLiteral("private mounts: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }();
+    return failure;
+}
+
+// A folder made read-only by binding it onto itself, for as long as this object lives.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_error = ownMountNamespace();
+        if (!m_error.isEmpty())
+            return;
+        if (mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            m_error = QStringLiteral("bind mount: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_mounted = true;
+        if (mount(nullptr, m_folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                  nullptr) != 0)
+            m_error = QStringLiteral("read-only remount: ") +
+                      QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~ReadOnlyMount()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+    // Why the folder could not be made read-only; empty when it is.
+    [[nodiscard]] QString error() const { return m_error; }
+
+private:
+    QByteArray m_folder;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+// A full disk for this program: files cannot grow past `bytes` while this object lives
+// (writes fail with EFBIG instead of the signal ending the program).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+// One device with the application running on it, and the person's moves on the file browser.
+class Device {
+public:
+    Device() : app(platform) {}
+
+    FakePlatform platform;
+    AppHarness app;
+
+    [[nodiscard]] QString documents() const { return platform.documentsFolder(); }
+    [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
+    [[nodiscard]] Snapshot allFiles() const
+    {
+        return snapshot({platform.documentsFolder(), platform.privateFolder()});
+    }
+
+    // The user database as a first list screen would have made it, with one row of our own.
+    bool createUserDatabase(const char* extraName = "Aunt Mary")
+    {
+        if (!QFile::copy(seedDatabase(), userDatabase()))
+            return false;
+        QFile::setPermissions(userDatabase(), QFile::ReadOwner | QFile::WriteOwner);
+        SQLite::Database db(QFile::encodeName(userDatabase()).toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(db, "INSERT INTO keynum VALUES (:name, '(555) 123-4567', "
+                                     "'assets//images/phone.png')");
+        insert.bind(":name", extraName);
+        insert.exec();
+        return true;
+    }
+
+    // Starts the application and opens the browser from the home screen's options menu.
+    bool openBrowser(const QString& menuItem)
+    {
+        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); }))
+            return false;
+        app.window()->requestActivate();
+        if (!app.tap("optionButton") ||
+            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; }) || !app.tap(menuItem))
+            return false;
+        return app.waitForScreen("fileBrowser");
+    }
+
+    [[nodiscard]] FileBrowserController* browser() const
+    {
+        return qobject_cast<FileBrowserController*>(app.controller());
+    }
+    [[nodiscard]] QString title() const
+    {
+        QQuickItem* text = app.item("titleText");
+        return text ? text->property("text").toString() : QString();
+    }
+
+    // The rows the list shows, top to bottom.
+    [[nodiscard]] QList<QQuickItem*> rowItems() const
+    {
+        QList<QQuickItem*> rows;
+        // Delegates belong to the list's content item as visual children only.
+        if (QQuickItem* list = app.item("browserList"))
+            if (auto* content = list->property("contentItem").value<QQuickItem*>())
+                for (QQuickItem* row : content->childItems())
+                    if (row->objectName() == "fileBrowserItemRenderer" && row->isVisible())
+                        rows.append(row);
+        std::sort(rows.begin(), rows.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        // New delegates all stand at the top until the list has laid them out.
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            if (rows[i]->y() == rows[i - 1]->y())
+                return {};
+        return rows;
+    }
+    [[nodiscard]] QStringList shownRows() const
+    {
+        QStringList names;
+        for (QQuickItem* row : rowItems())
+            names.append(row->property("name").toString());
+        return names;
+    }
+    // Waits until the list shows `expected` in this order.
+    bool waitForRows(const QStringList& expected) const
+    {
+        return QTest::qWaitFor([&] { return shownRows() == expected; }, 2000);
+    }
+    // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
+    bool waitForRowsInAnyOrder(const QStringList& expected) const
+    {
+        const auto normal = [](QStringList rows) {
+            const bool goBack = !rows.isEmpty() && rows.first() == "Go Back";
+            std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
+            return rows;
+        };
+        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); }, 2000);
+    }
+
+    // Taps the row that shows `name`, once it is shown.
+    bool tapRow(const QString& name) const
+    {
+        QQuickItem* target = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                for (QQuickItem* row : rowItems())
+                    if (row->property("name").toString() == name)
+                        target = row;
+                return target != nullptr;
+            },
+            2000);
+        if (!target)
+            return false;
+        app.tapAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        return true;
+    }
+
+    // Types into the file name field, replacing what it held.
+    bool typeFileName(const QString& text) const
+    {
+        QQuickItem* field = app.item("fileNameInput");
+        if (!field || !app.tap("fileNameInput") ||
+            !QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+            return false;
+        QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(app.window(), Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::keyClick(app.window(), c.toLatin1());
+        return field->property("text").toString() == text;
+    }
+    [[nodiscard]] QString fileNameField() const
+    {
+        QQuickItem* field = app.item("fileNameInput");
+        return field ? field->property("text").toString() : QStringLiteral("<not shown>");
+    }
+
+    // The text the open help popup shows, or empty when none opens.
+    [[nodiscard]] QString message() const
+    {
+        const bool shown = QTest::qWaitFor(
+            [this] { return app.popups()->helpOpen() && showsPopupText(app.popups()->helpText()); },
+            2000);
+        return shown ? app.popups()->helpText() : QString();
+    }
+    // Closes the help popup and waits until it has faded out.
+    bool closeMessage() const
+    {
+        return app.tap("closeButton") &&
+               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); });
+    }
+    // The question the open confirm popup shows, or empty when none opens.
+    [[nodiscard]] QString question() const
+    {
+        const bool shown = QTest::qWaitFor(
+            [this] {
+                return app.popups()->confirmOpen() && showsPopupText(app.popups()->confirmText());
+            },
+            2000);
+        return shown ? app.popups()->confirmText() : QString();
+    }
+    // Whether any popup is still on the screen (a closed one fades out, and takes taps meanwhile).
+    [[nodiscard]] bool popupShown() const
+    {
+        for (const char* name : {"alertPopUp", "alertHelpPopUp"})
+            for (QObject* popup : app.window()->findChildren<QObject*>(name))
+                if (popup->property("visible").toBool())
+                    return true;
+        return false;
+    }
+    // Whether a shown popup's label holds `text` (a closing popup may still fade out).
+    [[nodiscard]] bool showsPopupText(const QString& text) const
+    {
+        for (QQuickItem* label : app.window()->findChildren<QQuickItem*>("popUpTextLabel"))
+            if (label->isVisible() && label->property("text").toString() == text)
+                return true;
+        return false;
+    }
+    bool answer(bool confirm) const
+    {
+        return app.tap(confirm ? "confirmButton" : "cancelButton") &&
+               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); }) &&
+               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); }));
+    }
+
+    // The Key Numbers rows as the screen shows them (name and number).
+    QStringList keyNumbers()
+    {
+        app.frame().slideViewHome();
+        if (!app.waitForScreen("ovriMobileHomeView"))
+            return {QStringLiteral("<home not reached>")};
+        app.frame().slideView(QStringLiteral("numberResources"));
+        if (!app.waitForScreen("numberResources"))
+            return {QStringLiteral("<Key Numbers not reached>")};
+        auto* list = qobject_cast<RecordListController*>(app.controller());
+        QStringList rows;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            rows.append(list->model()->value(i, "name") + " " + list->model()->value(i, "phone"));
+        return rows;
+    }
+};
+} // namespace
+
+class FileBrowserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensFromTheMenuInItsState_data();
+    void opensFromTheMenuInItsState();
+    void listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder();
+    void browsingDownAndBackUp_data();
+    void browsingDownAndBackUp();
+    void unreadableFolderShowsOnlyGoBack();
+    void leaves_data();
+    void leaves();
+    void savesUnderTheTypedName_data();
+    void savesUnderTheTypedName();
+    void savingAgainAsksBeforeOverwriting();
+    void tappedFileIsSavedUnderItsNameWithALowerCaseExtension();
+    void nothingToSaveYet();
+    void refusesNamesThatAreNotPlainFileNames_data();
+    void refusesNamesThatAreNotPlainFileNames();
+    void failedSaveLosesNoByte_data();
+    void failedSaveLosesNoByte();
+    void loadNeedsAChosenFileAndBrowsingClearsIt();
+    void refusedOrFailedLoadLosesNoByte_data();
+    void refusedOrFailedLoadLosesNoByte();
+    void savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers();
+    void screenshots();
+};
+
+void FileBrowserTest::opensFromTheMenuInItsState_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("actionButton");
+    QTest::addColumn<QString>("hiddenButton");
+    QTest::newRow("save") << "saveDataItem" << "saveDataState" << "Save User Data" << kSaveHelp
+                          << "saveButton" << "updateButton";
+    QTest::newRow("load") << "loadDataItem" << "loadDataState" << "Load User Data" << kLoadHelp
+                          << "updateButton" << "saveButton";
+}
+
+void FileBrowserTest::opensFromTheMenuInItsState()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, state);
+    QFETCH(QString, title);
+    QFETCH(QString, help);
+    QFETCH(QString, actionButton);
+    QFETCH(QString, hiddenButton);
+
+    Device device;
+    QVERIFY(device.openBrowser(menuItem));
+    QCOMPARE(device.browser()->state(), state);
+    QCOMPARE(device.title(), title);
+    QCOMPARE(device.browser()->navStack(), QStringList{device.documents()});
+    QVERIFY(device.app.item(actionButton));
+    QVERIFY(!device.app.item(hiddenButton));
+    QVERIFY(device.app.item("cancelBrowser") && device.app.item("homeButton"));
+    // The name field only when saving; the list starts below it.
+    const bool saving = state == "saveDataState";
+    QCOMPARE(device.app.item("fileNameInput") != nullptr, saving);
+    QQuickItem* list = device.app.item("browserList");
+    QVERIFY(list);
+    QCOMPARE(list->y(), saving ? 68 * device.app.frame().unit() : 0.0);
+
+    QVERIFY(device.app.tap("helpButton"));
+    QCOMPARE(device.message(), help);
+    QVERIFY(device.closeMessage());
+}
+
+void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder()
+{
+    Device device;
+    const QString docs = device.documents();
+    for (const char* name : {"Family.DB", "notes.DB", "a.db", "notes.txt", "db", "readme",
+                             ".hidden.db", "archive.db.txt"})
+        QVERIFY(files::write(docs + "/" + name, "x"));
+    for (const char* name : {"sub", "photos.db", ".config"})
+        QVERIFY(QDir(docs).mkdir(name));
+    QVERIFY(QFile::link(docs + "/a.db", docs + "/linked.db"));
+    QVERIFY(QFile::link(docs + "/missing.db", docs + "/dangling.db"));
+
+    const QStringList listed = {"Family.DB", "notes.DB", "a.db", "linked.db", "sub", "photos.db"};
+    QStringList systemOrder; // as the folder lists them, unsorted
+    for (const QString& name : QDir(docs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                        QDir::System,
+                                                    QDir::Unsorted))
+        if (listed.contains(name))
+            systemOrder.append(name);
+
+    QVERIFY(device.openBrowser("loadDataItem"));
+    QVERIFY2(device.waitForRows(systemOrder), qPrintable(device.shownRows().join(", ")));
+    const QVariantList rows = device.browser()->rows();
+    for (const QVariant& row : rows) {
+        const QString name = row.toMap().value("name").toString();
+        const bool folder = name == "sub" || name == "photos.db";
+        QCOMPARE(row.toMap().value("itemType").toString(),
+                 folder ? QStringLiteral("assets//images/folder.png")
+                        : QStringLiteral("assets//images/file.png"));
+    }
+    QCOMPARE(device.browser()->selectedIndex(), -1);
+}
+
+void FileBrowserTest::browsingDownAndBackUp_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("save") << "saveDataItem" << "Save to ";
+    QTest::newRow("load") << "loadDataItem" << "Load from ";
+}
+
+void FileBrowserTest::browsingDownAndBackUp()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, prefix);
+
+    Device device;
+    const QString docs = device.documents();
+    QVERIFY(QDir().mkpath(docs + "/Outer/Inner"));
+    QVERIFY(files::write(docs + "/Outer/Inner/deep.db", "x"));
+    QVERIFY(device.openBrowser(menuItem));
+    QVERIFY(device.waitForRows({"Outer"}));
+
+    QVERIFY(device.tapRow("Outer"));
+    QVERIFY(device.waitForRows({"Go Back", "Inner"}));
+    QCOMPARE(device.title(), prefix + "Outer");
+    QVERIFY(device.tapRow("Inner"));
+    QVERIFY(device.waitForRows({"Go Back", "deep.db"}));
+    QCOMPARE(device.title(), prefix + "Inner");
+    QCOMPARE(device.browser()->navStack(),
+             (QStringList{docs, docs + "/Outer", docs + "/Outer/Inner"}));
+    QCOMPARE(device.browser()->currentDir(), docs + "/Outer/Inner");
+
+    QVERIFY(device.tapRow("Go Back"));
+    QVERIFY(device.waitForRows({"Go Back", "Inner"}));
+    QCOMPARE(device.title(), prefix + "Outer");
+    QVERIFY(device.tapRow("Go Back"));
+    // Back at the start folder: no way further up, and the title names the folder.
+    QVERIFY(device.waitForRows({"Outer"}));
+    QCOMPARE(device.title(), prefix + QFileInfo(docs).fileName());
+    QCOMPARE(device.browser()->navStack(), QStringList{docs});
+}
+
+void FileBrowserTest::unreadableFolderShowsOnlyGoBack()
+{
+    Device device;
+    const QString docs = device.documents();
+    QVERIFY(QDir().mkpath(docs + "/Gone"));
+    QVERIFY(files::write(docs + "/kept.db", "x"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.waitForRowsInAnyOrder({"Gone", "kept.db"}));
+
+    // The folder disappears between the listing and the tap.
+    QVERIFY(QDir(docs + "/Gone").removeRecursively());
+    QVERIFY(device.tapRow("Gone"));
+    QCOMPARE(device.message(), kUnreadable);
+    QVERIFY(device.waitForRows({"Go Back"}));
+    QCOMPARE(device.title(), QStringLiteral("Save to Gone"));
+    QVERIFY(device.closeMessage());
+    QVERIFY(device.tapRow("Go Back"));
+    QVERIFY(device.waitForRows({"kept.db"}));
+}
+
+void FileBrowserTest::leaves_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("cancel button") << "cancelBrowser";
+    QTest::newRow("home button") << "homeButton";
+    QTest::newRow("back key") << "";
+}
+
+void FileBrowserTest::leaves()
+{
+    QFETCH(QString, control);
+    Device device;
+    QVERIFY(device.openBrowser("saveDataItem"));
+    if (control.isEmpty())
+        device.app.pressKey(Qt::Key_Escape);
+    else
+        QVERIFY(device.app.tap(control));
+    QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
+}
+
+void FileBrowserTest::savesUnderTheTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("empty field") << "" << "kelvoApp.db";
+    QTest::newRow("backup") << "backup" << "backup.db";
+    QTest::newRow("backup.db") << "backup.db" << "backup.db.db";
+    QTest::newRow("spaces inside") << "my backup" << "my backup.db";
+}
+
+void FileBrowserTest::savesUnderTheTypedName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QByteArray userData = files::read(device.userDatabase());
+    QVERIFY(device.openBrowser("saveDataItem"));
+    if (!typed.isEmpty())
+        QVERIFY(device.typeFileName(typed));
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), savedMessage(saved, device.documents()));
+
+    // Exactly one new file, a byte-for-byte copy; the user database only read.
+    const Snapshot after = device.allFiles();
+    const Snapshot expected{{device.userDatabase(), userData},
+                            {device.documents() + "/" + saved, userData}};
+    QCOMPARE(after, expected);
+    // Listed at once, nothing chosen any more.
+    QVERIFY(device.waitForRows({saved}));
+    QCOMPARE(device.browser()->selectedDBFile(), QString());
+    QCOMPARE(device.browser()->selectedIndex(), -1);
+}
+
+void FileBrowserTest::savingAgainAsksBeforeOverwriting()
+{
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString saved = device.documents() + "/kelvoApp.db";
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), savedMessage("kelvoApp.db", device.documents()));
+    QVERIFY(device.closeMessage());
+    const QByteArray firstSave = files::read(saved);
+
+    runSql(device.userDatabase(), "DELETE FROM keynum");
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.question(), kOverwrite);
+    QVERIFY(device.answer(false));
+    QCOMPARE(files::read(saved), firstSave);
+    QVERIFY(!device.app.popups()->helpOpen());
+
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.question(), kOverwrite);
+    QVERIFY(device.answer(true));
+    QCOMPARE(device.message(), savedMessage("kelvoApp.db", device.documents()));
+    QCOMPARE(files::read(saved), files::read(device.userDatabase()));
+    QVERIFY(files::read(saved) != firstSave);
+}
+
+void FileBrowserTest::tappedFileIsSavedUnderItsNameWithALowerCaseExtension()
+{
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString docs = device.documents();
+    QVERIFY(files::write(docs + "/Family.DB", "an older file"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("Family.DB"));
+    QTRY_COMPARE(device.fileNameField(), QStringLiteral("Family"));
+    QCOMPARE(device.browser()->selectedDBFile(), docs + "/Family.DB");
+    QTRY_COMPARE(device.app.item("browserList")->property("currentIndex").toInt(), 0);
+
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), savedMessage("Family.db", docs));
+    QCOMPARE(files::read(docs + "/Family.db"), files::read(device.userDatabase()));
+    QCOMPARE(files::read(docs + "/Family.DB"), QByteArray("an older file"));
+}
+
+void FileBrowserTest::nothingToSaveYet()
+{
+    Device device;
+    QVERIFY(files::write(device.documents() + "/old.db", "x"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("old.db"));
+    QTRY_COMPARE(device.fileNameField(), QStringLiteral("old"));
+    const Snapshot before = device.allFiles();
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), kNothingToSave);
+    QCOMPARE(device.allFiles(), before);
+    QCOMPARE(device.browser()->selectedDBFile(), QString());
+    QCOMPARE(device.browser()->selectedIndex(), -1);
+}
+
+void FileBrowserTest::refusesNamesThatAreNotPlainFileNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("parent folder") << "../escape";
+    QTest::newRow("subfolder") << "sub/inner";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("hidden name") << ".secret";
+    QTest::newRow("blank") << "   ";
+}
+
+void FileBrowserTest::refusesNamesThatAreNotPlainFileNames()
+{
+    QFETCH(QString, typed);
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    QVERIFY(QDir(device.documents()).mkdir("sub"));
+    const QString outside = QFileInfo(device.documents()).path();
+    const Snapshot before = device.allFiles();
+
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.typeFileName(typed));
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), kBadName);
+    QVERIFY(!device.app.popups()->confirmOpen());
+    QCOMPARE(device.allFiles(), before);
+    QVERIFY(!QFile::exists(outside + "/escape.db"));
+    // The name stays for the person to mend.
+    QCOMPARE(device.fileNameField(), typed);
+}
+
+void FileBrowserTest::failedSaveLosesNoByte_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("target is a folder") << "folder";
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("full disk") << "full";
+}
+
+void FileBrowserTest::failedSaveLosesNoByte()
+{
+    QFETCH(QString, failure);
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString docs = device.documents();
+    const QString target = docs + "/Backups";
+    QVERIFY(QDir(docs).mkdir("Backups"));
+    // An earlier save that a failed one must not spoil.
+    QVERIFY(QFile::copy(seedDatabase(), target + "/kelvoApp.db"));
+    if (failure == "folder")
+        QVERIFY(QDir(target).mkdir("kelvoApp.db.db"));
+
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("Backups"));
+    QVERIFY(device.waitForRowsInAnyOrder(failure == "folder"
+                                             ? QStringList{"Go Back", "kelvoApp.db", "kelvoApp.db.db"}
+                                             : QStringList{"Go Back", "kelvoApp.db"}));
+    const Snapshot before = device.allFiles();
+
+    std::optional<ReadOnlyMount> readOnly;
+    std::optional<FileSizeLimit> fullDisk;
+    if (failure == "folder") {
+        QVERIFY(device.typeFileName("kelvoApp.db"));
+        QVERIFY(device.app.tap("saveButton"));
+        // A folder is never offered for overwriting.
+        QVERIFY(!device.app.popups()->confirmOpen());
+    } else {
+        QVERIFY(device.app.tap("saveButton"));
+        QCOMPARE(device.question(), kOverwrite);
+        if (failure == "read-only") {
+            readOnly.emplace(target);
+            if (!readOnly->error().isEmpty())
+                QSKIP(qPrintable("cannot make a read-only folder here: " + readOnly->error()));
+        } else {
+            fullDisk.emplace(QFileInfo(device.userDatabase()).size() / 3);
+        }
+        QVERIFY(device.answer(true));
+    }
+    QCOMPARE(device.message(), kSaveFailed);
+    fullDisk.reset();
+    QCOMPARE(device.allFiles(), before);
+    QCOMPARE(device.browser()->selectedDBFile(), QString());
+}
+
+void FileBrowserTest::loadNeedsAChosenFileAndBrowsingClearsIt()
+{
+    Device device;
+    const QString docs = device.documents();
+    QVERIFY(QDir().mkpath(docs + "/Sub/Deeper"));
+    QVERIFY(files::write(docs + "/Sub/saved.db", "x"));
+    QVERIFY(device.openBrowser("loadDataItem"));
+    QVERIFY(device.app.tap("updateButton"));
+    QCOMPARE(device.message(), kNothingChosen);
+    QVERIFY(device.closeMessage());
+
+    // Going back up drops the choice.
+    QVERIFY(device.tapRow("Sub"));
+    QVERIFY(device.tapRow("saved.db"));
+    QTRY_COMPARE(device.browser()->selectedDBFile(), docs + "/Sub/saved.db");
+    QVERIFY(device.tapRow("Go Back"));
+    QVERIFY(device.waitForRows({"Sub"}));
+    QVERIFY(device.app.tap("updateButton"));
+    QCOMPARE(device.message(), kNothingChosen);
+    QVERIFY(device.closeMessage());
+
+    // So does entering a folder.
+    QVERIFY(device.tapRow("Sub"));
+    QVERIFY(device.tapRow("saved.db"));
+    QTRY_COMPARE(device.browser()->selectedDBFile(), docs + "/Sub/saved.db");
+    QVERIFY(device.tapRow("Deeper"));
+    QVERIFY(device.waitForRows({"Go Back"}));
+    QVERIFY(device.app.tap("updateButton"));
+    QCOMPARE(device.message(), kNothingChosen);
+    QVERIFY(!device.app.popups()->confirmOpen());
+}
+
+void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text file named .db") << "text" << kNotValid;
+    QTest::newRow("zero length") << "empty" << kNotValid;
+    QTest::newRow("truncated database") << "truncated" << kNotValid;
+    QTest::newRow("lacks fputilities") << "no fputilities" << kNotValid;
+    QTest::newRow("lacks version") << "no version" << kNotValid;
+    QTest::newRow("fails the quick check only") << "unused page" << kNotValid;
+    QTest::newRow("user database in use") << "in use" << kInUse;
+    QTest::newRow("full disk") << "full" << kLoadFailed;
+}
+
+void FileBrowserTest::refusedOrFailedLoadLosesNoByte()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QString, expected);
+
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString chosen = device.documents() + "/candidate.db";
+    QVERIFY(QFile::copy(seedDatabase(), chosen));
+    QFile::setPermissions(chosen, QFile::ReadOwner | QFile::WriteOwner);
+    if (candidate == "text") {
+        QVERIFY(files::write(chosen, QByteArray(3000, 'x') + "\n"));
+    } else if (candidate == "empty") {
+        QVERIFY(files::write(chosen, {}));
+    } else if (candidate == "truncated") {
+        QVERIFY(QFile::resize(chosen, QFileInfo(chosen).size() / 2));
+    } else if (candidate == "no fputilities") {
+        runSql(chosen, "DROP TABLE fputilities");
+    } else if (candidate == "no version") {
+        runSql(chosen, "DROP TABLE version");
+    } else if (candidate == "unused page") {
+        // One more page than the tables use, counted in the header: every table still reads,
+        // but the quick check finds the page that nothing uses.
+        QByteArray bytes = files::read(chosen);
+        const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+        const quint32 pages = (quint32(uchar(bytes[28])) << 24) | (uchar(bytes[29]) << 16) |
+                              (uchar(bytes[30]) << 8) | uchar(bytes[31]);
+        for (int i = 0; i < 4; ++i)
+            bytes[28 + i] = char(((pages + 1) >> (24 - 8 * i)) & 0xff);
+        bytes.append(QByteArray(pageSize, '\0'));
+        QVERIFY(files::write(chosen, bytes));
+    }
+
+    QVERIFY(device.openBrowser("loadDataItem"));
+    QVERIFY(device.tapRow("candidate.db"));
+    QTRY_COMPARE(device.browser()->selectedDBFile(), chosen);
+    QVERIFY(device.app.tap("updateButton"));
+    QCOMPARE(device.question(), kReplace);
+    const Snapshot before = device.allFiles();
+
+    // Another connection reading the user database keeps it from being replaced.
+    std::optional<SQLite::Database> reader;
+    std::optional<SQLite::Statement> reading;
+    std::optional<FileSizeLimit> fullDisk;
+    if (candidate == "in use") {
+        reader.emplace(QFile::encodeName(device.userDatabase()).toStdString());
+        reader->exec("BEGIN");
+        reading.emplace(*reader, "SELECT name FROM keynum");
+        QVERIFY(reading->executeStep());
+    } else if (candidate == "full") {
+        fullDisk.emplace(QFileInfo(chosen).size() / 3);
+    }
+    QVERIFY(device.answer(true));
+    QCOMPARE(device.message(), expected);
+    fullDisk.reset();
+    reading.reset();
+    reader.reset();
+    QCOMPARE(device.allFiles(), before);
+    // The choice stays for another try.
+    QCOMPARE(device.browser()->selectedDBFile(), chosen);
+}
+
+void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers()
+{
+    QByteArray transferred;
+    QStringList firstDeviceRows;
+    {
+        Device first;
+        QVERIFY(first.createUserDatabase("Aunt Mary"));
+        QVERIFY(first.openBrowser("saveDataItem"));
+        QVERIFY(first.typeFileName("transfer"));
+        QVERIFY(first.app.tap("saveButton"));
+        QCOMPARE(first.message(), savedMessage("transfer.db", first.documents()));
+        transferred = files::read(first.documents() + "/transfer.db");
+        QCOMPARE(transferred, files::read(first.userDatabase()));
+        QVERIFY(first.closeMessage());
+        firstDeviceRows = first.keyNumbers();
+    }
+    QVERIFY(firstDeviceRows.contains("Aunt Mary (555) 123-4567"));
+
+    Device second;
+    QVERIFY(second.createUserDatabase("Uncle Bob"));
+    QVERIFY(QDir().mkpath(second.documents() + "/Downloads"));
+    QVERIFY(files::write(second.documents() + "/Downloads/transfer.db", transferred));
+    QVERIFY(second.openBrowser("loadDataItem"));
+    QVERIFY(second.tapRow("Downloads"));
+    QVERIFY(second.tapRow("transfer.db"));
+    QVERIFY(second.app.tap("updateButton"));
+    QCOMPARE(second.question(), kReplace);
+    QVERIFY(second.answer(true));
+    QCOMPARE(second.message(), kLoaded);
+    QCOMPARE(files::read(second.userDatabase()), transferred);
+    QCOMPARE(second.browser()->selectedDBFile(), second.documents() + "/Downloads/transfer.db");
+    QVERIFY(second.closeMessage());
+    QCOMPARE(second.keyNumbers(), firstDeviceRows);
+}
+
+void FileBrowserTest::screenshots()
+{
+    Device device;
+    const QString docs = device.documents();
+    QVERIFY(QDir(docs).mkdir("Backups"));
+    QVERIFY(QDir(docs).mkdir("Downloads"));
+    QVERIFY(files::write(docs + "/Family.DB", "x"));
+    QVERIFY(files::write(docs + "/kelvoApp.db", "x"));
+    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.typeFileName("backup"));
+    QVERIFY(device.tapRow("Backups"));
+    QVERIFY(device.waitForRows({"Go Back"}));
+    QVERIFY(device.typeFileName("backup"));
+    for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
+        device.app.resize(size.width(), size.height());
+        QTest::qWaitFor([&] { return device.app.item("browserList")->width() > 0; });
+        QVERIFY(device.app.screenshot(
+            QStringLiteral("%1/fileBrowser-save-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
+    }
+    device.app.resize(480, 800);
+    QVERIFY(device.app.tap("homeButton"));
+    QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(device.app.tap("optionButton"));
+    QTRY_VERIFY(device.app.tap("loadDataItem"));
+    QVERIFY(device.app.waitForScreen("fileBrowser"));
+    QVERIFY(device.tapRow("Family.DB"));
+    QTRY_VERIFY(device.browser()->selectedIndex() >= 0);
+    for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
+        device.app.resize(size.width(), size.height());
+        QVERIFY(device.app.screenshot(
+            QStringLiteral("%1/fileBrowser-load-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
+    }
+    device.app.resize(480, 800);
+    QVERIFY(device.app.tap("helpButton"));
+    QCOMPARE(device.message(), kLoadHelp);
+    QVERIFY(device.app.screenshot(folder + "/fileBrowser-load-help-480x800.png"));
+}
+
+QTEST_MAIN(FileBrowserTest)
+#include "tst_fileBrowser.moc"
