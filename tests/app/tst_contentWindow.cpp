@@ -1,0 +1,183 @@
+// The content pages in the real web view, in a real window: a threat page and a basic-preparedness
+// page at two densities, an in-page link followed and undone with the back key, and screenshots of
+// each step saved into the build folder for a person to look at.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "views/ContentViewerController.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebView/QtWebView>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+QString screenshotPath(const QString& name)
+{
+    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// Whether the web view's area shows something other than the application's background, that is,
+// whether the page has been painted.
+bool pagePainted(const QImage& shot, const QRect& area)
+{
+    const QColor background(0x02, 0x2A, 0x51);
+    int painted = 0;
+    for (int y = area.top() + 4; y < area.bottom(); y += 16)
+        for (int x = area.left() + 4; x < area.right(); x += 16)
+            if (shot.pixelColor(x, y) != background)
+                ++painted;
+    return painted > 20;
+}
+
+// Receives what a script run in the page returns.
+class ScriptResult : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void receive(const QVariant& result)
+    {
+        value = result;
+        done = true;
+    }
+    QVariant value;
+    bool done = false;
+};
+
+// Runs `script` in the page and waits for its result.
+QVariant runScript(QObject* web, const QString& script)
+{
+    QQmlEngine* engine = qmlEngine(web);
+    ScriptResult result;
+    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
+    const QJSValue callback = engine->evaluate(QStringLiteral(
+        "(function(sink) { return function(r) { sink.receive(r) } })")).call({engine->newQObject(&result)});
+    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback));
+    if (!QTest::qWaitFor([&] { return result.done; }, 10000))
+        return {};
+    return result.value;
+}
+
+// The threat list's "Floods" row, the third.
+QQuickItem* floodsRow(const AppHarness& app)
+{
+    QQuickItem* list = app.item("viewsList");
+    if (!list)
+        return nullptr;
+    for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems())
+        if (row->objectName() == "threatListItemRenderer" && row->property("index").toInt() == 2)
+            return row;
+    return nullptr;
+}
+} // namespace
+
+class ContentWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesReadInTheRealWebView_data();
+    void pagesReadInTheRealWebView();
+};
+
+void ContentWindowTest::pagesReadInTheRealWebView_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QString>("hubButton");
+    QTest::addColumn<QString>("openButton"); // empty: the threat list's "Floods" row
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("page");
+
+    for (const double dpi : {160.0, 320.0}) {
+        const QByteArray density = QByteArray::number(int(dpi));
+        QTest::newRow("Floods at " + density) << dpi << "btn4" << "" << "threatsPageView" << "Floods";
+        QTest::newRow("GettingInformed at " + density)
+            << dpi << "btn6" << "btn1" << "basicPrepPageView" << "GettingInformed";
+    }
+}
+
+void ContentWindowTest::pagesReadInTheRealWebView()
+{
+    QFETCH(double, dpi);
+    QFETCH(QString, hubButton);
+    QFETCH(QString, openButton);
+    QFETCH(QString, viewer);
+    QFETCH(QString, page);
+
+    FakePlatform platform(QStringLiteral("AND 13"), dpi);
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QVERIFY(app.tap(hubButton));
+    QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
+    if (openButton.isEmpty()) {
+        QQuickItem* row = floodsRow(app);
+        QVERIFY(row);
+        app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    } else {
+        QVERIFY(app.tap(openButton));
+    }
+    QVERIFY(app.waitForScreen(viewer));
+
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QObject* web = controller->webView();
+    auto loaded = [web] {
+        return !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(loaded(), 30000);
+    QCOMPARE(web->property("url").toUrl(),
+             QUrl::fromLocalFile(platform.privateFolder() + "/threatPages/" + page + ".html"));
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, 10000);
+
+    const QRect area = controller->webViewRect().toRect();
+    QCOMPARE(area.top(), qRound((72 + 3) * dpi / 240));
+    auto shot = [&] { return app.window()->grabWindow(); };
+    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shot(), area), 20000);
+    const QString name = QStringLiteral("%1-%2dpi").arg(page).arg(int(dpi));
+    QVERIFY(shot().save(screenshotPath(name + "-top")));
+
+    // An in-page link from the page's table of contents, tapped as a person would.
+    QVERIFY(!web->property("canGoBack").toBool());
+    const QVariantList link = runScript(web, QStringLiteral(
+        "(function() { var a = document.querySelector('a[href^=\"#\"]');"
+        " var r = a.getBoundingClientRect();"
+        " return [r.left + r.width / 2, r.top + r.height / 2, a.getAttribute('href')]; })()")).toList();
+    QCOMPARE(link.size(), 3);
+    auto* webItem = qobject_cast<QQuickItem*>(web);
+    app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), 10000);
+    QVERIFY(shot().save(screenshotPath(name + "-link")));
+
+    // Back goes back in the page, and the viewer stays; back again leaves it.
+    app.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(), 10000);
+    QCOMPARE(app.activeScreen(), viewer);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), 10000);
+    app.pressKey(Qt::Key_Escape);
+    QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
+    QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
+}
+
+int main(int argc, char* argv[])
+{
+    // Chromium's sandbox cannot start as root (CI runs as root).
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    // The web view must be initialised before the application object exists.
+    QtWebView::initialize();
+    QGuiApplication app(argc, argv);
+    ContentWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_contentWindow.moc"
