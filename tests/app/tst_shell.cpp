@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -43,6 +44,7 @@ private slots:
     void exitRemovesTemporaryContent();
     void infoPageScrollsAndGoesHome();
     void rotationRelaysOutHomeOnlyOnOrientationChange();
+    void coveredScreensAreMadeAnew();
 };
 
 void ShellTest::startsOnHomeAndChecksTheDatabaseOnce()
@@ -331,6 +333,31 @@ void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange()
     QCOMPARE(home->iconScale(), scale);
     app.resize(480, 800);
     QTRY_VERIFY(!home->resizeData());
+}
+
+void ShellTest::coveredScreensAreMadeAnew()
+{
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QPointer<ScreenController> firstHome = app.controller();
+    app.frame().slideView(QStringLiteral("infoPage"));
+    QVERIFY(app.waitForScreen("infoPage"));
+    // The covered home screen is gone while the info page is shown.
+    QTRY_VERIFY(firstHome.isNull());
+    app.pressKey(Qt::Key_Escape);
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(app.controller() != nullptr);
+    // The threat list stays alive under the screen pushed over it.
+    app.frame().slideView(QStringLiteral("threatsListPage"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    QPointer<ScreenController> list = app.controller();
+    app.frame().slideView(QStringLiteral("infoPage"));
+    QVERIFY(app.waitForScreen("infoPage"));
+    QVERIFY(!list.isNull());
+    app.frame().slideViewBack();
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    QCOMPARE(app.controller(), list.data());
 }
 
 QTEST_MAIN(ShellTest)
