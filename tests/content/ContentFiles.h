@@ -11,6 +11,11 @@ namespace content {
     return std::filesystem::path(OVRI_SOURCE_DIR) / "assets" / "threatPages";
 }
 
+// The content folder as the build ships it (pages copied, stylesheets written).
+[[nodiscard]] inline std::filesystem::path shippedContentFolder() {
+    return std::filesystem::path(OVRI_APP_DIR) / "assets" / "threatPages";
+}
+
 // The whole file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
 

@@ -1,5 +1,5 @@
-// The six stylesheets: one design at six type sizes, so that the sheet chosen for a screen
-// changes the size of the page and nothing else.
+// The six stylesheets as the build ships them: one design at six type sizes, so that the sheet
+// chosen for a screen changes the size of the page and nothing else.
 #include "ContentFiles.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ struct Sheet {
 
 Sheet load(const char* name) {
     Sheet sheet;
-    const auto text = readFile(contentFolder() / name);
+    const auto text = readFile(shippedContentFolder() / name);
     if (!text)
         return sheet;
     sheet.text = *text;
