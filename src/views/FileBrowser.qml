@@ -53,6 +53,8 @@ ScreenPage {
         visible: screen.saving
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 * Theme.u }
         height: 52 * Theme.u
+        leftPadding: 12 * Theme.u
+        rightPadding: 12 * Theme.u
         font: Theme.popupFontBig
         placeholderText: qsTr("File name")
         Accessible.name: qsTr("File name")

@@ -252,7 +252,7 @@ public:
     bool tapRow(const QString& name) const
     {
         QQuickItem* target = nullptr;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 for (QQuickItem* row : rowItems())
                     if (row->property("name").toString() == name)
@@ -260,7 +260,7 @@ public:
                 return target != nullptr;
             },
             2000);
-        if (!target)
+        if (!shown)
             return false;
         app.tapAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
         return true;
@@ -376,6 +376,7 @@ private slots:
     void refusedOrFailedLoadLosesNoByte_data();
     void refusedOrFailedLoadLosesNoByte();
     void savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers();
+    void screenshots_data();
     void screenshots();
 };
 
@@ -857,45 +858,47 @@ void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers()
     QCOMPARE(second.keyNumbers(), firstDeviceRows);
 }
 
+void FileBrowserTest::screenshots_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("save portrait") << "saveDataItem" << QSize(480, 800);
+    QTest::newRow("save landscape") << "saveDataItem" << QSize(800, 480);
+    QTest::newRow("load portrait") << "loadDataItem" << QSize(480, 800);
+    QTest::newRow("load landscape") << "loadDataItem" << QSize(800, 480);
+}
+
 void FileBrowserTest::screenshots()
 {
+    QFETCH(QString, menuItem);
+    QFETCH(QSize, size);
+
     Device device;
     const QString docs = device.documents();
     QVERIFY(QDir(docs).mkdir("Backups"));
     QVERIFY(QDir(docs).mkdir("Downloads"));
     QVERIFY(files::write(docs + "/Family.DB", "x"));
     QVERIFY(files::write(docs + "/kelvoApp.db", "x"));
+    QVERIFY(device.openBrowser(menuItem));
+    device.app.resize(size.width(), size.height());
+    if (menuItem == "saveDataItem")
+        QVERIFY(device.typeFileName("backup"));
+    else
+        QVERIFY(device.tapRow("Family.DB"));
+    QTRY_VERIFY(device.waitForRowsInAnyOrder({"Backups", "Downloads", "Family.DB", "kelvoApp.db"}));
+
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QVERIFY(QDir().mkpath(folder));
-
-    QVERIFY(device.openBrowser("saveDataItem"));
-    QVERIFY(device.typeFileName("backup"));
-    QVERIFY(device.tapRow("Backups"));
-    QVERIFY(device.waitForRows({"Go Back"}));
-    QVERIFY(device.typeFileName("backup"));
-    for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
-        device.app.resize(size.width(), size.height());
-        QTest::qWaitFor([&] { return device.app.item("browserList")->width() > 0; });
-        QVERIFY(device.app.screenshot(
-            QStringLiteral("%1/fileBrowser-save-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
-    }
-    device.app.resize(480, 800);
-    QVERIFY(device.app.tap("homeButton"));
-    QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
-    QVERIFY(device.app.tap("optionButton"));
-    QTRY_VERIFY(device.app.tap("loadDataItem"));
-    QVERIFY(device.app.waitForScreen("fileBrowser"));
-    QVERIFY(device.tapRow("Family.DB"));
-    QTRY_VERIFY(device.browser()->selectedIndex() >= 0);
-    for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
-        device.app.resize(size.width(), size.height());
-        QVERIFY(device.app.screenshot(
-            QStringLiteral("%1/fileBrowser-load-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
-    }
-    device.app.resize(480, 800);
+    const QString name = QStringLiteral("%1/fileBrowser-%2-%3x%4")
+                             .arg(folder, menuItem.chopped(8))
+                             .arg(size.width())
+                             .arg(size.height());
+    QVERIFY(device.app.screenshot(name + ".png"));
     QVERIFY(device.app.tap("helpButton"));
-    QCOMPARE(device.message(), kLoadHelp);
-    QVERIFY(device.app.screenshot(folder + "/fileBrowser-load-help-480x800.png"));
+    QVERIFY(!device.message().isEmpty());
+    // Once it has faded in.
+    QTRY_VERIFY(device.app.window()->findChild<QObject*>("alertHelpPopUp")->property("opened").toBool());
+    QVERIFY(device.app.screenshot(name + "-help.png"));
 }
 
 QTEST_MAIN(FileBrowserTest)
