@@ -16,14 +16,13 @@ constexpr IconSeries kRed{"red", 8};
 
 ContentStager::ContentStager(QString applicationFolder, QString targetFolder)
     : m_content(std::move(applicationFolder) + QStringLiteral("/assets/threatPages/")),
-      m_target(std::move(targetFolder))
-{
+      m_target(std::move(targetFolder)) {}
+
+QString ContentStager::shipped(const QString& relative) const {
+    return m_content + relative;
 }
 
-QString ContentStager::shipped(const QString& relative) const { return m_content + relative; }
-
-QList<ContentStager::Copy> ContentStager::plan(const Request& request) const
-{
+QList<ContentStager::Copy> ContentStager::plan(const Request& request) const {
     QList<Copy> copies;
     copies.append({shipped(request.stylesheet), QString::fromLatin1(kStylesheetName)});
     auto addSeries = [&](const IconSeries& series) {
@@ -49,8 +48,7 @@ QList<ContentStager::Copy> ContentStager::plan(const Request& request) const
     return copies;
 }
 
-QStringList ContentStager::stage(const Request& request) const
-{
+QStringList ContentStager::stage(const Request& request) const {
     QDir().mkpath(m_target);
     QStringList copied;
     for (const Copy& copy : plan(request)) {
@@ -66,20 +64,19 @@ QStringList ContentStager::stage(const Request& request) const
     return copied;
 }
 
-QString ContentStager::pagePath(const QString& pageName) const
-{
+QString ContentStager::pagePath(const QString& pageName) const {
     return m_target + QLatin1Char('/') + pageName + QStringLiteral(".html");
 }
 
-QString ContentStager::pageUrl(const QString& pageName) const
-{
+QString ContentStager::pageUrl(const QString& pageName) const {
     return QStringLiteral("file://") + pagePath(pageName);
 }
 
-bool ContentStager::exists() const { return QDir(m_target).exists(); }
+bool ContentStager::exists() const {
+    return QDir(m_target).exists();
+}
 
-void ContentStager::remove() const
-{
+void ContentStager::remove() const {
     QDir folder(m_target);
     if (folder.exists())
         folder.removeRecursively();

@@ -11,52 +11,49 @@
 namespace {
 const QByteArray kRealWebView = QByteArrayLiteral("import QtWebView\nWebView {}\n");
 
-QByteArray& webViewSource()
-{
+QByteArray& webViewSource() {
     static QByteArray source = kRealWebView;
     return source;
 }
 } // namespace
 
-ContentViewerController::ContentViewerController(QObject* parent) : ScreenController(parent)
-{
+ContentViewerController::ContentViewerController(QObject* parent) : ScreenController(parent) {
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(kResizeDelayMs);
-    connect(&m_resizeTimer, &QTimer::timeout, this, &ContentViewerController::delayChangeOrientation);
+    connect(&m_resizeTimer, &QTimer::timeout, this,
+            &ContentViewerController::delayChangeOrientation);
     addMenuItem(tr("Exit"), QStringLiteral("exitItem"), QStringLiteral("exitApplication"));
 }
 
 ContentViewerController::~ContentViewerController() = default;
 
-void ContentViewerController::setWebViewSource(const QByteArray& qml)
-{
+void ContentViewerController::setWebViewSource(const QByteArray& qml) {
     webViewSource() = qml.isEmpty() ? kRealWebView : qml;
 }
 
-QString ContentViewerController::tempStoragePath() const
-{
+QString ContentViewerController::tempStoragePath() const {
     return m_stager ? m_stager->targetFolder() : QString();
 }
 
-double ContentViewerController::scaleRatio() const { return frame().scaleRatio(); }
+double ContentViewerController::scaleRatio() const {
+    return frame().scaleRatio();
+}
 
-QRectF ContentViewerController::webViewRect() const
-{
+QRectF ContentViewerController::webViewRect() const {
     return {0, m_navBarHeight, m_visibleWidth, qMax(0.0, m_visibleHeight - m_navBarHeight)};
 }
 
-QQmlComponent* ContentViewerController::webViewComponent() const
-{
+QQmlComponent* ContentViewerController::webViewComponent() const {
     return m_webViewShown ? m_webViewComponent.get() : nullptr;
 }
 
-void ContentViewerController::onCreated()
-{
+void ContentViewerController::onCreated() {
     const Platform& platform = frame().platform();
     // iOS may purge its cache folder; that is where it wants temporary files to live.
     const QString base = frame().isIOS() ? platform.cacheFolder() : platform.privateFolder();
-    m_stager = std::make_unique<ContentStager>(
-        platform.applicationFolder(), base + QLatin1Char('/') + QLatin1String(ContentStager::kFolderName));
+    m_stager = std::make_unique<ContentStager>(platform.applicationFolder(),
+                                               base + QLatin1Char('/') +
+                                                   QLatin1String(ContentStager::kFolderName));
     emit stagingChanged();
     m_listening = true;
     readVisibleArea();
@@ -67,12 +64,15 @@ void ContentViewerController::onCreated()
     showPage();
 }
 
-void ContentViewerController::onActivated() { restageIfFolderWasRemoved(); }
+void ContentViewerController::onActivated() {
+    restageIfFolderWasRemoved();
+}
 
-void ContentViewerController::returnView() { restageIfFolderWasRemoved(); }
+void ContentViewerController::returnView() {
+    restageIfFolderWasRemoved();
+}
 
-void ContentViewerController::restageIfFolderWasRemoved()
-{
+void ContentViewerController::restageIfFolderWasRemoved() {
     if (!m_stager || m_stager->exists())
         return;
     m_listening = true;
@@ -80,8 +80,7 @@ void ContentViewerController::restageIfFolderWasRemoved()
         showPage();
 }
 
-bool ContentViewerController::webViewAvailable()
-{
+bool ContentViewerController::webViewAvailable() {
     QQmlEngine* engine = qmlEngine(this);
     if (!engine)
         return false;
@@ -93,11 +92,11 @@ bool ContentViewerController::webViewAvailable()
     return true;
 }
 
-void ContentViewerController::showPage()
-{
+void ContentViewerController::showPage() {
     setTitle(screenData().toString());
     const QString pageName = screenContext().toString();
-    m_stager->stage({pageName, QString::fromLatin1(rules::stylesheetFor(frame().densityClass()).data()),
+    m_stager->stage({pageName,
+                     QString::fromLatin1(rules::stylesheetFor(frame().densityClass()).data()),
                      m_redIcons});
     m_initialUrl = m_stager->pageUrl(pageName);
     emit stagingChanged();
@@ -107,22 +106,19 @@ void ContentViewerController::showPage()
     emit webViewChanged();
 }
 
-void ContentViewerController::attachWebView(QObject* view)
-{
+void ContentViewerController::attachWebView(QObject* view) {
     m_webView = view;
     if (view)
         view->setProperty("url", QUrl(m_initialUrl));
 }
 
-void ContentViewerController::webViewFailed()
-{
+void ContentViewerController::webViewFailed() {
     m_webView = nullptr;
     m_webViewShown = false;
     emit webViewChanged();
 }
 
-void ContentViewerController::disposeWebView()
-{
+void ContentViewerController::disposeWebView() {
     m_webView = nullptr;
     if (!m_webViewShown)
         return;
@@ -130,28 +126,24 @@ void ContentViewerController::disposeWebView()
     emit webViewChanged();
 }
 
-void ContentViewerController::readVisibleArea()
-{
+void ContentViewerController::readVisibleArea() {
     m_visibleWidth = frame().usableWidth();
     m_visibleHeight = frame().usableHeight();
 }
 
-void ContentViewerController::onStageResize()
-{
+void ContentViewerController::onStageResize() {
     if (m_listening)
         m_resizeTimer.start();
 }
 
-void ContentViewerController::delayChangeOrientation()
-{
+void ContentViewerController::delayChangeOrientation() {
     if (!m_listening)
         return;
     readVisibleArea();
     emit placementChanged();
 }
 
-bool ContentViewerController::keyDown(Key key)
-{
+bool ContentViewerController::keyDown(Key key) {
     if (key != Key::Back)
         return false;
     if (m_webView && m_webView->property("canGoBack").toBool())
@@ -161,10 +153,11 @@ bool ContentViewerController::keyDown(Key key)
     return true;
 }
 
-void ContentViewerController::exitApplication(const QVariant& /*tap*/) { frame().platform().exit(); }
+void ContentViewerController::exitApplication(const QVariant& /*tap*/) {
+    frame().platform().exit();
+}
 
-void ContentViewerController::leaveView()
-{
+void ContentViewerController::leaveView() {
     m_listening = false;
     m_resizeTimer.stop();
     // Without a web view nothing was staged, so there is nothing of this viewer's to delete.

@@ -11,7 +11,6 @@
 
 class ContentStager;
 
-
 // The content page viewer (`threatsPageView`, `basicPrepPageView`): stages the pushed page into
 // the temporary "threatPages" folder, shows the copy in a web view below the title bar, goes back
 // in the page history on the back key, and removes the folder when it is left.
@@ -38,7 +37,8 @@ public:
     ~ContentViewerController() override;
 
     // The QML source of the web view for viewers created from now on. Tests put a stand-in here,
-    // or a source that does not compile to take the "no web view" path; empty restores the real one.
+    // or a source that does not compile to take the "no web view" path; empty restores the real
+    // one.
     static void setWebViewSource(const QByteArray& qml);
 
     [[nodiscard]] bool redIcons() const { return m_redIcons; }

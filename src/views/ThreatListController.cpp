@@ -38,15 +38,13 @@ const auto kHelpText =
 const auto kViewer = QStringLiteral("threatsPageView");
 } // namespace
 
-ThreatListController::ThreatListController(QObject* parent) : ScreenController(parent)
-{
+ThreatListController::ThreatListController(QObject* parent) : ScreenController(parent) {
     setScreenName(QStringLiteral("threatsListPage"));
     setTitle(QStringLiteral("Threats"));
     setHelpText(kHelpText);
 }
 
-void ThreatListController::onCreated()
-{
+void ThreatListController::onCreated() {
     // Filled once per screen: the list survives the viewer pushed over it.
     m_rows.clear();
     for (const Threat& threat : kThreats) {
@@ -60,16 +58,14 @@ void ThreatListController::onCreated()
     emit viewsACChanged();
 }
 
-QString ThreatListController::pageNameFor(const QString& label)
-{
+QString ThreatListController::pageNameFor(const QString& label) {
     for (const Threat& threat : kThreats)
         if (label == QLatin1String(threat.label))
             return QString::fromLatin1(threat.pageName);
     return {};
 }
 
-void ThreatListController::onThreatSelect(int index)
-{
+void ThreatListController::onThreatSelect(int index) {
     if (index < 0 || index >= m_rows.size())
         return;
     setSelectedIndex(index);
@@ -81,8 +77,7 @@ void ThreatListController::onThreatSelect(int index)
     setSelectedIndex(-1);
 }
 
-void ThreatListController::setSelectedIndex(int index)
-{
+void ThreatListController::setSelectedIndex(int index) {
     if (index == m_selectedIndex)
         return;
     m_selectedIndex = index;

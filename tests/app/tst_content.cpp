@@ -37,18 +37,18 @@ const auto kThreatHelp =
     QStringLiteral("Select a threat from the list to view more information on each event.");
 const auto kHubHelp = QStringLiteral("Select an icon to view information for Basic Preparedness");
 
-QStringList series(const QString& name, int count)
-{
+QStringList series(const QString& name, int count) {
     QStringList names;
     for (int n = 1; n <= count; ++n)
         names << QStringLiteral("%1%2.png").arg(name).arg(n);
     return names;
 }
 
-QString fixtureFolder() { return QFINDTESTDATA("fixtures/content"); }
+QString fixtureFolder() {
+    return QFINDTESTDATA("fixtures/content");
+}
 
-QString screenshotPath(const QString& name)
-{
+QString screenshotPath(const QString& name) {
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -59,19 +59,18 @@ class Session {
 public:
     explicit Session(FakePlatform& platform) : platform(platform), app(platform) {}
 
-    [[nodiscard]] bool start()
-    {
+    [[nodiscard]] bool start() {
         return app.start() && QTest::qWaitFor([this] { return !app.item("splash"); });
     }
-    [[nodiscard]] bool openThreatList()
-    {
+    [[nodiscard]] bool openThreatList() {
         return app.tap("btn4") && app.waitForScreen("threatsListPage");
     }
-    [[nodiscard]] bool openHub() { return app.tap("btn6") && app.waitForScreen("basicPreparedness"); }
+    [[nodiscard]] bool openHub() {
+        return app.tap("btn6") && app.waitForScreen("basicPreparedness");
+    }
 
     // The threat list's row `index`, scrolled into view.
-    [[nodiscard]] QQuickItem* row(int index) const
-    {
+    [[nodiscard]] QQuickItem* row(int index) const {
         QQuickItem* list = app.item("viewsList");
         if (!list)
             return nullptr;
@@ -85,22 +84,19 @@ public:
                 return item;
         return nullptr;
     }
-    [[nodiscard]] bool tapRow(int index) const
-    {
+    [[nodiscard]] bool tapRow(int index) const {
         QQuickItem* item = row(index);
         if (!item)
             return false;
         app.tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         return true;
     }
-    [[nodiscard]] bool openThreat(int index) const
-    {
+    [[nodiscard]] bool openThreat(int index) const {
         return tapRow(index) && app.waitForScreen("threatsPageView") &&
                QTest::qWaitFor([this] { return webView() != nullptr; });
     }
 
-    [[nodiscard]] ContentViewerController* viewer() const
-    {
+    [[nodiscard]] ContentViewerController* viewer() const {
         return qobject_cast<ContentViewerController*>(app.controller());
     }
     [[nodiscard]] QObject* webView() const { return viewer() ? viewer()->webView() : nullptr; }
@@ -155,24 +151,23 @@ private:
     std::unique_ptr<Session> m_list;
 };
 
-void ContentTest::initTestCase()
-{
+void ContentTest::initTestCase() {
     QVERIFY(!fixtureFolder().isEmpty());
     ContentViewerController::setWebViewSource(kStandInWebView);
 }
 
-void ContentTest::cleanup() { ContentViewerController::setWebViewSource(kStandInWebView); }
+void ContentTest::cleanup() {
+    ContentViewerController::setWebViewSource(kStandInWebView);
+}
 
-void ContentTest::cleanupTestCase()
-{
+void ContentTest::cleanupTestCase() {
     m_list.reset();
     m_listPlatform.reset();
 }
 
 // ---- Staging ----------------------------------------------------------------------------------
 
-void ContentTest::stagesTheFilesOfThePageInOrder_data()
-{
+void ContentTest::stagesTheFilesOfThePageInOrder_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("redIcons");
     QTest::addColumn<QStringList>("expected");
@@ -181,19 +176,22 @@ void ContentTest::stagesTheFilesOfThePageInOrder_data()
     const QStringList threatIcons = icons + series("red", 8);
     QTest::newRow("threat page with pictures 0 and 1")
         << "Floods" << true
-        << QStringList{"kelvo.css"} + threatIcons + QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
+        << QStringList{"kelvo.css"} + threatIcons +
+               QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
     QTest::newRow("basic preparedness: no red series")
         << "Floods" << false
-        << QStringList{"kelvo.css"} + icons + QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
+        << QStringList{"kelvo.css"} + icons +
+               QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
     QTest::newRow("pictures 0, 1 and 3: the gap ends the series")
         << "Gaps" << true
-        << QStringList{"kelvo.css"} + threatIcons + QStringList{"Gaps0.png", "Gaps1.png", "Gaps.html"};
+        << QStringList{"kelvo.css"} + threatIcons +
+               QStringList{"Gaps0.png", "Gaps1.png", "Gaps.html"};
     QTest::newRow("no picture 0: no pictures, icons all the same")
-        << "NoBanner" << true << QStringList{"kelvo.css"} + threatIcons + QStringList{"NoBanner.html"};
+        << "NoBanner" << true
+        << QStringList{"kelvo.css"} + threatIcons + QStringList{"NoBanner.html"};
 }
 
-void ContentTest::stagesTheFilesOfThePageInOrder()
-{
+void ContentTest::stagesTheFilesOfThePageInOrder() {
     QFETCH(QString, page);
     QFETCH(bool, redIcons);
     QFETCH(QStringList, expected);
@@ -211,8 +209,7 @@ void ContentTest::stagesTheFilesOfThePageInOrder()
     QVERIFY(files::read(staged.filePath("kelvo.css")).contains("kelvo_lg.css"));
 }
 
-void ContentTest::keepsFilesAlreadyPresent()
-{
+void ContentTest::keepsFilesAlreadyPresent() {
     QTemporaryDir storage;
     const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
     // Left behind by a run that ended while a viewer was open.
@@ -229,8 +226,7 @@ void ContentTest::keepsFilesAlreadyPresent()
     QVERIFY(stager.stage({"Floods", "kelvo.css", true}).isEmpty());
 }
 
-void ContentTest::linksTheCopyAndRemovesTheFolder()
-{
+void ContentTest::linksTheCopyAndRemovesTheFolder() {
     QTemporaryDir storage;
     const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
     (void)stager.stage({"Floods", "kelvo.css", false});
@@ -248,22 +244,21 @@ void ContentTest::linksTheCopyAndRemovesTheFolder()
 
 // ---- The shipped pages -----------------------------------------------------------------------
 
-void ContentTest::shippedPagesAreSelfContained_data()
-{
+void ContentTest::shippedPagesAreSelfContained_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("redIcons");
     for (const char* page :
-         {"ThunderLightning", "Tornadoes", "Floods", "HurricanesTyphoons", "Earthquakes", "Tsunamis",
-          "Volcanoes", "LandslidesMudflows", "ExtremeHeat", "Wildfires", "WinterStorms",
+         {"ThunderLightning", "Tornadoes", "Floods", "HurricanesTyphoons", "Earthquakes",
+          "Tsunamis", "Volcanoes", "LandslidesMudflows", "ExtremeHeat", "Wildfires", "WinterStorms",
           "MajorAccidents", "HomeFires", "Terrorism", "NuclearExplosion", "ActiveShooter", "HazMat",
           "Radiological"})
         QTest::newRow(page) << page << true;
-    for (const char* page : {"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"})
+    for (const char* page :
+         {"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"})
         QTest::newRow(page) << page << false;
 }
 
-void ContentTest::shippedPagesAreSelfContained()
-{
+void ContentTest::shippedPagesAreSelfContained() {
     QFETCH(QString, page);
     QFETCH(bool, redIcons);
 
@@ -281,7 +276,8 @@ void ContentTest::shippedPagesAreSelfContained()
     const QRegularExpression image(R"(<img\b[^>]*>)");
     const QRegularExpression alt(R"(\balt\s*=\s*"\s*[^"\s][^"]*")");
     for (const auto& match : image.globalMatch(html))
-        QVERIFY2(alt.match(match.captured()).hasMatch(), qPrintable("no alt text: " + match.captured()));
+        QVERIFY2(alt.match(match.captured()).hasMatch(),
+                 qPrintable("no alt text: " + match.captured()));
 
     // Every reference is a file staged beside the page, or an anchor of the page itself.
     const QRegularExpression reference(R"re(\b(?:src|href)\s*=\s*"([^"]*)")re");
@@ -308,8 +304,7 @@ void ContentTest::shippedPagesAreSelfContained()
 
 // ---- The threat list -------------------------------------------------------------------------
 
-void ContentTest::threatRowsShowTheirBandAndOpenTheirPage_data()
-{
+void ContentTest::threatRowsShowTheirBandAndOpenTheirPage_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("icon");
@@ -348,8 +343,7 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage_data()
     }
 }
 
-void ContentTest::threatRowsShowTheirBandAndOpenTheirPage()
-{
+void ContentTest::threatRowsShowTheirBandAndOpenTheirPage() {
     QFETCH(int, index);
     QFETCH(QString, label);
     QFETCH(QString, icon);
@@ -405,8 +399,7 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage()
     QVERIFY(!QDir(s.tempFolder()).exists());
 }
 
-void ContentTest::hubsHelpAndLeftoverFolder_data()
-{
+void ContentTest::hubsHelpAndLeftoverFolder_data() {
     QTest::addColumn<QString>("hub");
     QTest::addColumn<bool>("backKey"); // else the home button
     QTest::addColumn<bool>("folderAfter");
@@ -417,8 +410,7 @@ void ContentTest::hubsHelpAndLeftoverFolder_data()
     QTest::newRow("hub, home button keeps it") << "basicPreparedness" << false << true;
 }
 
-void ContentTest::hubsHelpAndLeftoverFolder()
-{
+void ContentTest::hubsHelpAndLeftoverFolder() {
     QFETCH(QString, hub);
     QFETCH(bool, backKey);
     QFETCH(bool, folderAfter);
@@ -448,8 +440,7 @@ void ContentTest::hubsHelpAndLeftoverFolder()
 
 // ---- The viewer ------------------------------------------------------------------------------
 
-void ContentTest::stylesheetFollowsDensity_data()
-{
+void ContentTest::stylesheetFollowsDensity_data() {
     QTest::addColumn<QString>("system");
     QTest::addColumn<double>("dpi");
     QTest::addColumn<QString>("sheet");
@@ -459,8 +450,7 @@ void ContentTest::stylesheetFollowsDensity_data()
     QTest::newRow("class 320") << "AND 13" << 320.0 << "kelvo_lg.css";
 }
 
-void ContentTest::stylesheetFollowsDensity()
-{
+void ContentTest::stylesheetFollowsDensity() {
     QFETCH(QString, system);
     QFETCH(double, dpi);
     QFETCH(QString, sheet);
@@ -474,8 +464,7 @@ void ContentTest::stylesheetFollowsDensity()
              files::read(QStringLiteral(OVRI_APP_DIR "/assets/threatPages/") + sheet));
 }
 
-void ContentTest::backKeyFollowsHistoryThenLeaves()
-{
+void ContentTest::backKeyFollowsHistoryThenLeaves() {
     FakePlatform platform;
     Session s(platform);
     QVERIFY(s.start());
@@ -497,8 +486,7 @@ void ContentTest::backKeyFollowsHistoryThenLeaves()
     QCOMPARE(s.app.activeScreen(), QStringLiteral("threatsListPage"));
 }
 
-void ContentTest::backButtonLeavesWhateverTheHistory()
-{
+void ContentTest::backButtonLeavesWhateverTheHistory() {
     FakePlatform platform;
     Session s(platform);
     QVERIFY(s.start());
@@ -518,8 +506,7 @@ void ContentTest::backButtonLeavesWhateverTheHistory()
     QVERIFY(!QDir(s.tempFolder()).exists());
 }
 
-void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize_data()
-{
+void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize_data() {
     QTest::addColumn<double>("dpi");
     QTest::addColumn<double>("navBarHeight"); // device pixels: (72 + 3) x class / 240
 
@@ -527,8 +514,7 @@ void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize_data()
     QTest::newRow("class 320") << 320.0 << 100.0;
 }
 
-void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize()
-{
+void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize() {
     QFETCH(double, dpi);
     QFETCH(double, navBarHeight);
 
@@ -541,7 +527,7 @@ void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize()
     QQuickItem* view = s.app.item("webView");
     QVERIFY(view);
     const double ratio = s.app.window()->devicePixelRatio();
-    auto rect = [&] { return QRectF(view->mapToScene(QPointF(0, 0)), view->size()) ; };
+    auto rect = [&] { return QRectF(view->mapToScene(QPointF(0, 0)), view->size()); };
     QCOMPARE(rect(), QRectF(0, navBarHeight / ratio, 480, 800 - navBarHeight / ratio));
     // Below the title bar, not over it.
     QQuickItem* titleBar = s.app.item("titleBar");
@@ -552,8 +538,7 @@ void ContentTest::webViewFillsTheAreaBelowTheTitleBarAfterResize()
     QCOMPARE(s.viewer()->navBarHeight(), navBarHeight);
 }
 
-void ContentTest::exitItemEndsAtOnceAndDeletesNothing()
-{
+void ContentTest::exitItemEndsAtOnceAndDeletesNothing() {
     FakePlatform platform;
     Session s(platform);
     QVERIFY(s.start());
@@ -566,8 +551,7 @@ void ContentTest::exitItemEndsAtOnceAndDeletesNothing()
     QVERIFY(QDir(s.tempFolder()).exists());
 }
 
-void ContentTest::withoutWebViewNothingIsStaged()
-{
+void ContentTest::withoutWebViewNothingIsStaged() {
     ContentViewerController::setWebViewSource(kNoWebView);
     FakePlatform platform;
     Session s(platform);
@@ -582,8 +566,7 @@ void ContentTest::withoutWebViewNothingIsStaged()
     QVERIFY(s.app.waitForScreen("basicPreparedness"));
 }
 
-void ContentTest::iosStagesIntoTheCacheFolder()
-{
+void ContentTest::iosStagesIntoTheCacheFolder() {
     FakePlatform platform(QStringLiteral("IOS 17.2"), 326);
     Session s(platform);
     QVERIFY(s.start());
@@ -600,8 +583,7 @@ void ContentTest::iosStagesIntoTheCacheFolder()
     QVERIFY(!QDir(cached).exists());
 }
 
-void ContentTest::returnToForegroundRestagesARemovedFolder()
-{
+void ContentTest::returnToForegroundRestagesARemovedFolder() {
     FakePlatform platform;
     Session s(platform);
     QVERIFY(s.start());
@@ -615,25 +597,32 @@ void ContentTest::returnToForegroundRestagesARemovedFolder()
     platform.returnToForeground();
     QVERIFY(QFile::exists(s.tempFolder() + "/Floods.html"));
     QTRY_VERIFY(s.webView() && s.webView() != first.data());
-    QCOMPARE(s.webView()->property("url").toUrl(), QUrl::fromLocalFile(s.tempFolder() + "/Floods.html"));
+    QCOMPARE(s.webView()->property("url").toUrl(),
+             QUrl::fromLocalFile(s.tempFolder() + "/Floods.html"));
 }
 
 // ---- The basic-preparedness hub --------------------------------------------------------------
 
-void ContentTest::hubButtonsOpenTheirPages_data()
-{
+void ContentTest::hubButtonsOpenTheirPages_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("page");
 
-    QTest::newRow("btn1") << "btn1" << "Getting Informed" << "GettingInformed";
-    QTest::newRow("btn2") << "btn2" << "Emergency Plan and Checklist" << "EmergencyPlanning";
-    QTest::newRow("btn3") << "btn3" << "Assemble an Emergency Kit" << "AssembleKit";
-    QTest::newRow("btn4") << "btn4" << "Sheltering" << "FindingShelter";
+    QTest::newRow("btn1") << "btn1"
+                          << "Getting Informed"
+                          << "GettingInformed";
+    QTest::newRow("btn2") << "btn2"
+                          << "Emergency Plan and Checklist"
+                          << "EmergencyPlanning";
+    QTest::newRow("btn3") << "btn3"
+                          << "Assemble an Emergency Kit"
+                          << "AssembleKit";
+    QTest::newRow("btn4") << "btn4"
+                          << "Sheltering"
+                          << "FindingShelter";
 }
 
-void ContentTest::hubButtonsOpenTheirPages()
-{
+void ContentTest::hubButtonsOpenTheirPages() {
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QString, page);
@@ -648,7 +637,8 @@ void ContentTest::hubButtonsOpenTheirPages()
     QVERIFY(s.app.waitForScreen("basicPrepPageView"));
     QTRY_VERIFY(s.webView());
     QCOMPARE(s.app.controller()->title(), title);
-    QCOMPARE(s.webView()->property("url").toUrl(), QUrl::fromLocalFile(s.tempFolder() + "/" + page + ".html"));
+    QCOMPARE(s.webView()->property("url").toUrl(),
+             QUrl::fromLocalFile(s.tempFolder() + "/" + page + ".html"));
     QVERIFY(QFile::exists(s.tempFolder() + "/rust8.png"));
     QVERIFY(QDir(s.tempFolder()).entryList({"red*"}).isEmpty());
 
@@ -657,8 +647,7 @@ void ContentTest::hubButtonsOpenTheirPages()
     QVERIFY(!QDir(s.tempFolder()).exists());
 }
 
-void ContentTest::screenshots_data()
-{
+void ContentTest::screenshots_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("size");
     for (const char* screen : {"threatsListPage", "basicPreparedness"}) {
@@ -667,8 +656,7 @@ void ContentTest::screenshots_data()
     }
 }
 
-void ContentTest::screenshots()
-{
+void ContentTest::screenshots() {
     QFETCH(QString, screen);
     QFETCH(QSize, size);
 

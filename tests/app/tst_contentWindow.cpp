@@ -3,6 +3,8 @@
 // each step saved into the build folder for a person to look at.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
+#include "rules/StylesheetChoice.h"
+#include "views/ContentStager.h"
 #include "views/ContentViewerController.h"
 
 #include <QDir>
@@ -17,8 +19,7 @@
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
-QString screenshotPath(const QString& name)
-{
+QString screenshotPath(const QString& name) {
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -26,8 +27,7 @@ QString screenshotPath(const QString& name)
 
 // Whether the web view's area shows something other than the application's background, that is,
 // whether the page has been painted.
-bool pagePainted(const QImage& shot, const QRect& area)
-{
+bool pagePainted(const QImage& shot, const QRect& area) {
     const QColor background(0x02, 0x2A, 0x51);
     int painted = 0;
     for (int y = area.top() + 4; y < area.bottom(); y += 16)
@@ -41,8 +41,7 @@ bool pagePainted(const QImage& shot, const QRect& area)
 class ScriptResult : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE void receive(const QVariant& result)
-    {
+    Q_INVOKABLE void receive(const QVariant& result) {
         value = result;
         done = true;
     }
@@ -51,22 +50,24 @@ public:
 };
 
 // Runs `script` in the page and waits for its result.
-QVariant runScript(QObject* web, const QString& script)
-{
+QVariant runScript(QObject* web, const QString& script) {
     QQmlEngine* engine = qmlEngine(web);
     ScriptResult result;
     QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
-    const QJSValue callback = engine->evaluate(QStringLiteral(
-        "(function(sink) { return function(r) { sink.receive(r) } })")).call({engine->newQObject(&result)});
-    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback));
+    const QJSValue callback =
+        engine
+            ->evaluate(
+                QStringLiteral("(function(sink) { return function(r) { sink.receive(r) } })"))
+            .call({engine->newQObject(&result)});
+    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
+                              Q_ARG(QJSValue, callback));
     if (!QTest::qWaitFor([&] { return result.done; }, 10000))
         return {};
     return result.value;
 }
 
 // The threat list's "Floods" row, the third.
-QQuickItem* floodsRow(const AppHarness& app)
-{
+QQuickItem* floodsRow(const AppHarness& app) {
     QQuickItem* list = app.item("viewsList");
     if (!list)
         return nullptr;
@@ -83,10 +84,11 @@ class ContentWindowTest : public QObject {
 private slots:
     void pagesReadInTheRealWebView_data();
     void pagesReadInTheRealWebView();
+    void everyPageFitsAndShowsItsPictures_data();
+    void everyPageFitsAndShowsItsPictures();
 };
 
-void ContentWindowTest::pagesReadInTheRealWebView_data()
-{
+void ContentWindowTest::pagesReadInTheRealWebView_data() {
     QTest::addColumn<double>("dpi");
     QTest::addColumn<QString>("hubButton");
     QTest::addColumn<QString>("openButton"); // empty: the threat list's "Floods" row
@@ -95,14 +97,18 @@ void ContentWindowTest::pagesReadInTheRealWebView_data()
 
     for (const double dpi : {160.0, 320.0}) {
         const QByteArray density = QByteArray::number(int(dpi));
-        QTest::newRow("Floods at " + density) << dpi << "btn4" << "" << "threatsPageView" << "Floods";
-        QTest::newRow("GettingInformed at " + density)
-            << dpi << "btn6" << "btn1" << "basicPrepPageView" << "GettingInformed";
+        QTest::newRow("Floods at " + density) << dpi << "btn4"
+                                              << ""
+                                              << "threatsPageView"
+                                              << "Floods";
+        QTest::newRow("GettingInformed at " + density) << dpi << "btn6"
+                                                       << "btn1"
+                                                       << "basicPrepPageView"
+                                                       << "GettingInformed";
     }
 }
 
-void ContentWindowTest::pagesReadInTheRealWebView()
-{
+void ContentWindowTest::pagesReadInTheRealWebView() {
     QFETCH(double, dpi);
     QFETCH(QString, hubButton);
     QFETCH(QString, openButton);
@@ -145,14 +151,18 @@ void ContentWindowTest::pagesReadInTheRealWebView()
 
     // An in-page link from the page's table of contents, tapped as a person would.
     QVERIFY(!web->property("canGoBack").toBool());
-    const QVariantList link = runScript(web, QStringLiteral(
-        "(function() { var a = document.querySelector('a[href^=\"#\"]');"
-        " var r = a.getBoundingClientRect();"
-        " return [r.left + r.width / 2, r.top + r.height / 2, a.getAttribute('href')]; })()")).toList();
+    const QVariantList link =
+        runScript(web,
+                  QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
+                                 " var r = a.getBoundingClientRect();"
+                                 " return [r.left + r.width / 2, r.top + r.height / 2, "
+                                 "a.getAttribute('href')]; })()"))
+            .toList();
     QCOMPARE(link.size(), 3);
     auto* webItem = qobject_cast<QQuickItem*>(web);
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(),
+                              10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), 10000);
@@ -168,8 +178,69 @@ void ContentWindowTest::pagesReadInTheRealWebView()
     QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
 }
 
-int main(int argc, char* argv[])
-{
+void ContentWindowTest::everyPageFitsAndShowsItsPictures_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("class 160") << 160.0;
+    QTest::newRow("class 240") << 240.0;
+    QTest::newRow("class 320") << 320.0;
+}
+
+void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
+    QFETCH(double, dpi);
+
+    FakePlatform platform(QStringLiteral("AND 13"), dpi);
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QVERIFY(app.tap("btn4"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    QQuickItem* row = floodsRow(app);
+    QVERIFY(row);
+    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QVERIFY(app.waitForScreen("threatsPageView"));
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QObject* web = controller->webView();
+
+    // Every page staged beside the open one, with the sheet of this density, shown in turn.
+    const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
+    const QString sheet =
+        QString::fromLatin1(rules::stylesheetFor(app.frame().densityClass()).data());
+    for (const char* name :
+         {"ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
+          "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
+          "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
+          "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
+          "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
+          "AssembleKit",      "FindingShelter"}) {
+        const QString page = QString::fromLatin1(name);
+        (void)stager.stage({page, sheet, true});
+        web->setProperty("url", QUrl(stager.pageUrl(page)));
+        QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
+                                     web->property("loadProgress").toInt() == 100 &&
+                                     runScript(web, "document.readyState").toString() == "complete",
+                                 20000);
+        // Nothing wider than the screen, and every picture decoded.
+        const QVariantList facts =
+            runScript(
+                web,
+                QStringLiteral(
+                    "[document.documentElement.scrollWidth, window.innerWidth,"
+                    " Array.from(document.images).filter(i => !i.complete || i.naturalWidth === 0)"
+                    ".map(i => i.getAttribute('src')).join(' ')]"))
+                .toList();
+        QVERIFY2(facts.size() == 3, name);
+        QVERIFY2(facts[0].toInt() <= facts[1].toInt(),
+                 qPrintable(QStringLiteral("%1 is %2 px wide in a %3 px view")
+                                .arg(page)
+                                .arg(facts[0].toInt())
+                                .arg(facts[1].toInt())));
+        QVERIFY2(facts[2].toString().isEmpty(),
+                 qPrintable(page + QStringLiteral(" shows no ") + facts[2].toString()));
+    }
+}
+
+int main(int argc, char* argv[]) {
     // Chromium's sandbox cannot start as root (CI runs as root).
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
