@@ -38,8 +38,7 @@ void ListScreensTest::addAndDialANumber()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn1"));
     QVERIFY(app.waitForScreen("numberResources"));
     RecordListController* list = listOf(app);
@@ -96,8 +95,7 @@ void ListScreensTest::tilesOpenTheirScreens()
     QFETCH(QString, title);
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     QVERIFY(app.tap(tile));
     QVERIFY(app.waitForScreen(screen));
     QCOMPARE(app.controller()->title(), title);
@@ -110,8 +108,7 @@ void ListScreensTest::backKeyFromEditAsksThenLeaves()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn3"));
     QVERIFY(app.waitForScreen("checklist"));
     listOf(app)->editContent_changeStatesClick();

@@ -94,8 +94,7 @@ void ShellTest::helpPopupShowsTheHelpText()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("helpButton"));
     QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
     QCOMPARE(app.item("modalBack") != nullptr, true);
@@ -167,8 +166,7 @@ void ShellTest::tileTapWhilePopupOpenOnlyClosesIt()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     auto* home = qobject_cast<IconScreenController*>(app.controller());
     QVERIFY(home);
     // By the controller's guard, for both popups.
@@ -198,8 +196,7 @@ void ShellTest::pressOutsideClosesConfirmWithoutRunning()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     files::write(platform.privateFolder() + "/kelvoApp.db", "user data");
     QVERIFY(app.tap("optionButton"));
     QTRY_VERIFY(app.item("deleteDataItem"));
@@ -244,8 +241,7 @@ void ShellTest::deleteAllData()
     QFETCH(bool, commit);
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     const QString user = platform.privateFolder() + "/kelvoApp.db";
     files::write(user, "the family's own data");
     QVERIFY(app.tap("optionButton"));
@@ -283,8 +279,7 @@ void ShellTest::exitRemovesTemporaryContent()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     files::write(platform.privateFolder() + "/threatPages/Floods.html", "<html></html>");
     QVERIFY(app.tap("optionButton"));
     QTRY_VERIFY(app.item("exitItem"));
@@ -297,8 +292,7 @@ void ShellTest::infoPageScrollsAndGoesHome()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY(!app.item("splash"));
+    QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("infoButton"));
     QVERIFY(app.waitForScreen("infoPage"));
     QCOMPARE(app.controller()->title(), QStringLiteral("Info Page"));

@@ -27,6 +27,12 @@ public:
                QTest::qWaitFor([this] { return !activeScreen().isEmpty(); });
     }
 
+    // Starts and waits until the splash has gone, as a person waits before the first tap.
+    [[nodiscard]] bool startPastSplash()
+    {
+        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, 3000);
+    }
+
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
     [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
     [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }

@@ -19,8 +19,7 @@ void HomeWindowTest::homeInBothOrientations()
 {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
+    QVERIFY(app.startPastSplash());
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     auto* home = qobject_cast<IconScreenController*>(app.controller());

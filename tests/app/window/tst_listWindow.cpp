@@ -29,8 +29,7 @@ void ListWindowTest::screens()
     QFETCH(QString, screen);
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
+    QVERIFY(app.startPastSplash());
     app.frame().slideView(screen);
     QVERIFY(app.waitForScreen(screen));
     auto* list = qobject_cast<RecordListController*>(app.controller());
