@@ -32,8 +32,8 @@ const auto kSaveFailed = QStringLiteral(
     "a different directory.");
 const auto kNothingChosen = QStringLiteral("Select the file to be used to replace current data.");
 const auto kLoaded = QStringLiteral("Database was updated successfully.");
-const auto kInUse = QStringLiteral(
-    "The database is currently in use. Exit and restart the app, then try again.");
+const auto kInUse =
+    QStringLiteral("The database is currently in use. Exit and restart the app, then try again.");
 const auto kNotValid = QStringLiteral(
     "The database you selected is not a valid database file. Please select a valid file.");
 const auto kLoadFailed = QStringLiteral("An error occurred.");
@@ -50,33 +50,28 @@ const auto kGoBackPicture = QStringLiteral("assets//images/navBack.png");
 const auto kFolderPicture = QStringLiteral("assets//images/folder.png");
 const auto kFilePicture = QStringLiteral("assets//images/file.png");
 
-[[nodiscard]] fs::path toPath(const QString& path)
-{
+[[nodiscard]] fs::path toPath(const QString& path) {
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-[[nodiscard]] QVariantMap row(const QString& name, const QString& picture)
-{
+[[nodiscard]] QVariantMap row(const QString& name, const QString& picture) {
     return {{QStringLiteral("name"), name}, {QStringLiteral("itemType"), picture}};
 }
 
-[[nodiscard]] bool isDatabaseFileName(const QString& name)
-{
+[[nodiscard]] bool isDatabaseFileName(const QString& name) {
     return name.right(3).toLower() == kExtension;
 }
 
 // A typed name must stay a file in the current folder, and one the browser lists afterwards:
 // no path separator, not blank, and no leading dot (".", ".." and hidden names).
-[[nodiscard]] bool isPlainFileName(const QString& name)
-{
+[[nodiscard]] bool isPlainFileName(const QString& name) {
     const QString trimmed = name.trimmed();
     return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('.')) &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
            !name.contains(QChar::Null);
 }
 
-[[nodiscard]] QString loadFailureMessage(store::ErrorKind kind)
-{
+[[nodiscard]] QString loadFailureMessage(store::ErrorKind kind) {
     switch (kind) {
     case store::ErrorKind::InUse:
         return kInUse;
@@ -93,23 +88,20 @@ const auto kFilePicture = QStringLiteral("assets//images/file.png");
 } // namespace
 
 FileBrowserController::FileBrowserController(QObject* parent)
-    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState))
-{
+    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)) {
     setScreenName(QStringLiteral("fileBrowser"));
     setTitle(QStringLiteral("File Browser"));
     setHelpText(kSaveHelp);
 }
 
-void FileBrowserController::setFileName(const QString& name)
-{
+void FileBrowserController::setFileName(const QString& name) {
     if (name == m_fileName)
         return;
     m_fileName = name;
     emit fileNameChanged();
 }
 
-void FileBrowserController::onCreated()
-{
+void FileBrowserController::onCreated() {
     const QString start = frame().platform().documentsFolder();
     // A fresh device may not have its documents folder yet; saving needs it.
     QDir().mkpath(start);
@@ -129,8 +121,7 @@ void FileBrowserController::onCreated()
     getList();
 }
 
-void FileBrowserController::getList(const QVariant& /*tap*/)
-{
+void FileBrowserController::getList(const QVariant& /*tap*/) {
     QVariantList rows;
     if (m_navStack.size() > 1)
         rows.append(row(kGoBack, kGoBackPicture));
@@ -160,8 +151,7 @@ void FileBrowserController::getList(const QVariant& /*tap*/)
         showMessage(kFolderUnreadable);
 }
 
-void FileBrowserController::listClickHandler(int index)
-{
+void FileBrowserController::listClickHandler(int index) {
     if (index < 0 || index >= m_rows.size())
         return;
     const QVariantMap tapped = m_rows.at(index).toMap();
@@ -182,8 +172,7 @@ void FileBrowserController::listClickHandler(int index)
     }
 }
 
-void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/)
-{
+void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
     std::error_code error;
     if (!fs::exists(frame().storeFiles().userDatabase(), error)) {
         showMessage(kNothingToSave);
@@ -215,8 +204,7 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/)
     }
 }
 
-void FileBrowserController::saveData(const QVariant& /*tap*/)
-{
+void FileBrowserController::saveData(const QVariant& /*tap*/) {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString target = m_selectedDBFile;
@@ -234,16 +222,14 @@ void FileBrowserController::saveData(const QVariant& /*tap*/)
     getList();
 }
 
-void FileBrowserController::loadDataFile(const QVariant& tap)
-{
+void FileBrowserController::loadDataFile(const QVariant& tap) {
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
         popups()->deleteAlert_clickHandler(tap, kReplaceQuestion, QStringLiteral("loadNewData"));
 }
 
-void FileBrowserController::loadNewData(const QVariant& /*tap*/)
-{
+void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
     if (m_selectedDBFile.isEmpty())
         return;
     const fs::path chosen = toPath(m_selectedDBFile);
@@ -260,21 +246,20 @@ void FileBrowserController::loadNewData(const QVariant& /*tap*/)
     showMessage(kLoaded);
 }
 
-void FileBrowserController::cancelClick(const QVariant& tap) { slideViewBack(tap); }
+void FileBrowserController::cancelClick(const QVariant& tap) {
+    slideViewBack(tap);
+}
 
-bool FileBrowserController::saving() const
-{
+bool FileBrowserController::saving() const {
     return m_state == QString::fromLatin1(kSaveDataState);
 }
 
-void FileBrowserController::setFolderTitle()
-{
+void FileBrowserController::setFolderTitle() {
     setTitle((saving() ? QStringLiteral("Save to ") : QStringLiteral("Load from ")) +
              QFileInfo(m_currentDir).fileName());
 }
 
-void FileBrowserController::enterFolder()
-{
+void FileBrowserController::enterFolder() {
     emit folderChanged();
     setFolderTitle();
     clearChoice();
@@ -282,16 +267,16 @@ void FileBrowserController::enterFolder()
     getList();
 }
 
-void FileBrowserController::choose(int index, const QString& path)
-{
+void FileBrowserController::choose(int index, const QString& path) {
     m_selectedIndex = index;
     m_selectedDBFile = path;
     emit selectionChanged();
 }
 
-void FileBrowserController::clearChoice() { choose(-1, {}); }
+void FileBrowserController::clearChoice() {
+    choose(-1, {});
+}
 
-void FileBrowserController::showMessage(const QString& text)
-{
+void FileBrowserController::showMessage(const QString& text) {
     popups()->helpAlert_clickHandler({}, text);
 }

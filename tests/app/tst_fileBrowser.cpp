@@ -12,12 +12,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMap>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -44,8 +45,8 @@ const auto kSaveFailed = QStringLiteral(
     "a different directory.");
 const auto kNothingChosen = QStringLiteral("Select the file to be used to replace current data.");
 const auto kLoaded = QStringLiteral("Database was updated successfully.");
-const auto kInUse = QStringLiteral(
-    "The database is currently in use. Exit and restart the app, then try again.");
+const auto kInUse =
+    QStringLiteral("The database is currently in use. Exit and restart the app, then try again.");
 const auto kNotValid = QStringLiteral(
     "The database you selected is not a valid database file. Please select a valid file.");
 const auto kLoadFailed = QStringLiteral("An error occurred.");
@@ -55,16 +56,16 @@ const auto kBadName = QStringLiteral(
 const auto kUnreadable =
     QStringLiteral("This folder cannot be opened. Please select a different directory.");
 
-QString savedMessage(const QString& fileName, const QString& folder)
-{
+QString savedMessage(const QString& fileName, const QString& folder) {
     return QStringLiteral("Your data was saved as -") + QString(21, ' ') + fileName +
            QStringLiteral(" in the directory - ") + folder;
 }
 
-QString seedDatabase() { return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"); }
+QString seedDatabase() {
+    return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db");
+}
 
-void runSql(const QString& database, const char* sql)
-{
+void runSql(const QString& database, const char* sql) {
     SQLite::Database db(QFile::encodeName(database).toStdString(),
                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);
@@ -73,15 +74,15 @@ void runSql(const QString& database, const char* sql)
 // Every file and folder under the roots (hidden ones too) with its bytes: two equal snapshots
 // mean nothing was written, replaced, left behind or removed.
 using Snapshot = QMap<QString, QByteArray>;
-Snapshot snapshot(const QStringList& roots)
-{
+Snapshot snapshot(const QStringList& roots) {
     Snapshot all;
     for (const QString& root : roots) {
         QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo info(it.next());
-            all.insert(info.filePath(), info.isDir() ? QByteArray("<folder>") : files::read(info.filePath()));
+            all.insert(info.filePath(),
+                       info.isDir() ? QByteArray("<folder>") : files::read(info.filePath()));
         }
     }
     return all;
@@ -89,13 +90,13 @@ Snapshot snapshot(const QStringList& roots)
 
 // This program's own mount namespace (root ignores file modes, so a read-only folder has to be
 // a read-only mount); an empty text when it could be made.
-QString ownMountNamespace()
-{
+QString ownMountNamespace() {
     static const QString failure = [] {
         if (unshare(CLONE_NEWNS) != 0)
             return QStringLiteral("unshare: ") + QString::fromLocal8Bit(std::strerror(errno));
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return QStringLiteral("private mounts: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return QStringLiteral("private mounts: ") +
+                   QString::fromLocal8Bit(std::strerror(errno));
         return QString();
     }();
     return failure;
@@ -104,8 +105,7 @@ QString ownMountNamespace()
 // A folder made read-only by binding it onto itself, for as long as this object lives.
 class ReadOnlyMount {
 public:
-    explicit ReadOnlyMount(const QString& folder) : m_folder(QFile::encodeName(folder))
-    {
+    explicit ReadOnlyMount(const QString& folder) : m_folder(QFile::encodeName(folder)) {
         m_error = ownMountNamespace();
         if (!m_error.isEmpty())
             return;
@@ -119,8 +119,7 @@ public:
             m_error = QStringLiteral("read-only remount: ") +
                       QString::fromLocal8Bit(std::strerror(errno));
     }
-    ~ReadOnlyMount()
-    {
+    ~ReadOnlyMount() {
         if (m_mounted)
             umount2(m_folder.constData(), MNT_DETACH);
     }
@@ -140,8 +139,7 @@ private:
 // (writes fail with EFBIG instead of the signal ending the program).
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_old);
         rlimit limited = m_old;
@@ -166,18 +164,17 @@ public:
 
     [[nodiscard]] QString documents() const { return platform.documentsFolder(); }
     [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
-    [[nodiscard]] Snapshot allFiles() const
-    {
+    [[nodiscard]] Snapshot allFiles() const {
         return snapshot({platform.documentsFolder(), platform.privateFolder()});
     }
 
     // The user database as a first list screen would have made it, with one row of our own.
-    bool createUserDatabase(const char* extraName = "Aunt Mary")
-    {
+    bool createUserDatabase(const char* extraName = "Aunt Mary") {
         if (!QFile::copy(seedDatabase(), userDatabase()))
             return false;
         QFile::setPermissions(userDatabase(), QFile::ReadOwner | QFile::WriteOwner);
-        SQLite::Database db(QFile::encodeName(userDatabase()).toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(QFile::encodeName(userDatabase()).toStdString(),
+                            SQLite::OPEN_READWRITE);
         SQLite::Statement insert(db, "INSERT INTO keynum VALUES (:name, '(555) 123-4567', "
                                      "'assets//images/phone.png')");
         insert.bind(":name", extraName);
@@ -186,8 +183,7 @@ public:
     }
 
     // Starts the application and opens the browser from the home screen's options menu.
-    bool openBrowser(const QString& menuItem)
-    {
+    bool openBrowser(const QString& menuItem) {
         if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); }))
             return false;
         app.window()->requestActivate();
@@ -197,19 +193,16 @@ public:
         return app.waitForScreen("fileBrowser");
     }
 
-    [[nodiscard]] FileBrowserController* browser() const
-    {
+    [[nodiscard]] FileBrowserController* browser() const {
         return qobject_cast<FileBrowserController*>(app.controller());
     }
-    [[nodiscard]] QString title() const
-    {
+    [[nodiscard]] QString title() const {
         QQuickItem* text = app.item("titleText");
         return text ? text->property("text").toString() : QString();
     }
 
     // The rows the list shows, top to bottom.
-    [[nodiscard]] QList<QQuickItem*> rowItems() const
-    {
+    [[nodiscard]] QList<QQuickItem*> rowItems() const {
         QList<QQuickItem*> rows;
         // Delegates belong to the list's content item as visual children only.
         if (QQuickItem* list = app.item("browserList"))
@@ -225,21 +218,18 @@ public:
                 return {};
         return rows;
     }
-    [[nodiscard]] QStringList shownRows() const
-    {
+    [[nodiscard]] QStringList shownRows() const {
         QStringList names;
         for (QQuickItem* row : rowItems())
             names.append(row->property("name").toString());
         return names;
     }
     // Waits until the list shows `expected` in this order.
-    bool waitForRows(const QStringList& expected) const
-    {
+    bool waitForRows(const QStringList& expected) const {
         return QTest::qWaitFor([&] { return shownRows() == expected; }, 2000);
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
-    bool waitForRowsInAnyOrder(const QStringList& expected) const
-    {
+    bool waitForRowsInAnyOrder(const QStringList& expected) const {
         const auto normal = [](QStringList rows) {
             const bool goBack = !rows.isEmpty() && rows.first() == "Go Back";
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
@@ -249,8 +239,7 @@ public:
     }
 
     // Taps the row that shows `name`, once it is shown.
-    bool tapRow(const QString& name) const
-    {
+    bool tapRow(const QString& name) const {
         QQuickItem* target = nullptr;
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -267,8 +256,7 @@ public:
     }
 
     // Types into the file name field, replacing what it held.
-    bool typeFileName(const QString& text) const
-    {
+    bool typeFileName(const QString& text) const {
         QQuickItem* field = app.item("fileNameInput");
         if (!field || !app.tap("fileNameInput") ||
             !QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
@@ -279,29 +267,25 @@ public:
             QTest::keyClick(app.window(), c.toLatin1());
         return field->property("text").toString() == text;
     }
-    [[nodiscard]] QString fileNameField() const
-    {
+    [[nodiscard]] QString fileNameField() const {
         QQuickItem* field = app.item("fileNameInput");
         return field ? field->property("text").toString() : QStringLiteral("<not shown>");
     }
 
     // The text the open help popup shows, or empty when none opens.
-    [[nodiscard]] QString message() const
-    {
+    [[nodiscard]] QString message() const {
         const bool shown = QTest::qWaitFor(
             [this] { return app.popups()->helpOpen() && showsPopupText(app.popups()->helpText()); },
             2000);
         return shown ? app.popups()->helpText() : QString();
     }
     // Closes the help popup and waits until it has faded out.
-    bool closeMessage() const
-    {
+    bool closeMessage() const {
         return app.tap("closeButton") &&
                QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); });
     }
     // The question the open confirm popup shows, or empty when none opens.
-    [[nodiscard]] QString question() const
-    {
+    [[nodiscard]] QString question() const {
         const bool shown = QTest::qWaitFor(
             [this] {
                 return app.popups()->confirmOpen() && showsPopupText(app.popups()->confirmText());
@@ -310,8 +294,7 @@ public:
         return shown ? app.popups()->confirmText() : QString();
     }
     // Whether any popup is still on the screen (a closed one fades out, and takes taps meanwhile).
-    [[nodiscard]] bool popupShown() const
-    {
+    [[nodiscard]] bool popupShown() const {
         for (const char* name : {"alertPopUp", "alertHelpPopUp"})
             for (QObject* popup : app.window()->findChildren<QObject*>(name))
                 if (popup->property("visible").toBool())
@@ -319,23 +302,20 @@ public:
         return false;
     }
     // Whether a shown popup's label holds `text` (a closing popup may still fade out).
-    [[nodiscard]] bool showsPopupText(const QString& text) const
-    {
+    [[nodiscard]] bool showsPopupText(const QString& text) const {
         for (QQuickItem* label : app.window()->findChildren<QQuickItem*>("popUpTextLabel"))
             if (label->isVisible() && label->property("text").toString() == text)
                 return true;
         return false;
     }
-    bool answer(bool confirm) const
-    {
+    bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
                QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); }) &&
                (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); }));
     }
 
     // The Key Numbers rows as the screen shows them (name and number).
-    QStringList keyNumbers()
-    {
+    QStringList keyNumbers() {
         app.frame().slideViewHome();
         if (!app.waitForScreen("ovriMobileHomeView"))
             return {QStringLiteral("<home not reached>")};
@@ -380,22 +360,24 @@ private slots:
     void screenshots();
 };
 
-void FileBrowserTest::opensFromTheMenuInItsState_data()
-{
+void FileBrowserTest::opensFromTheMenuInItsState_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("help");
     QTest::addColumn<QString>("actionButton");
     QTest::addColumn<QString>("hiddenButton");
-    QTest::newRow("save") << "saveDataItem" << "saveDataState" << "Save User Data" << kSaveHelp
-                          << "saveButton" << "updateButton";
-    QTest::newRow("load") << "loadDataItem" << "loadDataState" << "Load User Data" << kLoadHelp
-                          << "updateButton" << "saveButton";
+    QTest::newRow("save") << "saveDataItem"
+                          << "saveDataState"
+                          << "Save User Data" << kSaveHelp << "saveButton"
+                          << "updateButton";
+    QTest::newRow("load") << "loadDataItem"
+                          << "loadDataState"
+                          << "Load User Data" << kLoadHelp << "updateButton"
+                          << "saveButton";
 }
 
-void FileBrowserTest::opensFromTheMenuInItsState()
-{
+void FileBrowserTest::opensFromTheMenuInItsState() {
     QFETCH(QString, menuItem);
     QFETCH(QString, state);
     QFETCH(QString, title);
@@ -423,8 +405,7 @@ void FileBrowserTest::opensFromTheMenuInItsState()
     QVERIFY(device.closeMessage());
 }
 
-void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder()
-{
+void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
     Device device;
     const QString docs = device.documents();
     for (const char* name : {"Family.DB", "notes.DB", "a.db", "notes.txt", "db", "readme",
@@ -437,9 +418,8 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder()
 
     const QStringList listed = {"Family.DB", "notes.DB", "a.db", "linked.db", "sub", "photos.db"};
     QStringList systemOrder; // as the folder lists them, unsorted
-    for (const QString& name : QDir(docs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                        QDir::System,
-                                                    QDir::Unsorted))
+    for (const QString& name : QDir(docs).entryList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Unsorted))
         if (listed.contains(name))
             systemOrder.append(name);
 
@@ -456,16 +436,16 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder()
     QCOMPARE(device.browser()->selectedIndex(), -1);
 }
 
-void FileBrowserTest::browsingDownAndBackUp_data()
-{
+void FileBrowserTest::browsingDownAndBackUp_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("save") << "saveDataItem" << "Save to ";
-    QTest::newRow("load") << "loadDataItem" << "Load from ";
+    QTest::newRow("save") << "saveDataItem"
+                          << "Save to ";
+    QTest::newRow("load") << "loadDataItem"
+                          << "Load from ";
 }
 
-void FileBrowserTest::browsingDownAndBackUp()
-{
+void FileBrowserTest::browsingDownAndBackUp() {
     QFETCH(QString, menuItem);
     QFETCH(QString, prefix);
 
@@ -496,8 +476,7 @@ void FileBrowserTest::browsingDownAndBackUp()
     QCOMPARE(device.browser()->navStack(), QStringList{docs});
 }
 
-void FileBrowserTest::unreadableFolderShowsOnlyGoBack()
-{
+void FileBrowserTest::unreadableFolderShowsOnlyGoBack() {
     Device device;
     const QString docs = device.documents();
     QVERIFY(QDir().mkpath(docs + "/Gone"));
@@ -516,16 +495,14 @@ void FileBrowserTest::unreadableFolderShowsOnlyGoBack()
     QVERIFY(device.waitForRows({"kept.db"}));
 }
 
-void FileBrowserTest::leaves_data()
-{
+void FileBrowserTest::leaves_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("cancel button") << "cancelBrowser";
     QTest::newRow("home button") << "homeButton";
     QTest::newRow("back key") << "";
 }
 
-void FileBrowserTest::leaves()
-{
+void FileBrowserTest::leaves() {
     QFETCH(QString, control);
     Device device;
     QVERIFY(device.openBrowser("saveDataItem"));
@@ -536,18 +513,20 @@ void FileBrowserTest::leaves()
     QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
 }
 
-void FileBrowserTest::savesUnderTheTypedName_data()
-{
+void FileBrowserTest::savesUnderTheTypedName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("empty field") << "" << "kelvoApp.db";
-    QTest::newRow("backup") << "backup" << "backup.db";
-    QTest::newRow("backup.db") << "backup.db" << "backup.db.db";
-    QTest::newRow("spaces inside") << "my backup" << "my backup.db";
+    QTest::newRow("empty field") << ""
+                                 << "kelvoApp.db";
+    QTest::newRow("backup") << "backup"
+                            << "backup.db";
+    QTest::newRow("backup.db") << "backup.db"
+                               << "backup.db.db";
+    QTest::newRow("spaces inside") << "my backup"
+                                   << "my backup.db";
 }
 
-void FileBrowserTest::savesUnderTheTypedName()
-{
+void FileBrowserTest::savesUnderTheTypedName() {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
 
@@ -571,8 +550,7 @@ void FileBrowserTest::savesUnderTheTypedName()
     QCOMPARE(device.browser()->selectedIndex(), -1);
 }
 
-void FileBrowserTest::savingAgainAsksBeforeOverwriting()
-{
+void FileBrowserTest::savingAgainAsksBeforeOverwriting() {
     Device device;
     QVERIFY(device.createUserDatabase());
     const QString saved = device.documents() + "/kelvoApp.db";
@@ -597,8 +575,7 @@ void FileBrowserTest::savingAgainAsksBeforeOverwriting()
     QVERIFY(files::read(saved) != firstSave);
 }
 
-void FileBrowserTest::tappedFileIsSavedUnderItsNameWithALowerCaseExtension()
-{
+void FileBrowserTest::tappedFileIsSavedUnderItsNameWithALowerCaseExtension() {
     Device device;
     QVERIFY(device.createUserDatabase());
     const QString docs = device.documents();
@@ -615,8 +592,7 @@ void FileBrowserTest::tappedFileIsSavedUnderItsNameWithALowerCaseExtension()
     QCOMPARE(files::read(docs + "/Family.DB"), QByteArray("an older file"));
 }
 
-void FileBrowserTest::nothingToSaveYet()
-{
+void FileBrowserTest::nothingToSaveYet() {
     Device device;
     QVERIFY(files::write(device.documents() + "/old.db", "x"));
     QVERIFY(device.openBrowser("saveDataItem"));
@@ -630,8 +606,7 @@ void FileBrowserTest::nothingToSaveYet()
     QCOMPARE(device.browser()->selectedIndex(), -1);
 }
 
-void FileBrowserTest::refusesNamesThatAreNotPlainFileNames_data()
-{
+void FileBrowserTest::refusesNamesThatAreNotPlainFileNames_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("parent folder") << "../escape";
     QTest::newRow("subfolder") << "sub/inner";
@@ -642,8 +617,7 @@ void FileBrowserTest::refusesNamesThatAreNotPlainFileNames_data()
     QTest::newRow("blank") << "   ";
 }
 
-void FileBrowserTest::refusesNamesThatAreNotPlainFileNames()
-{
+void FileBrowserTest::refusesNamesThatAreNotPlainFileNames() {
     QFETCH(QString, typed);
     Device device;
     QVERIFY(device.createUserDatabase());
@@ -662,16 +636,14 @@ void FileBrowserTest::refusesNamesThatAreNotPlainFileNames()
     QCOMPARE(device.fileNameField(), typed);
 }
 
-void FileBrowserTest::failedSaveLosesNoByte_data()
-{
+void FileBrowserTest::failedSaveLosesNoByte_data() {
     QTest::addColumn<QString>("failure");
     QTest::newRow("target is a folder") << "folder";
     QTest::newRow("read-only folder") << "read-only";
     QTest::newRow("full disk") << "full";
 }
 
-void FileBrowserTest::failedSaveLosesNoByte()
-{
+void FileBrowserTest::failedSaveLosesNoByte() {
     QFETCH(QString, failure);
     Device device;
     QVERIFY(device.createUserDatabase());
@@ -685,9 +657,9 @@ void FileBrowserTest::failedSaveLosesNoByte()
 
     QVERIFY(device.openBrowser("saveDataItem"));
     QVERIFY(device.tapRow("Backups"));
-    QVERIFY(device.waitForRowsInAnyOrder(failure == "folder"
-                                             ? QStringList{"Go Back", "kelvoApp.db", "kelvoApp.db.db"}
-                                             : QStringList{"Go Back", "kelvoApp.db"}));
+    QVERIFY(device.waitForRowsInAnyOrder(
+        failure == "folder" ? QStringList{"Go Back", "kelvoApp.db", "kelvoApp.db.db"}
+                            : QStringList{"Go Back", "kelvoApp.db"}));
     const Snapshot before = device.allFiles();
 
     std::optional<ReadOnlyMount> readOnly;
@@ -715,8 +687,7 @@ void FileBrowserTest::failedSaveLosesNoByte()
     QCOMPARE(device.browser()->selectedDBFile(), QString());
 }
 
-void FileBrowserTest::loadNeedsAChosenFileAndBrowsingClearsIt()
-{
+void FileBrowserTest::loadNeedsAChosenFileAndBrowsingClearsIt() {
     Device device;
     const QString docs = device.documents();
     QVERIFY(QDir().mkpath(docs + "/Sub/Deeper"));
@@ -747,8 +718,7 @@ void FileBrowserTest::loadNeedsAChosenFileAndBrowsingClearsIt()
     QVERIFY(!device.app.popups()->confirmOpen());
 }
 
-void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data()
-{
+void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data() {
     QTest::addColumn<QString>("candidate");
     QTest::addColumn<QString>("expected");
     QTest::newRow("text file named .db") << "text" << kNotValid;
@@ -761,8 +731,7 @@ void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data()
     QTest::newRow("full disk") << "full" << kLoadFailed;
 }
 
-void FileBrowserTest::refusedOrFailedLoadLosesNoByte()
-{
+void FileBrowserTest::refusedOrFailedLoadLosesNoByte() {
     QFETCH(QString, candidate);
     QFETCH(QString, expected);
 
@@ -823,8 +792,7 @@ void FileBrowserTest::refusedOrFailedLoadLosesNoByte()
     QCOMPARE(device.browser()->selectedDBFile(), chosen);
 }
 
-void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers()
-{
+void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers() {
     QByteArray transferred;
     QStringList firstDeviceRows;
     {
@@ -858,8 +826,7 @@ void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers()
     QCOMPARE(second.keyNumbers(), firstDeviceRows);
 }
 
-void FileBrowserTest::screenshots_data()
-{
+void FileBrowserTest::screenshots_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QSize>("size");
     QTest::newRow("save portrait") << "saveDataItem" << QSize(480, 800);
@@ -868,8 +835,7 @@ void FileBrowserTest::screenshots_data()
     QTest::newRow("load landscape") << "loadDataItem" << QSize(800, 480);
 }
 
-void FileBrowserTest::screenshots()
-{
+void FileBrowserTest::screenshots() {
     QFETCH(QString, menuItem);
     QFETCH(QSize, size);
 
@@ -897,7 +863,8 @@ void FileBrowserTest::screenshots()
     QVERIFY(device.app.tap("helpButton"));
     QVERIFY(!device.message().isEmpty());
     // Once it has faded in.
-    QTRY_VERIFY(device.app.window()->findChild<QObject*>("alertHelpPopUp")->property("opened").toBool());
+    QTRY_VERIFY(
+        device.app.window()->findChild<QObject*>("alertHelpPopUp")->property("opened").toBool());
     QVERIFY(device.app.screenshot(name + "-help.png"));
 }
 
