@@ -1,7 +1,14 @@
 # Helpers that put shipped files into the application folder.
 
-# While artwork is being drawn a missing SVG is only a warning; the default build is strict.
-option(OVRI_STRICT_ASSETS "Fail the configure step when a named picture is missing" OFF)
+# Every named picture and page must exist; turn this off only while drawing new artwork.
+option(OVRI_STRICT_ASSETS "Fail the build when a named picture or page is missing" ON)
+
+function(ovri_missing_asset path)
+  if(OVRI_STRICT_ASSETS)
+    message(FATAL_ERROR "${path} is missing")
+  endif()
+  message(WARNING "${path} is missing; skipped")
+endfunction()
 
 # ovri_copy_assets(TARGET <name> DESTINATION <dir relative to OVRI_APP_DIR> FILES <files...>)
 # Copies source files as they are; the copies are refreshed when a source changes.
@@ -10,8 +17,8 @@ function(ovri_copy_assets)
   set(outputs)
   foreach(src IN LISTS ARG_FILES)
     get_filename_component(abs "${src}" ABSOLUTE)
-    if(NOT EXISTS "${abs}" AND NOT OVRI_STRICT_ASSETS)
-      message(WARNING "asset ${abs} is not written yet")
+    if(NOT EXISTS "${abs}")
+      ovri_missing_asset("${abs}")
       continue()
     endif()
     get_filename_component(name "${src}" NAME)
@@ -39,8 +46,8 @@ function(ovri_render_svgs)
     list(GET parts 1 width)
     list(GET parts 2 height)
     set(src "${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg")
-    if(NOT EXISTS "${src}" AND NOT OVRI_STRICT_ASSETS)
-      message(WARNING "picture ${src} is not drawn yet")
+    if(NOT EXISTS "${src}")
+      ovri_missing_asset("${src}")
       continue()
     endif()
     set(out "${OVRI_APP_DIR}/${ARG_DESTINATION}/${name}.png")

@@ -31,10 +31,11 @@ Item {
         text: bar.title
         color: Theme.text
         font: Theme.myNewBigFont
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 16 * Theme.u
+        // A long title takes two lines and then a smaller size rather than being cut short.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12 * Theme.u
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
     }
     Row {
         id: actionRow

@@ -8,6 +8,7 @@ IconScreen {
     layout: IconScreenController {
         screenName: "basicPreparedness"
         title: "Basic Preparedness"
+        helpText: "Select an icon to view information for Basic Preparedness"
         guardNavigation: false
     }
 
@@ -24,7 +25,7 @@ IconScreen {
             objectName: "helpButton"
             text: qsTr("Help")
             picture: "helpButton"
-            onClicked: hub.layout.popups.helpAlert_clickHandler(null, "Select an icon to view information for Basic Preparedness")
+            onClicked: hub.layout.showHelp()
         }
     ]
 

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Ovri
 
 // What the three popups share: centred in the window (the binding re-centres it on every
-// resize), never closed by the toolkit itself, a short fade in and out, a text label
+// resize), never closed by the toolkit itself, a short fade in, a text label
 // `popUpTextLabel` and a row of buttons. Width is the design width, narrowed to fit the window.
 Popup {
     id: popup
@@ -23,7 +23,7 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
-    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
+    // No fade on closing: a popup on its way out must not take the next tap.
     background: Item {}
 
     // A long text scrolls inside the popup, which never grows past the window.

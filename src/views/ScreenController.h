@@ -17,6 +17,7 @@ class ScreenController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString screenName READ screenName WRITE setScreenName NOTIFY screenNameChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY titleChanged)
     Q_PROPERTY(QVariant screenData READ screenData NOTIFY createdChanged)
     Q_PROPERTY(QVariant screenContext READ screenContext NOTIFY createdChanged)
     Q_PROPERTY(PopupHost* popups READ popups CONSTANT)
@@ -33,6 +34,8 @@ public:
     void setScreenName(const QString& name);
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString& title);
+    [[nodiscard]] QString helpText() const { return m_helpText; }
+    void setHelpText(const QString& text) { m_helpText = text; }
     [[nodiscard]] QVariant screenData() const { return m_data; }
     [[nodiscard]] QVariant screenContext() const { return m_context; }
     [[nodiscard]] PopupHost* popups() const { return m_popups; }
@@ -71,7 +74,6 @@ protected:
     // One options-menu item: shown label, object name and the operation run when tapped.
     void addMenuItem(const QString& label, const QString& objectName, const QString& operation);
     void removeMenuItem(int index);
-    void setHelpText(const QString& text) { m_helpText = text; }
     [[nodiscard]] OvriMobile& frame() const;
 
     // Hooks for subclasses; the defaults do nothing.
