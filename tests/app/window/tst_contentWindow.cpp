@@ -1,8 +1,8 @@
 // The content pages in the real web view, in a real window: a threat page and a basic-preparedness
 // page at two densities, an in-page link followed and undone with the back key, and screenshots of
 // each step saved into the build folder for a person to look at.
-#include "../support/AppHarness.h"
-#include "../support/FakePlatform.h"
+#include "../../support/AppHarness.h"
+#include "../../support/FakePlatform.h"
 #include "rules/StylesheetChoice.h"
 #include "views/ContentStager.h"
 #include "views/ContentViewerController.h"
