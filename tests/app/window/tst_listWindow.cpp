@@ -5,6 +5,7 @@
 #include "views/RecordListController.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
@@ -14,6 +15,8 @@ class ListWindowTest : public QObject {
 private slots:
     void screens_data();
     void screens();
+    void rowsAtEveryDensity_data();
+    void rowsAtEveryDensity();
 };
 
 void ListWindowTest::screens_data()
@@ -49,6 +52,57 @@ void ListWindowTest::screens()
         QVERIFY(app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
         list->setD({});
         list->setG({});
+    }
+}
+
+void ListWindowTest::rowsAtEveryDensity_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("densityClass");
+    QTest::newRow("160") << "AND 13" << 160.0 << 160;
+    QTest::newRow("240") << "AND 13" << 240.0 << 240;
+    QTest::newRow("320") << "AND 13" << 320.0 << 320;
+}
+
+// Two lines of a row never overlap each other or the next row, at any density class.
+void ListWindowTest::rowsAtEveryDensity()
+{
+    QFETCH(QString, system);
+    QFETCH(double, dpi);
+    QFETCH(int, densityClass);
+    FakePlatform platform(system, dpi);
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QCOMPARE(app.frame().densityClass(), densityClass);
+    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    for (const QString& screen : {QStringLiteral("numberResources"), QStringLiteral("checklist")}) {
+        app.frame().slideView(screen);
+        QVERIFY(app.waitForScreen(screen));
+        QVERIFY(app.screenshot(QStringLiteral("%1/%2-class%3.png").arg(folder, screen).arg(densityClass)));
+        QQuickItem* list = app.item("l");
+        QVERIFY(list);
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        for (QQuickItem* row : content->childItems()) {
+            if (!row->isVisible() || row->height() <= 0)
+                continue;
+            // Every text of the row lies inside the row and the texts do not overlap.
+            QList<QRectF> texts;
+            for (QQuickItem* text : row->findChildren<QQuickItem*>()) {
+                if (!text->inherits("QQuickText") || !text->isVisible())
+                    continue;
+                const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+                QVERIFY2(box.top() >= 0 && box.bottom() <= row->height() + 0.5,
+                         qPrintable(text->property("text").toString()));
+                for (const QRectF& other : texts)
+                    QVERIFY(!box.intersects(other));
+                texts.append(box);
+            }
+        }
+        app.frame().slideViewHome();
+        QVERIFY(app.waitForScreen("ovriMobileHomeView"));
     }
 }
 
