@@ -2,6 +2,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebView/QtWebView>
 #include <unistd.h>
@@ -13,7 +14,12 @@ int main(int argc, char* argv[])
     // Chromium's sandbox cannot start as root (CI runs as root); a normal user keeps it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    // The web view must be initialised before the application object exists.
+    // The web view must be initialised before the application object exists. On the desktop it
+    // is Chromium, which shares OpenGL contexts with Qt Quick's renderer.
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+#endif
     QtWebView::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("kelvoApp"));
