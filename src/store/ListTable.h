@@ -26,7 +26,7 @@ public:
     // connection is closed); the caller then calls getChecklist. StoreError on failure, and
     // then the table is as it was.
     void resetDB();
-    // Inserts one row; values in the parameter order of the spec. StoreError on failure.
+    // Inserts one row; values in the parameter order of its TableSpec. StoreError on failure.
     void insert(const std::vector<std::string>& values);
     // Updates the row with that identifier. StoreError on failure.
     void update(int rowId, const std::vector<std::string>& values);

@@ -169,8 +169,8 @@ TEST_F(ListTableTest, NullReadsAsEmptyText) {
     EXPECT_EQ(rows[0].value("utilityinformation"), "");
 }
 
-// Every list table, driven by its spec alone: add, change and delete keep the table sorted,
-// the columns named as the spec says and the identifiers dense.
+// Every list table, driven by its TableSpec alone: add, change and delete keep the table
+// sorted, the columns named as its TableSpec names them and the identifiers dense.
 class EveryListTable : public ListTableTest,
                        public testing::WithParamInterface<store::TableSpec> {};
 
