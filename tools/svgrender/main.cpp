@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
     // No window is ever shown: the offscreen platform keeps the tool runnable without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Build machines often run without a login session; the tool needs no runtime folder.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/svgrender-") + QByteArray::number(::getuid()));
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
