@@ -16,29 +16,25 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_frame(std::make_unique<OvriMobile>(
           platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                       platform.applicationFolder().toStdString()})),
-      m_engine(std::make_unique<QQmlApplicationEngine>())
-{
+      m_engine(std::make_unique<QQmlApplicationEngine>()) {
     registerFonts(platform.applicationFolder());
     OvriMobileSingleton::s_instance = m_frame.get();
 }
 
-ApplicationShell::~ApplicationShell()
-{
+ApplicationShell::~ApplicationShell() {
     if (m_window)
         m_window->removeEventFilter(this);
     m_engine.reset();
     OvriMobileSingleton::s_instance = nullptr;
 }
 
-void ApplicationShell::registerFonts(const QString& applicationFolder)
-{
+void ApplicationShell::registerFonts(const QString& applicationFolder) {
     const QDir fonts(applicationFolder + QStringLiteral("/assets/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
-bool ApplicationShell::start()
-{
+bool ApplicationShell::start() {
     // The module is compiled into the application under the resource root.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/Ovri/Main.qml")));
@@ -58,15 +54,13 @@ bool ApplicationShell::start()
     return true;
 }
 
-void ApplicationShell::reportUsableArea()
-{
+void ApplicationShell::reportUsableArea() {
     const double ratio = m_window->devicePixelRatio();
     m_frame->setDevicePixelRatio(ratio);
     m_frame->setUsableArea(m_window->width() * ratio, m_window->height() * ratio);
 }
 
-bool ApplicationShell::eventFilter(QObject* watched, QEvent* event)
-{
+bool ApplicationShell::eventFilter(QObject* watched, QEvent* event) {
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched == m_window && keyEvent && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (event->type() == QEvent::KeyPress)

@@ -14,36 +14,47 @@ namespace {
 OvriMobile* s_instance = nullptr;
 
 // Screens that handle the back key themselves when it is pressed (page history, leave check).
-const QStringList kOwnBackKeyScreens = {
-    QStringLiteral("threatsPageView"),          QStringLiteral("basicPrepPageView"),
-    QStringLiteral("familyPlanMemberInfo"),     QStringLiteral("familyPlanInsurancePolicies"),
-    QStringLiteral("familyPlanMeetingPlaces"),  QStringLiteral("familyPlanLocalNumbers"),
-    QStringLiteral("familyPlanFamilyLocations"), QStringLiteral("familyPlanUtilities"),
-    QStringLiteral("numberResources"),          QStringLiteral("webResources"),
-    QStringLiteral("checklist")};
+const QStringList kOwnBackKeyScreens = {QStringLiteral("threatsPageView"),
+                                        QStringLiteral("basicPrepPageView"),
+                                        QStringLiteral("familyPlanMemberInfo"),
+                                        QStringLiteral("familyPlanInsurancePolicies"),
+                                        QStringLiteral("familyPlanMeetingPlaces"),
+                                        QStringLiteral("familyPlanLocalNumbers"),
+                                        QStringLiteral("familyPlanFamilyLocations"),
+                                        QStringLiteral("familyPlanUtilities"),
+                                        QStringLiteral("numberResources"),
+                                        QStringLiteral("webResources"),
+                                        QStringLiteral("checklist")};
 
 // Screens whose back key first removes the temporary content folder.
 const QStringList kContentHubScreens = {QStringLiteral("threatsListPage"),
                                         QStringLiteral("basicPreparedness")};
 
 // Screens that toggle the options menu themselves when the menu key is pressed.
-const QStringList kOwnMenuKeyScreens = {
-    QStringLiteral("familyPlanMemberInfo"),     QStringLiteral("familyPlanInsurancePolicies"),
-    QStringLiteral("familyPlanMeetingPlaces"),  QStringLiteral("familyPlanLocalNumbers"),
-    QStringLiteral("familyPlanFamilyLocations"), QStringLiteral("familyPlanUtilities"),
-    QStringLiteral("numberResources"),          QStringLiteral("webResources"),
-    QStringLiteral("checklist"),                QStringLiteral("ovriMobileHomeView")};
+const QStringList kOwnMenuKeyScreens = {QStringLiteral("familyPlanMemberInfo"),
+                                        QStringLiteral("familyPlanInsurancePolicies"),
+                                        QStringLiteral("familyPlanMeetingPlaces"),
+                                        QStringLiteral("familyPlanLocalNumbers"),
+                                        QStringLiteral("familyPlanFamilyLocations"),
+                                        QStringLiteral("familyPlanUtilities"),
+                                        QStringLiteral("numberResources"),
+                                        QStringLiteral("webResources"),
+                                        QStringLiteral("checklist"),
+                                        QStringLiteral("ovriMobileHomeView")};
 
 // The one screen that stays alive while a screen is pushed over it.
 const QString kKeptAliveScreen = QStringLiteral("threatsListPage");
 
-bool isBackKey(int key) { return key == Qt::Key_Back || key == Qt::Key_Escape; }
-bool isMenuKey(int key) { return key == Qt::Key_Menu || key == Qt::Key_F10; }
+bool isBackKey(int key) {
+    return key == Qt::Key_Back || key == Qt::Key_Escape;
+}
+bool isMenuKey(int key) {
+    return key == Qt::Key_Menu || key == Qt::Key_F10;
+}
 } // namespace
 
 OvriMobile::OvriMobile(Platform& platform, store::StoreFiles files, QObject* parent)
-    : QObject(parent), m_platform(platform), m_files(std::move(files))
-{
+    : QObject(parent), m_platform(platform), m_files(std::move(files)) {
     const std::string version = platform.runtimeVersionText().toStdString();
     m_isAndroid = rules::isAndroid(version);
     m_isIOS = rules::isIOS(version);
@@ -57,50 +68,52 @@ OvriMobile::OvriMobile(Platform& platform, store::StoreFiles files, QObject* par
     s_instance = this;
 }
 
-OvriMobile::~OvriMobile()
-{
+OvriMobile::~OvriMobile() {
     if (s_instance == this)
         s_instance = nullptr;
 }
 
-OvriMobile* OvriMobile::instance() { return s_instance; }
+OvriMobile* OvriMobile::instance() {
+    return s_instance;
+}
 
-double OvriMobile::scaleRatio() const { return rules::scaleRatio(m_densityClass); }
+double OvriMobile::scaleRatio() const {
+    return rules::scaleRatio(m_densityClass);
+}
 
-double OvriMobile::unit() const
-{
+double OvriMobile::unit() const {
     // A design unit is class/240 device pixels; Qt Quick sizes are logical pixels, which the
     // window multiplies by its devicePixelRatio to get device pixels, so divide it out here.
     return scaleRatio() / m_devicePixelRatio;
 }
 
-void OvriMobile::setOptionsMenuOpen(bool open)
-{
+void OvriMobile::setOptionsMenuOpen(bool open) {
     if (open == m_optionsMenuOpen)
         return;
     m_optionsMenuOpen = open;
     emit optionsMenuOpenChanged();
 }
 
-QString OvriMobile::activeScreen() const { return m_active ? m_active->screenName() : QString(); }
+QString OvriMobile::activeScreen() const {
+    return m_active ? m_active->screenName() : QString();
+}
 
-QString OvriMobile::applicationFolderUrl() const
-{
+QString OvriMobile::applicationFolderUrl() const {
     return QUrl::fromLocalFile(m_platform.applicationFolder()).toString() + QLatin1Char('/');
 }
 
-QString OvriMobile::versionText() const { return QStringLiteral(OVRI_VERSION); }
+QString OvriMobile::versionText() const {
+    return QStringLiteral(OVRI_VERSION);
+}
 
-void OvriMobile::setDevicePixelRatio(double ratio)
-{
+void OvriMobile::setDevicePixelRatio(double ratio) {
     if (ratio <= 0 || qFuzzyCompare(ratio, m_devicePixelRatio))
         return;
     m_devicePixelRatio = ratio;
     emit unitChanged();
 }
 
-void OvriMobile::setUsableArea(double widthPx, double heightPx)
-{
+void OvriMobile::setUsableArea(double widthPx, double heightPx) {
     if (qFuzzyCompare(widthPx, m_usableWidth) && qFuzzyCompare(heightPx, m_usableHeight))
         return;
     m_usableWidth = widthPx;
@@ -108,8 +121,7 @@ void OvriMobile::setUsableArea(double widthPx, double heightPx)
     emit usableAreaChanged();
 }
 
-QString OvriMobile::urlOf(const QString& screen)
-{
+QString OvriMobile::urlOf(const QString& screen) {
     // A screen's QML file is its class name with a capital first letter.
     QString file = screen;
     if (!file.isEmpty())
@@ -117,14 +129,12 @@ QString OvriMobile::urlOf(const QString& screen)
     return QStringLiteral("qrc:/Ovri/views/%1.qml").arg(file);
 }
 
-QVariantMap OvriMobile::propertiesOf(const Entry& entry)
-{
+QVariantMap OvriMobile::propertiesOf(const Entry& entry) {
     return {{QStringLiteral("screenData"), entry.data},
             {QStringLiteral("screenContext"), entry.context}};
 }
 
-void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context)
-{
+void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context) {
     const QString url = urlOf(screen);
     // A screen whose view is not built yet is named by its tile but shows nothing.
     if (!QFile::exists(QLatin1Char(':') + QUrl(url).path()))
@@ -147,8 +157,7 @@ void OvriMobile::slideView(const QString& screen, const QVariant& data, const QV
     emit replaceStackRequested(entries);
 }
 
-void OvriMobile::slideViewBack()
-{
+void OvriMobile::slideViewBack() {
     if (m_stack.size() <= 1) {
         // Back at the first screen leaves the application, as a phone app does.
         m_platform.exit();
@@ -161,8 +170,7 @@ void OvriMobile::slideViewBack()
     emit popRequested();
 }
 
-void OvriMobile::slideViewHome()
-{
+void OvriMobile::slideViewHome() {
     if (m_stack.size() <= 1)
         return;
     m_stack.resize(1);
@@ -172,8 +180,7 @@ void OvriMobile::slideViewHome()
     emit popToHomeRequested();
 }
 
-bool OvriMobile::keyPressed(int key)
-{
+bool OvriMobile::keyPressed(int key) {
     if (!isBackKey(key) && !isMenuKey(key))
         return false;
     if (m_active)
@@ -182,8 +189,7 @@ bool OvriMobile::keyPressed(int key)
     return true;
 }
 
-bool OvriMobile::keyReleased(int key)
-{
+bool OvriMobile::keyReleased(int key) {
     if (isBackKey(key)) {
         applyBackRule();
         return true;
@@ -196,8 +202,7 @@ bool OvriMobile::keyReleased(int key)
     return false;
 }
 
-void OvriMobile::applyBackRule()
-{
+void OvriMobile::applyBackRule() {
     if (m_optionsMenuOpen) {
         setOptionsMenuOpen(false);
         return;
@@ -212,30 +217,26 @@ void OvriMobile::applyBackRule()
     m_active->slideViewBack();
 }
 
-void OvriMobile::screenActivated(ScreenController* screen)
-{
+void OvriMobile::screenActivated(ScreenController* screen) {
     m_active = screen;
     m_steppingBack = false;
     emit activeScreenChanged();
 }
 
-void OvriMobile::screenDeactivated(ScreenController* screen)
-{
+void OvriMobile::screenDeactivated(ScreenController* screen) {
     if (m_active == screen) {
         m_active = nullptr;
         emit activeScreenChanged();
     }
 }
 
-void OvriMobile::removeTemporaryContent() const
-{
+void OvriMobile::removeTemporaryContent() const {
     QDir folder(m_platform.privateFolder() + QStringLiteral("/threatPages"));
     if (folder.exists())
         folder.removeRecursively();
 }
 
-void OvriMobile::startupCompleted()
-{
+void OvriMobile::startupCompleted() {
     if (m_versionChecked)
         return;
     m_versionChecked = true;

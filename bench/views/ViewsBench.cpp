@@ -17,25 +17,24 @@
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
-store::StoreFiles filesOf(const Platform& platform)
-{
+store::StoreFiles filesOf(const Platform& platform) {
     return {platform.privateFolder().toStdString(), platform.applicationFolder().toStdString()};
 }
 
 // Fills keynum with `rows` user rows in the device's user database.
-void fillNumbers(const store::StoreFiles& files, int rows)
-{
+void fillNumbers(const store::StoreFiles& files, int rows) {
     (void)store::Connection::openOrSeed(files);
     SQLite::Database db(files.userDatabase().string(), SQLite::OPEN_READWRITE);
     db.exec("DELETE FROM keynum; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-            "WHERE i < " + std::to_string(rows) + ") INSERT INTO keynum SELECT printf('Name %05d', i), "
+            "WHERE i < " +
+            std::to_string(rows) +
+            ") INSERT INTO keynum SELECT printf('Name %05d', i), "
             "'555-1234', 'assets//images/phone.png' FROM n; VACUUM;");
 }
 
 // The tile tap to the list shown: the screen is pushed and made, its database opened and the
 // table rebuilt and loaded (the 500 ms cross-fade that follows is fixed and not counted).
-void BM_TileTapToListShown(benchmark::State& state)
-{
+void BM_TileTapToListShown(benchmark::State& state) {
     FakePlatform platform;
     AppHarness app(platform);
     if (!app.start()) {
@@ -57,8 +56,7 @@ void BM_TileTapToListShown(benchmark::State& state)
 }
 
 // Baseline: what the screen does with the database when it is made.
-void BM_StoreOpenAndLoad(benchmark::State& state)
-{
+void BM_StoreOpenAndLoad(benchmark::State& state) {
     FakePlatform platform;
     const store::StoreFiles files = filesOf(platform);
     for (auto _ : state) {
@@ -70,8 +68,7 @@ void BM_StoreOpenAndLoad(benchmark::State& state)
 
 // One add and one delete on 1,000 rows through the controller (entry rule, statements,
 // rebuild, reload into the list model), the list back at 1,000 rows after each pair.
-void BM_ControllerAddThenDelete(benchmark::State& state)
-{
+void BM_ControllerAddThenDelete(benchmark::State& state) {
     FakePlatform platform;
     OvriMobile frame(platform, filesOf(platform));
     fillNumbers(frame.storeFiles(), static_cast<int>(state.range(0)));
@@ -90,8 +87,7 @@ void BM_ControllerAddThenDelete(benchmark::State& state)
 }
 
 // Baseline: the same statements through the store alone.
-void BM_StoreAddThenDelete(benchmark::State& state)
-{
+void BM_StoreAddThenDelete(benchmark::State& state) {
     FakePlatform platform;
     const store::StoreFiles files = filesOf(platform);
     fillNumbers(files, static_cast<int>(state.range(0)));
@@ -111,8 +107,7 @@ BENCHMARK(BM_StoreOpenAndLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ControllerAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);

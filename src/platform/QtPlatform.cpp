@@ -13,8 +13,7 @@ namespace {
 // rather than the monitor's, so that the layout matches a handset.
 constexpr double kDesktopStandInDpi = 240.0;
 
-QString writableFolder(QStandardPaths::StandardLocation location)
-{
+QString writableFolder(QStandardPaths::StandardLocation location) {
     const QString path = QStandardPaths::writableLocation(location);
     QDir().mkpath(path);
     return path;
@@ -22,8 +21,7 @@ QString writableFolder(QStandardPaths::StandardLocation location)
 } // namespace
 
 QtPlatform::QtPlatform(QString applicationFolder, QObject* parent)
-    : Platform(parent), m_applicationFolder(std::move(applicationFolder))
-{
+    : Platform(parent), m_applicationFolder(std::move(applicationFolder)) {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -31,19 +29,23 @@ QtPlatform::QtPlatform(QString applicationFolder, QObject* parent)
             });
 }
 
-QString QtPlatform::privateFolder() const { return writableFolder(QStandardPaths::AppDataLocation); }
+QString QtPlatform::privateFolder() const {
+    return writableFolder(QStandardPaths::AppDataLocation);
+}
 
-QString QtPlatform::cacheFolder() const { return writableFolder(QStandardPaths::CacheLocation); }
+QString QtPlatform::cacheFolder() const {
+    return writableFolder(QStandardPaths::CacheLocation);
+}
 
-QString QtPlatform::documentsFolder() const
-{
+QString QtPlatform::documentsFolder() const {
     return writableFolder(QStandardPaths::DocumentsLocation);
 }
 
-QString QtPlatform::applicationFolder() const { return m_applicationFolder; }
+QString QtPlatform::applicationFolder() const {
+    return m_applicationFolder;
+}
 
-QString QtPlatform::runtimeVersionText() const
-{
+QString QtPlatform::runtimeVersionText() const {
     // The first three characters name the platform, as the screens test them.
     const QString os = QSysInfo::productType();
     const QString version = QSysInfo::productVersion();
@@ -54,8 +56,7 @@ QString QtPlatform::runtimeVersionText() const
     return QSysInfo::prettyProductName();
 }
 
-double QtPlatform::physicalDpi() const
-{
+double QtPlatform::physicalDpi() const {
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         return screen->physicalDotsPerInch();
@@ -63,6 +64,10 @@ double QtPlatform::physicalDpi() const
     return kDesktopStandInDpi;
 }
 
-void QtPlatform::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtPlatform::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
-void QtPlatform::exit() { QCoreApplication::quit(); }
+void QtPlatform::exit() {
+    QCoreApplication::quit();
+}

@@ -5,16 +5,15 @@
 #include "views/RecordListModel.h"
 
 namespace {
-const auto kResetCheckMarksQuestion = QStringLiteral("This will reset all checkmarks to unselected.");
+const auto kResetCheckMarksQuestion =
+    QStringLiteral("This will reset all checkmarks to unselected.");
 }
 
-ChecklistController::ChecklistController(QObject* parent) : RecordListController(parent)
-{
+ChecklistController::ChecklistController(QObject* parent) : RecordListController(parent) {
     setProfileName(QStringLiteral("checklist"));
 }
 
-void ChecklistController::rowAction(int index)
-{
+void ChecklistController::rowAction(int index) {
     m_selectedEntry = index;
     const QString column = profile().pictureColumn;
     const std::string current = model()->value(index, column).toStdString();
@@ -33,14 +32,12 @@ void ChecklistController::rowAction(int index)
     setSelected(-1);
 }
 
-void ChecklistController::confirmResetCheckMarks(const QVariant& tap)
-{
+void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(tap, kResetCheckMarksQuestion,
                                        QStringLiteral("resetCheckMarks"));
 }
 
-void ChecklistController::resetCheckMarks(const QVariant& /*tap*/)
-{
+void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
     if (!connection())
         return;
     const QString column = profile().pictureColumn;

@@ -17,8 +17,7 @@ const auto kDeleteAllQuestion = QStringLiteral("THIS WILL DELETE ALL USER DATA!"
 const auto kResetFailed = QStringLiteral("Please exit the app and try again.");
 } // namespace
 
-HomeController::HomeController(QObject* parent) : IconScreenController(parent)
-{
+HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
     setScreenName(QString::fromLatin1(OvriMobile::kHomeScreen));
     setTitle(QStringLiteral("OVRI"));
     setHelpText(kHelpText);
@@ -30,16 +29,14 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent)
     addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"), QStringLiteral("loadUserData"));
 }
 
-void HomeController::onCreated()
-{
+void HomeController::onCreated() {
     IconScreenController::onCreated();
     // iOS applications are not ended by themselves.
     if (frame().isIOS())
         removeMenuItem(0);
 }
 
-bool HomeController::keyDown(Key key)
-{
+bool HomeController::keyDown(Key key) {
     if (key != Key::Menu)
         return false;
     if (!popups()->modalBackVisible())
@@ -47,19 +44,16 @@ bool HomeController::keyDown(Key key)
     return true;
 }
 
-void HomeController::handleExit(const QVariant& /*tap*/)
-{
+void HomeController::handleExit(const QVariant& /*tap*/) {
     frame().removeTemporaryContent();
     frame().platform().exit();
 }
 
-void HomeController::confirmDeleteAllData(const QVariant& tap)
-{
+void HomeController::confirmDeleteAllData(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(tap, kDeleteAllQuestion, QStringLiteral("masterResetData"));
 }
 
-void HomeController::masterResetData(const QVariant& tap)
-{
+void HomeController::masterResetData(const QVariant& tap) {
     try {
         store::masterResetData(frame().storeFiles());
     } catch (const std::exception&) {
@@ -67,17 +61,14 @@ void HomeController::masterResetData(const QVariant& tap)
     }
 }
 
-void HomeController::saveUserData(const QVariant& /*tap*/)
-{
+void HomeController::saveUserData(const QVariant& /*tap*/) {
     slideViewBrowser(QStringLiteral("saveData"));
 }
 
-void HomeController::loadUserData(const QVariant& /*tap*/)
-{
+void HomeController::loadUserData(const QVariant& /*tap*/) {
     slideViewBrowser(QStringLiteral("loadData"));
 }
 
-void HomeController::slideViewBrowser(const QString& data)
-{
+void HomeController::slideViewBrowser(const QString& data) {
     frame().slideView(QStringLiteral("fileBrowser"), data);
 }

@@ -7,16 +7,16 @@
 
 IconScreenController::IconScreenController(QObject* parent) : ScreenController(parent) {}
 
-double IconScreenController::scaleRatio() const { return frame().scaleRatio(); }
+double IconScreenController::scaleRatio() const {
+    return frame().scaleRatio();
+}
 
-void IconScreenController::onCreated()
-{
+void IconScreenController::onCreated() {
     applyLayout(frame().usableWidth(), frame().usableHeight());
     connect(&frame(), &OvriMobile::usableAreaChanged, this, &IconScreenController::windowResized);
 }
 
-void IconScreenController::windowResized()
-{
+void IconScreenController::windowResized() {
     const double width = frame().usableWidth();
     const double height = frame().usableHeight();
     // The first known size lays the screen out; later ones only when the orientation turns.
@@ -24,12 +24,12 @@ void IconScreenController::windowResized()
         applyLayout(width, height);
 }
 
-void IconScreenController::applyLayout(double widthPx, double heightPx)
-{
+void IconScreenController::applyLayout(double widthPx, double heightPx) {
     if (widthPx <= 0 || heightPx <= 0)
         return;
-    const rules::IconScreenLayout layout = rules::iconScreenLayout(
-        widthPx, heightPx, scaleRatio(), OvriMobile::kTitleBarHeight, frame().platform().physicalDpi());
+    const rules::IconScreenLayout layout =
+        rules::iconScreenLayout(widthPx, heightPx, scaleRatio(), OvriMobile::kTitleBarHeight,
+                                frame().platform().physicalDpi());
     m_layoutApplied = true;
     m_landscape = layout.landscape;
     m_propRatio = widthPx / heightPx;
@@ -41,8 +41,7 @@ void IconScreenController::applyLayout(double widthPx, double heightPx)
     emit layoutChanged();
 }
 
-bool IconScreenController::closePopupInsteadOfNavigating()
-{
+bool IconScreenController::closePopupInsteadOfNavigating() {
     if (!m_guardNavigation || !popups()->confirmOrHelpOpen())
         return false;
     // A closed confirmation does not run its operation on this path.
@@ -50,14 +49,12 @@ bool IconScreenController::closePopupInsteadOfNavigating()
     return true;
 }
 
-void IconScreenController::slideView(const QString& screen)
-{
+void IconScreenController::slideView(const QString& screen) {
     if (!closePopupInsteadOfNavigating())
         ScreenController::slideView(screen);
 }
 
 void IconScreenController::slideViewWith(const QString& screen, const QVariant& data,
-                                         const QVariant& context)
-{
+                                         const QVariant& context) {
     frame().slideView(screen, data, context);
 }

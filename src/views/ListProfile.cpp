@@ -4,8 +4,7 @@ namespace {
 using Field = ListProfile::Field;
 using Value = ListProfile::Value;
 
-ListProfile keyNumbers()
-{
+ListProfile keyNumbers() {
     ListProfile p;
     p.screenName = QStringLiteral("numberResources");
     p.title = QStringLiteral("Key Numbers");
@@ -29,8 +28,7 @@ ListProfile keyNumbers()
     return p;
 }
 
-ListProfile keyWebsites()
-{
+ListProfile keyWebsites() {
     ListProfile p;
     p.screenName = QStringLiteral("webResources");
     p.title = QStringLiteral("Key Websites");
@@ -52,8 +50,7 @@ ListProfile keyWebsites()
     return p;
 }
 
-ListProfile supplyChecklist()
-{
+ListProfile supplyChecklist() {
     ListProfile p;
     p.screenName = QStringLiteral("checklist");
     p.title = QStringLiteral("Emergency Supply Kit");
@@ -77,8 +74,7 @@ ListProfile supplyChecklist()
 }
 } // namespace
 
-std::optional<ListProfile> ListProfile::forScreen(const QString& screenName)
-{
+std::optional<ListProfile> ListProfile::forScreen(const QString& screenName) {
     for (ListProfile (*make)() : {keyNumbers, keyWebsites, supplyChecklist}) {
         ListProfile profile = make();
         if (profile.screenName == screenName)

@@ -21,7 +21,7 @@ struct ListProfile {
     // Where one bound value of an insert or update comes from.
     struct Value {
         enum class Source { Field, Constant } source = Source::Field;
-        QString text;   // the field's name, or the constant itself
+        QString text; // the field's name, or the constant itself
         enum class Rule { AsTyped, PhoneNumber, AddressCompletion } rule = Rule::AsTyped;
         rules::PhoneForm phoneForm = rules::PhoneForm::Required;
     };
@@ -31,11 +31,11 @@ struct ListProfile {
     QString title;
     QString table;
     QVector<Field> fields;
-    QVector<Value> values;          // in the insert's parameter order
-    QString pictureColumn;          // the row's picture, also the shipped-row mark
-    QStringList shippedPictures;    // a row whose picture is one of these is a shipped row
+    QVector<Value> values;       // in the insert's parameter order
+    QString pictureColumn;       // the row's picture, also the shipped-row mark
+    QStringList shippedPictures; // a row whose picture is one of these is a shipped row
     RowAction rowAction = RowAction::OpenLink;
-    QString linkPrefix;             // "tel:" for numbers, empty for web addresses
+    QString linkPrefix; // "tel:" for numbers, empty for web addresses
     QString linkColumn;
     bool hasLinkJump = true;
     bool hasResetCheckMarks = false;

@@ -13,8 +13,7 @@ struct OvriMobileSingleton {
     QML_SINGLETON
     QML_NAMED_ELEMENT(OvriMobile)
 public:
-    static OvriMobile* create(QQmlEngine*, QJSEngine*)
-    {
+    static OvriMobile* create(QQmlEngine*, QJSEngine*) {
         QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
         return s_instance;
     }

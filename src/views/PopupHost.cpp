@@ -5,50 +5,43 @@
 PopupHost::PopupHost(QObject* screen) : QObject(screen), m_screen(screen) {}
 
 void PopupHost::deleteAlert_clickHandler(const QVariant& tap, const QString& text,
-                                         const QString& operation)
-{
+                                         const QString& operation) {
     m_pubEvent = tap;
     m_popUpText = text;
     showAlert_clickHandler(operation);
 }
 
-void PopupHost::showAlert_clickHandler(const QString& operation)
-{
+void PopupHost::showAlert_clickHandler(const QString& operation) {
     m_popUpFunction = operation;
     m_confirmText = m_popUpText;
     m_confirmOpen = true;
     emit changed();
 }
 
-void PopupHost::helpAlert_clickHandler(const QVariant& /*tap*/, const QString& text)
-{
+void PopupHost::helpAlert_clickHandler(const QVariant& /*tap*/, const QString& text) {
     m_popUpText = text;
     showHelpAlert_clickHandler();
 }
 
-void PopupHost::showHelpAlert_clickHandler()
-{
+void PopupHost::showHelpAlert_clickHandler() {
     m_helpText = m_popUpText;
     m_helpOpen = true;
     emit changed();
 }
 
-void PopupHost::ackAlert_callHandler(const QVariant& tap, const QString& text)
-{
+void PopupHost::ackAlert_callHandler(const QVariant& tap, const QString& text) {
     m_pubEvent = tap;
     m_popUpText = text;
     showAckAlert_callHandler();
 }
 
-void PopupHost::showAckAlert_callHandler()
-{
+void PopupHost::showAckAlert_callHandler() {
     m_ackText = m_popUpText;
     m_ackOpen = true;
     emit changed();
 }
 
-void PopupHost::alertPopUp_closeHandler(bool commit)
-{
+void PopupHost::alertPopUp_closeHandler(bool commit) {
     // Only the confirm popup reports a commit, so only a confirmation ever runs an operation.
     // popUpFunction keeps its value until the next confirmation is opened.
     if (commit && m_screen && !m_popUpFunction.isEmpty()) {
@@ -58,10 +51,11 @@ void PopupHost::alertPopUp_closeHandler(bool commit)
     emit popupClosed();
 }
 
-void PopupHost::alertPopUp_offClickHandler(const QVariant& /*tap*/) { closeConfirmAndHelp(); }
+void PopupHost::alertPopUp_offClickHandler(const QVariant& /*tap*/) {
+    closeConfirmAndHelp();
+}
 
-void PopupHost::confirmClosed(bool commit)
-{
+void PopupHost::confirmClosed(bool commit) {
     if (!m_confirmOpen)
         return;
     m_confirmOpen = false;
@@ -69,8 +63,7 @@ void PopupHost::confirmClosed(bool commit)
     alertPopUp_closeHandler(commit);
 }
 
-void PopupHost::helpClosed()
-{
+void PopupHost::helpClosed() {
     if (!m_helpOpen)
         return;
     m_helpOpen = false;
@@ -78,8 +71,7 @@ void PopupHost::helpClosed()
     alertPopUp_closeHandler(false);
 }
 
-void PopupHost::ackClosed()
-{
+void PopupHost::ackClosed() {
     if (!m_ackOpen)
         return;
     m_ackOpen = false;
@@ -87,8 +79,7 @@ void PopupHost::ackClosed()
     alertPopUp_closeHandler(false);
 }
 
-void PopupHost::closeConfirmAndHelp()
-{
+void PopupHost::closeConfirmAndHelp() {
     if (!m_confirmOpen && !m_helpOpen)
         return;
     m_confirmOpen = false;

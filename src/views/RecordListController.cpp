@@ -16,8 +16,7 @@ const auto kOverwriteQuestion = QStringLiteral("This will overwrite the selected
 const auto kDeleteQuestion = QStringLiteral("This will delete selected entry.");
 const auto kLeaveQuestion = QStringLiteral("Data has not been saved. Leave Without Saving?");
 
-QStringList toQStringList(const std::vector<std::string>& values)
-{
+QStringList toQStringList(const std::vector<std::string>& values) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(values.size()));
     for (const std::string& value : values)
@@ -27,14 +26,11 @@ QStringList toQStringList(const std::vector<std::string>& values)
 } // namespace
 
 RecordListController::RecordListController(QObject* parent)
-    : ScreenController(parent), m_model(std::make_unique<RecordListModel>(QStringList{}))
-{
-}
+    : ScreenController(parent), m_model(std::make_unique<RecordListModel>(QStringList{})) {}
 
 RecordListController::~RecordListController() = default;
 
-void RecordListController::setProfileName(const QString& screenName)
-{
+void RecordListController::setProfileName(const QString& screenName) {
     const std::optional<ListProfile> profile = ListProfile::forScreen(screenName);
     if (!profile)
         return;
@@ -56,71 +52,67 @@ void RecordListController::setProfileName(const QString& screenName)
     emit profileChanged();
 }
 
-QVariantList RecordListController::fields() const
-{
+QVariantList RecordListController::fields() const {
     static const char* const keyboards[] = {"text", "phone", "url"};
     QVariantList list;
     for (const ListProfile::Field& field : m_profile.fields)
-        list.append(QVariantMap{{QStringLiteral("name"), field.name},
-                                {QStringLiteral("prompt"), field.prompt},
-                                {QStringLiteral("keyboard"),
-                                 QString::fromLatin1(keyboards[static_cast<int>(field.keyboard)])}});
+        list.append(
+            QVariantMap{{QStringLiteral("name"), field.name},
+                        {QStringLiteral("prompt"), field.prompt},
+                        {QStringLiteral("keyboard"),
+                         QString::fromLatin1(keyboards[static_cast<int>(field.keyboard)])}});
     return list;
 }
 
-bool RecordListController::connected() const { return m_connection != nullptr; }
+bool RecordListController::connected() const {
+    return m_connection != nullptr;
+}
 
-QString RecordListController::entry(const QString& name) const { return m_entries.value(name); }
+QString RecordListController::entry(const QString& name) const {
+    return m_entries.value(name);
+}
 
-void RecordListController::setEntry(const QString& name, const QString& text)
-{
+void RecordListController::setEntry(const QString& name, const QString& text) {
     if (m_entries.value(name) == text)
         return;
     m_entries.insert(name, text);
     emit entryChanged();
 }
 
-void RecordListController::clearEntries()
-{
+void RecordListController::clearEntries() {
     m_entries.clear();
     emit entryChanged();
 }
 
-void RecordListController::setState(const QString& state)
-{
+void RecordListController::setState(const QString& state) {
     if (state == m_state)
         return;
     m_state = state;
     emit stateChanged();
 }
 
-void RecordListController::setSelected(int index)
-{
+void RecordListController::setSelected(int index) {
     if (index == m_selected)
         return;
     m_selected = index;
     emit selectionChanged();
 }
 
-void RecordListController::setListEnabled(bool enabled)
-{
+void RecordListController::setListEnabled(bool enabled) {
     m_listEnabled = enabled;
     emit buttonsChanged();
 }
 
-bool RecordListController::isShippedRow(int index) const
-{
+bool RecordListController::isShippedRow(int index) const {
     return m_profile.shippedPictures.contains(m_model->value(index, m_profile.pictureColumn));
 }
 
-void RecordListController::onCreated()
-{
+void RecordListController::onCreated() {
     openConnection();
     getChecklist();
 }
 
-void RecordListController::openConnection()
-{
+void RecordListController::openConnection() {
     try {
         m_connection = std::make_unique<store::Connection>(
             store::Connection::openOrSeed(frame().storeFiles()));
@@ -131,27 +123,23 @@ void RecordListController::openConnection()
     emit connectedChanged();
 }
 
-store::ListTable RecordListController::table() const
-{
+store::ListTable RecordListController::table() const {
     return {*m_connection, store::tableSpec(m_profile.table.toStdString()), frame().storeFiles()};
 }
 
-void RecordListController::leaveView()
-{
+void RecordListController::leaveView() {
     m_connection.reset();
     emit connectedChanged();
 }
 
-void RecordListController::returnView()
-{
+void RecordListController::returnView() {
     if (m_state == QLatin1String(kLinkJump))
         setState(QString::fromLatin1(kViewState));
     if (!m_connection)
         openConnection();
 }
 
-void RecordListController::getChecklist(const QVariant& /*tap*/)
-{
+void RecordListController::getChecklist(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
@@ -168,13 +156,11 @@ void RecordListController::getChecklist(const QVariant& /*tap*/)
     }
 }
 
-void RecordListController::confirmResetList(const QVariant& tap)
-{
+void RecordListController::confirmResetList(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(tap, kResetQuestion, QStringLiteral("resetDB"));
 }
 
-void RecordListController::resetDB(const QVariant& /*tap*/)
-{
+void RecordListController::resetDB(const QVariant& /*tap*/) {
     try {
         if (!m_connection) {
             m_connection = std::make_unique<store::Connection>(
@@ -188,8 +174,7 @@ void RecordListController::resetDB(const QVariant& /*tap*/)
     getChecklist();
 }
 
-std::optional<std::vector<std::string>> RecordListController::boundValues()
-{
+std::optional<std::vector<std::string>> RecordListController::boundValues() {
     std::vector<std::string> values;
     for (const ListProfile::Value& value : m_profile.values) {
         if (value.source == ListProfile::Value::Source::Constant) {
@@ -204,8 +189,10 @@ std::optional<std::vector<std::string>> RecordListController::boundValues()
         case ListProfile::Value::Rule::PhoneNumber: {
             std::optional<std::string> number = rules::applyPhoneRule(typed, value.phoneForm);
             if (!number) {
-                popups()->helpAlert_clickHandler({}, QString::fromUtf8(rules::kInvalidPhoneMessage.data(),
-                                                     static_cast<qsizetype>(rules::kInvalidPhoneMessage.size())));
+                popups()->helpAlert_clickHandler(
+                    {},
+                    QString::fromUtf8(rules::kInvalidPhoneMessage.data(),
+                                      static_cast<qsizetype>(rules::kInvalidPhoneMessage.size())));
                 return std::nullopt;
             }
             values.push_back(*number);
@@ -223,8 +210,7 @@ std::optional<std::vector<std::string>> RecordListController::boundValues()
     return values;
 }
 
-void RecordListController::onAdd(const QVariant& /*tap*/)
-{
+void RecordListController::onAdd(const QVariant& /*tap*/) {
     const std::optional<std::vector<std::string>> values = boundValues();
     if (!values || !m_connection)
         return;
@@ -237,8 +223,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/)
     clearEntries();
 }
 
-void RecordListController::onUpdate(const QVariant& /*tap*/)
-{
+void RecordListController::onUpdate(const QVariant& /*tap*/) {
     const int rowId = m_selected + 1;
     const std::optional<std::vector<std::string>> values = boundValues();
     if (!values || !m_connection)
@@ -253,8 +238,7 @@ void RecordListController::onUpdate(const QVariant& /*tap*/)
     endRowEditing();
 }
 
-void RecordListController::onDelete(const QVariant& /*tap*/)
-{
+void RecordListController::onDelete(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
@@ -268,29 +252,25 @@ void RecordListController::onDelete(const QVariant& /*tap*/)
     endRowEditing();
 }
 
-void RecordListController::endRowEditing()
-{
+void RecordListController::endRowEditing() {
     m_editingRow = false;
     m_deleteEnabled = false;
     emit buttonsChanged();
 }
 
-void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/)
-{
+void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/) {
     setState(QString::fromLatin1(kEditState));
     setSelected(-1);
 }
 
-void RecordListController::saveEdit_clickHandler(const QVariant& tap)
-{
+void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
     if (m_selected >= 0 && !isShippedRow(m_selected))
         popups()->deleteAlert_clickHandler(tap, kOverwriteQuestion, QStringLiteral("onUpdate"));
     else
         onAdd(tap);
 }
 
-void RecordListController::cancelDone_clickHandler(const QVariant& tap)
-{
+void RecordListController::cancelDone_clickHandler(const QVariant& tap) {
     const bool userRowSelected = m_selected >= 0 && !isShippedRow(m_selected);
     bool anyTyped = false;
     for (const ListProfile::Field& field : m_profile.fields)
@@ -301,29 +281,25 @@ void RecordListController::cancelDone_clickHandler(const QVariant& tap)
         doneClick(tap);
 }
 
-void RecordListController::cancelClick(const QVariant& /*tap*/)
-{
+void RecordListController::cancelClick(const QVariant& /*tap*/) {
     clearEntries();
     setListEnabled(true);
     setSelected(-1);
     endRowEditing();
 }
 
-void RecordListController::doneClick(const QVariant& /*tap*/)
-{
+void RecordListController::doneClick(const QVariant& /*tap*/) {
     clearEntries();
     setListEnabled(true);
     setState(QString::fromLatin1(kViewState));
     setSelected(-1);
 }
 
-void RecordListController::deleteButton_clickHandler(const QVariant& tap)
-{
+void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(tap, kDeleteQuestion, QStringLiteral("onDelete"));
 }
 
-void RecordListController::rowTapped(int index)
-{
+void RecordListController::rowTapped(int index) {
     if (!m_listEnabled || index < 0 || index >= m_model->rowCount() || index == m_selected)
         return;
     setSelected(index);
@@ -333,13 +309,11 @@ void RecordListController::rowTapped(int index)
         l_clickHandler(index);
 }
 
-void RecordListController::l_clickHandler(int index)
-{
+void RecordListController::l_clickHandler(int index) {
     rowAction(index);
 }
 
-void RecordListController::rowAction(int index)
-{
+void RecordListController::rowAction(int index) {
     if (m_profile.hasLinkJump)
         setState(QString::fromLatin1(kLinkJump));
     const QString link = m_profile.linkPrefix + m_model->value(index, m_profile.linkColumn);
@@ -347,8 +321,7 @@ void RecordListController::rowAction(int index)
     setSelected(-1);
 }
 
-void RecordListController::l_edit_clickHandler(int index)
-{
+void RecordListController::l_edit_clickHandler(int index) {
     if (isShippedRow(index)) {
         m_deleteEnabled = false;
         emit buttonsChanged();
@@ -363,24 +336,21 @@ void RecordListController::l_edit_clickHandler(int index)
     emit buttonsChanged();
 }
 
-void RecordListController::leavePageCheckHome(const QVariant& tap)
-{
+void RecordListController::leavePageCheckHome(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(tap, kLeaveQuestion, QStringLiteral("slideViewHome"));
     else
         slideViewHome(tap);
 }
 
-void RecordListController::leavePageCheckBack(const QVariant& tap)
-{
+void RecordListController::leavePageCheckBack(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(tap, kLeaveQuestion, QStringLiteral("slideViewBack"));
     else
         slideViewBack(tap);
 }
 
-bool RecordListController::keyDown(Key key)
-{
+bool RecordListController::keyDown(Key key) {
     if (key == Key::Back) {
         leavePageCheckBack();
         return true;

@@ -58,8 +58,12 @@ public:
     void setD1(const QString& text) { setEntry(QStringLiteral("d1"), text); }
     [[nodiscard]] int selectedIndex() const { return m_selected; }
     [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
-    [[nodiscard]] QString saveButtonPicture() const { return m_editingRow ? QStringLiteral("updateIcon") : QStringLiteral("saveButtonIcon"); }
-    [[nodiscard]] QString cancelDonePicture() const { return m_editingRow ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon"); }
+    [[nodiscard]] QString saveButtonPicture() const {
+        return m_editingRow ? QStringLiteral("updateIcon") : QStringLiteral("saveButtonIcon");
+    }
+    [[nodiscard]] QString cancelDonePicture() const {
+        return m_editingRow ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
+    }
     [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled; }
     [[nodiscard]] bool connected() const;
 

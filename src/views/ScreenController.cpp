@@ -6,18 +6,14 @@
 #include <QMetaObject>
 
 ScreenController::ScreenController(QObject* parent)
-    : QObject(parent), m_popups(new PopupHost(this))
-{
-}
+    : QObject(parent), m_popups(new PopupHost(this)) {}
 
-ScreenController::~ScreenController()
-{
+ScreenController::~ScreenController() {
     if (OvriMobile* app = OvriMobile::instance())
         app->screenDeactivated(this);
 }
 
-void ScreenController::setScreenName(const QString& name)
-{
+void ScreenController::setScreenName(const QString& name) {
     if (name == m_screenName)
         return;
     m_screenName = name;
@@ -25,24 +21,21 @@ void ScreenController::setScreenName(const QString& name)
     emit screenNameChanged();
 }
 
-void ScreenController::setTitle(const QString& title)
-{
+void ScreenController::setTitle(const QString& title) {
     if (title == m_title)
         return;
     m_title = title;
     emit titleChanged();
 }
 
-void ScreenController::created(const QVariant& data, const QVariant& context)
-{
+void ScreenController::created(const QVariant& data, const QVariant& context) {
     m_data = data;
     m_context = context;
     emit createdChanged();
     onCreated();
 }
 
-void ScreenController::activated()
-{
+void ScreenController::activated() {
     m_active = true;
     m_left = false;
     emit activeChanged();
@@ -50,8 +43,7 @@ void ScreenController::activated()
     onActivated();
 }
 
-void ScreenController::deactivated()
-{
+void ScreenController::deactivated() {
     const bool wasActive = m_active;
     m_active = false;
     if (wasActive)
@@ -64,43 +56,51 @@ void ScreenController::deactivated()
     }
 }
 
-void ScreenController::slideView(const QString& screen) { frame().slideView(screen); }
+void ScreenController::slideView(const QString& screen) {
+    frame().slideView(screen);
+}
 
-void ScreenController::slideViewBack(const QVariant& /*tap*/) { frame().slideViewBack(); }
+void ScreenController::slideViewBack(const QVariant& /*tap*/) {
+    frame().slideViewBack();
+}
 
-void ScreenController::slideViewHome(const QVariant& /*tap*/) { frame().slideViewHome(); }
+void ScreenController::slideViewHome(const QVariant& /*tap*/) {
+    frame().slideViewHome();
+}
 
-void ScreenController::runMenuItem(int index)
-{
+void ScreenController::runMenuItem(int index) {
     frame().setOptionsMenuOpen(false);
     if (index < 0 || index >= m_menuItems.size())
         return;
     runOperation(m_menuItems.at(index).toMap().value(QStringLiteral("operation")).toString(), {});
 }
 
-void ScreenController::showHelp() { m_popups->helpAlert_clickHandler({}, m_helpText); }
+void ScreenController::showHelp() {
+    m_popups->helpAlert_clickHandler({}, m_helpText);
+}
 
-bool ScreenController::keyDown(Key /*key*/) { return false; }
+bool ScreenController::keyDown(Key /*key*/) {
+    return false;
+}
 
 void ScreenController::addMenuItem(const QString& label, const QString& objectName,
-                                   const QString& operation)
-{
+                                   const QString& operation) {
     m_menuItems.append(QVariantMap{{QStringLiteral("label"), label},
                                    {QStringLiteral("objectName"), objectName},
                                    {QStringLiteral("operation"), operation}});
     emit menuItemsChanged();
 }
 
-void ScreenController::removeMenuItem(int index)
-{
+void ScreenController::removeMenuItem(int index) {
     m_menuItems.removeAt(index);
     emit menuItemsChanged();
 }
 
-OvriMobile& ScreenController::frame() const { return *OvriMobile::instance(); }
+OvriMobile& ScreenController::frame() const {
+    return *OvriMobile::instance();
+}
 
-void ScreenController::runOperation(const QString& name, const QVariant& tap)
-{
+void ScreenController::runOperation(const QString& name, const QVariant& tap) {
     const QByteArray method = name.toUtf8();
     QMetaObject::invokeMethod(this, method.constData(), Q_ARG(QVariant, tap));
 }

@@ -19,13 +19,11 @@ private slots:
 };
 
 namespace {
-RecordListController* listOf(const AppHarness& app)
-{
+RecordListController* listOf(const AppHarness& app) {
     return qobject_cast<RecordListController*>(app.controller());
 }
 
-bool typeInto(const AppHarness& app, const QString& field, const QString& text)
-{
+bool typeInto(const AppHarness& app, const QString& field, const QString& text) {
     if (!app.tap(field))
         return false;
     for (const QChar character : text)
@@ -34,8 +32,7 @@ bool typeInto(const AppHarness& app, const QString& field, const QString& text)
 }
 } // namespace
 
-void ListScreensTest::addAndDialANumber()
-{
+void ListScreensTest::addAndDialANumber() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -78,18 +75,22 @@ void ListScreensTest::addAndDialANumber()
     QCOMPARE(list->state(), QStringLiteral("viewState"));
 }
 
-void ListScreensTest::tilesOpenTheirScreens_data()
-{
+void ListScreensTest::tilesOpenTheirScreens_data() {
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title");
-    QTest::newRow("numbers") << "btn1" << "numberResources" << "Key Numbers";
-    QTest::newRow("websites") << "btn2" << "webResources" << "Key Websites";
-    QTest::newRow("checklist") << "btn3" << "checklist" << "Emergency Supply Kit";
+    QTest::newRow("numbers") << "btn1"
+                             << "numberResources"
+                             << "Key Numbers";
+    QTest::newRow("websites") << "btn2"
+                              << "webResources"
+                              << "Key Websites";
+    QTest::newRow("checklist") << "btn3"
+                               << "checklist"
+                               << "Emergency Supply Kit";
 }
 
-void ListScreensTest::tilesOpenTheirScreens()
-{
+void ListScreensTest::tilesOpenTheirScreens() {
     QFETCH(QString, tile);
     QFETCH(QString, screen);
     QFETCH(QString, title);
@@ -104,8 +105,7 @@ void ListScreensTest::tilesOpenTheirScreens()
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
 }
 
-void ListScreensTest::backKeyFromEditAsksThenLeaves()
-{
+void ListScreensTest::backKeyFromEditAsksThenLeaves() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());

@@ -25,8 +25,7 @@ const QString kLeave = QStringLiteral("Data has not been saved. Leave Without Sa
 struct Screen {
     explicit Screen(const QString& profile)
         : frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
-                                            platform.applicationFolder().toStdString()})
-    {
+                                            platform.applicationFolder().toStdString()}) {
         if (profile == QLatin1String("checklist"))
             list = std::make_unique<ChecklistController>();
         else {
@@ -38,13 +37,11 @@ struct Screen {
         list->created();
         list->activated();
     }
-    [[nodiscard]] QString value(int row, const QString& column) const
-    {
+    [[nodiscard]] QString value(int row, const QString& column) const {
         return list->model()->value(row, column);
     }
     [[nodiscard]] int rows() const { return list->model()->rowCount(); }
-    [[nodiscard]] int rowNamed(const QString& column, const QString& text) const
-    {
+    [[nodiscard]] int rowNamed(const QString& column, const QString& text) const {
         for (int i = 0; i < rows(); ++i)
             if (value(i, column) == text)
                 return i;
@@ -52,15 +49,13 @@ struct Screen {
     }
     [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
     // Adds a row through the editor as a person does: type, then save.
-    void add(const QString& g, const QString& d)
-    {
+    void add(const QString& g, const QString& d) {
         list->setG(g);
         list->setD(d);
         list->saveEdit_clickHandler();
     }
     // Row identifiers in list order, read from the file.
-    [[nodiscard]] QList<int> rowIds(const char* table) const
-    {
+    [[nodiscard]] QList<int> rowIds(const char* table) const {
         SQLite::Database db(userDatabase().toStdString());
         SQLite::Statement query(db, std::string("SELECT rowid FROM ") + table);
         QList<int> ids;
@@ -75,7 +70,9 @@ struct Screen {
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-const QString seedFile() { return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"); }
+const QString seedFile() {
+    return QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db");
+}
 } // namespace
 
 class RecordListTest : public QObject {
@@ -105,8 +102,7 @@ private slots:
     void unopenableDatabaseShowsEmptyList();
 };
 
-void RecordListTest::opensSeededAndSorted()
-{
+void RecordListTest::opensSeededAndSorted() {
     Screen s(QStringLiteral("numberResources"));
     QVERIFY(QFile::exists(s.userDatabase()));
     QCOMPARE(s.list->state(), QStringLiteral("viewState"));
@@ -119,8 +115,7 @@ void RecordListTest::opensSeededAndSorted()
     QCOMPARE(s.list->menuItems().size(), 2);
 }
 
-void RecordListTest::cancelOrDone_data()
-{
+void RecordListTest::cancelOrDone_data() {
     QTest::addColumn<QString>("selection");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<bool>("staysEditing");
@@ -131,8 +126,7 @@ void RecordListTest::cancelOrDone_data()
     QTest::newRow("nothing selected, fields empty") << "none" << false << false;
 }
 
-void RecordListTest::cancelOrDone()
-{
+void RecordListTest::cancelOrDone() {
     QFETCH(QString, selection);
     QFETCH(bool, typed);
     QFETCH(bool, staysEditing);
@@ -149,7 +143,8 @@ void RecordListTest::cancelOrDone()
         s.list->setD("12");
     s.list->cancelDone_clickHandler();
 
-    QCOMPARE(s.list->state(), staysEditing ? QStringLiteral("editState") : QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(),
+             staysEditing ? QStringLiteral("editState") : QStringLiteral("viewState"));
     QCOMPARE(s.list->g(), QString());
     QCOMPARE(s.list->d(), QString());
     QCOMPARE(s.list->selectedIndex(), -1);
@@ -159,20 +154,24 @@ void RecordListTest::cancelOrDone()
     QVERIFY(!s.list->deleteEnabled());
 }
 
-void RecordListTest::phoneNumbers_data()
-{
+void RecordListTest::phoneNumbers_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // empty: refused
-    QTest::newRow("seven digits") << "555.1234" << "555-1234";
-    QTest::newRow("ten digits with brackets") << "(202) 555 0147" << "(202) 555-0147";
-    QTest::newRow("ten digits with hyphens") << "202-555-0147" << "(202) 555-0147";
-    QTest::newRow("three digits") << "911" << "";
-    QTest::newRow("country code") << "+1 202 555 0147" << "";
-    QTest::newRow("no digits") << "call me" << "";
+    QTest::newRow("seven digits") << "555.1234"
+                                  << "555-1234";
+    QTest::newRow("ten digits with brackets") << "(202) 555 0147"
+                                              << "(202) 555-0147";
+    QTest::newRow("ten digits with hyphens") << "202-555-0147"
+                                             << "(202) 555-0147";
+    QTest::newRow("three digits") << "911"
+                                  << "";
+    QTest::newRow("country code") << "+1 202 555 0147"
+                                  << "";
+    QTest::newRow("no digits") << "call me"
+                               << "";
 }
 
-void RecordListTest::phoneNumbers()
-{
+void RecordListTest::phoneNumbers() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     Screen s(QStringLiteral("numberResources"));
@@ -199,8 +198,7 @@ void RecordListTest::phoneNumbers()
     QCOMPARE(s.platform.openedUrls.last(), QUrl("tel:" + stored));
 }
 
-void RecordListTest::shippedRowsAreLocked()
-{
+void RecordListTest::shippedRowsAreLocked() {
     Screen s(QStringLiteral("numberResources"));
     s.list->editContent_changeStatesClick();
     s.list->setG("typed name");
@@ -222,8 +220,7 @@ void RecordListTest::shippedRowsAreLocked()
     QCOMPARE(s.value(s.rowNamed("name", name), "originalItem"), kFavoritePhone);
 }
 
-void RecordListTest::updateMovesRowAndEndsEditing()
-{
+void RecordListTest::updateMovesRowAndEndsEditing() {
     Screen s(QStringLiteral("numberResources"));
     s.list->editContent_changeStatesClick();
     s.add("aaa first", "555-1111");
@@ -240,7 +237,8 @@ void RecordListTest::updateMovesRowAndEndsEditing()
     s.list->setG("zzz last");
     s.list->saveEdit_clickHandler();
     QVERIFY(s.list->popups()->confirmOpen());
-    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will overwrite the selected entry."));
+    QCOMPARE(s.list->popups()->confirmText(),
+             QStringLiteral("This will overwrite the selected entry."));
     s.list->popups()->confirmClosed(true);
     QCOMPARE(s.rowNamed("name", "aaa first"), -1);
     QCOMPARE(s.rowNamed("name", "zzz last"), s.rows() - 1);
@@ -252,8 +250,7 @@ void RecordListTest::updateMovesRowAndEndsEditing()
     QVERIFY(!s.list->popups()->modalBackVisible());
 }
 
-void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop()
-{
+void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop() {
     Screen s(QStringLiteral("numberResources"));
     s.list->editContent_changeStatesClick();
     s.add("Neighbour", "555-2222");
@@ -272,8 +269,7 @@ void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop()
     QVERIFY(!s.list->popups()->modalBackVisible());
 }
 
-void RecordListTest::deleteKeepsIdentifiersDense()
-{
+void RecordListTest::deleteKeepsIdentifiersDense() {
     Screen s(QStringLiteral("numberResources"));
     s.list->editContent_changeStatesClick();
     s.add("Babysitter", "555-3333");
@@ -303,8 +299,7 @@ void RecordListTest::deleteKeepsIdentifiersDense()
     QCOMPARE(s.rows(), before - 1);
 }
 
-void RecordListTest::resetListRestoresTheSeed()
-{
+void RecordListTest::resetListRestoresTheSeed() {
     Screen s(QStringLiteral("numberResources"));
     QList<QString> seedNames;
     for (int i = 0; i < s.rows(); ++i)
@@ -319,7 +314,8 @@ void RecordListTest::resetListRestoresTheSeed()
     s.list->popups()->confirmClosed(true);
     s.list->setG("still typed");
     s.list->runMenuItem(0);
-    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will delete all user entries on this page."));
+    QCOMPARE(s.list->popups()->confirmText(),
+             QStringLiteral("This will delete all user entries on this page."));
     s.list->popups()->confirmClosed(true);
     QList<QString> names;
     for (int i = 0; i < s.rows(); ++i) {
@@ -333,8 +329,7 @@ void RecordListTest::resetListRestoresTheSeed()
     QVERIFY(s.list->listEnabled());
 }
 
-void RecordListTest::editListWhileRowLoaded()
-{
+void RecordListTest::editListWhileRowLoaded() {
     Screen s(QStringLiteral("numberResources"));
     s.list->editContent_changeStatesClick();
     s.add("Coach", "555-5555");
@@ -351,8 +346,7 @@ void RecordListTest::editListWhileRowLoaded()
     QVERIFY(s.list->listEnabled());
 }
 
-void RecordListTest::leaveCheck_data()
-{
+void RecordListTest::leaveCheck_data() {
     QTest::addColumn<bool>("editing");
     QTest::addColumn<bool>("home");
     QTest::newRow("edit state, home button") << true << true;
@@ -361,8 +355,7 @@ void RecordListTest::leaveCheck_data()
     QTest::newRow("view state, back key") << false << false;
 }
 
-void RecordListTest::leaveCheck()
-{
+void RecordListTest::leaveCheck() {
     QFETCH(bool, editing);
     QFETCH(bool, home);
     Screen s(QStringLiteral("numberResources"));
@@ -386,8 +379,7 @@ void RecordListTest::leaveCheck()
     QCOMPARE(pops.count(), 1);
 }
 
-void RecordListTest::backKeyTurnsOpenConfirmationIntoLeaveQuestion()
-{
+void RecordListTest::backKeyTurnsOpenConfirmationIntoLeaveQuestion() {
     Screen s(QStringLiteral("numberResources"));
     s.frame.slideView(QStringLiteral("infoPage"));
     QSignalSpy pops(&s.frame, &OvriMobile::popRequested);
@@ -403,8 +395,7 @@ void RecordListTest::backKeyTurnsOpenConfirmationIntoLeaveQuestion()
     QCOMPARE(s.rows(), before); // the delete did not run
 }
 
-void RecordListTest::menuKeyTogglesOnlyWithoutPopups()
-{
+void RecordListTest::menuKeyTogglesOnlyWithoutPopups() {
     Screen s(QStringLiteral("numberResources"));
     s.list->keyDown(ScreenController::Key::Menu);
     QVERIFY(s.frame.optionsMenuOpen());
@@ -415,8 +406,7 @@ void RecordListTest::menuKeyTogglesOnlyWithoutPopups()
     QVERIFY(!s.frame.optionsMenuOpen());
 }
 
-void RecordListTest::dialAndReturnFromCall()
-{
+void RecordListTest::dialAndReturnFromCall() {
     Screen s(QStringLiteral("numberResources"));
     const int row = s.rowNamed("name", "Poison Control");
     QVERIFY(row >= 0);
@@ -436,18 +426,20 @@ void RecordListTest::dialAndReturnFromCall()
     QVERIFY(s.list->connected());
 }
 
-void RecordListTest::websiteAddressCompletion_data()
-{
+void RecordListTest::websiteAddressCompletion_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
-    QTest::newRow("secure, capitals kept") << "HTTPS://Example.org/Plan" << "HTTPS://Example.org/Plan";
-    QTest::newRow("other scheme") << "ftp://example.org" << "http://ftp://example.org";
-    QTest::newRow("empty") << "" << "http://";
+    QTest::newRow("no scheme") << "www.example.org"
+                               << "http://www.example.org";
+    QTest::newRow("secure, capitals kept") << "HTTPS://Example.org/Plan"
+                                           << "HTTPS://Example.org/Plan";
+    QTest::newRow("other scheme") << "ftp://example.org"
+                                  << "http://ftp://example.org";
+    QTest::newRow("empty") << ""
+                           << "http://";
 }
 
-void RecordListTest::websiteAddressCompletion()
-{
+void RecordListTest::websiteAddressCompletion() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     Screen s(QStringLiteral("webResources"));
@@ -464,8 +456,7 @@ void RecordListTest::websiteAddressCompletion()
     QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
 }
 
-void RecordListTest::checklistCycleAndGroups()
-{
+void RecordListTest::checklistCycleAndGroups() {
     Screen s(QStringLiteral("checklist"));
     QCOMPARE(s.list->menuItems().size(), 3);
     s.list->editContent_changeStatesClick();
@@ -503,8 +494,7 @@ void RecordListTest::checklistCycleAndGroups()
              QStringLiteral("assets//images/checkedBoxMy.png"));
 }
 
-void RecordListTest::resetCheckMarks()
-{
+void RecordListTest::resetCheckMarks() {
     Screen s(QStringLiteral("checklist"));
     s.list->editContent_changeStatesClick();
     s.list->setD("Dog's medicine");
@@ -514,7 +504,8 @@ void RecordListTest::resetCheckMarks()
         s.list->rowTapped(i);
     s.list->rowTapped(s.rowNamed("description", "Dog's medicine"));
     s.list->runMenuItem(1);
-    QCOMPARE(s.list->popups()->confirmText(), QStringLiteral("This will reset all checkmarks to unselected."));
+    QCOMPARE(s.list->popups()->confirmText(),
+             QStringLiteral("This will reset all checkmarks to unselected."));
     s.list->popups()->confirmClosed(true);
     for (int i = 0; i < s.rows(); ++i) {
         const QString mark = s.value(i, "checkmark");
@@ -525,8 +516,7 @@ void RecordListTest::resetCheckMarks()
     }
 }
 
-void RecordListTest::interruptedRebuildRepairedOnOpening()
-{
+void RecordListTest::interruptedRebuildRepairedOnOpening() {
     FakePlatform platform;
     const QString user = platform.privateFolder() + "/kelvoApp.db";
     QFile::copy(seedFile(), user);
@@ -535,7 +525,8 @@ void RecordListTest::interruptedRebuildRepairedOnOpening()
         // A rebuild that ended between its copy and its rename: keynum1 holds the sorted rows.
         SQLite::Database db(user.toStdString(), SQLite::OPEN_READWRITE);
         db.exec("CREATE TABLE keynum1 AS SELECT * FROM keynum ORDER BY name COLLATE NOCASE ASC");
-        db.exec("INSERT INTO keynum1 VALUES ('Only in the copy', '555-7777', 'assets//images/phone.png')");
+        db.exec("INSERT INTO keynum1 VALUES ('Only in the copy', '555-7777', "
+                "'assets//images/phone.png')");
     }
     OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                                  platform.applicationFolder().toStdString()});
@@ -550,8 +541,7 @@ void RecordListTest::interruptedRebuildRepairedOnOpening()
     QVERIFY(!db.tableExists("keynum1"));
 }
 
-void RecordListTest::unopenableDatabaseShowsEmptyList()
-{
+void RecordListTest::unopenableDatabaseShowsEmptyList() {
     FakePlatform platform;
     QDir(platform.privateFolder()).mkpath("kelvoApp.db");
     OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),

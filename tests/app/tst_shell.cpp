@@ -47,8 +47,7 @@ private slots:
     void coveredScreensAreMadeAnew();
 };
 
-void ShellTest::startsOnHomeAndChecksTheDatabaseOnce()
-{
+void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
     FakePlatform platform;
     AppHarness app(platform);
     QSignalSpy checked(&app.frame(), &OvriMobile::versionChecked);
@@ -62,8 +61,7 @@ void ShellTest::startsOnHomeAndChecksTheDatabaseOnce()
     QCOMPARE(checked.count(), 1);
 }
 
-void ShellTest::homeShowsTitleTilesAndFourMenuItems()
-{
+void ShellTest::homeShowsTitleTilesAndFourMenuItems() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -78,8 +76,7 @@ void ShellTest::homeShowsTitleTilesAndFourMenuItems()
     QCOMPARE(app.controller()->menuItems().size(), 4);
 }
 
-void ShellTest::iosMenuHasNoExit()
-{
+void ShellTest::iosMenuHasNoExit() {
     FakePlatform platform(QStringLiteral("IOS 17.2"), 326);
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -90,8 +87,7 @@ void ShellTest::iosMenuHasNoExit()
              QStringLiteral("confirmDeleteAllData"));
 }
 
-void ShellTest::helpPopupShowsTheHelpText()
-{
+void ShellTest::helpPopupShowsTheHelpText() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -106,8 +102,7 @@ void ShellTest::helpPopupShowsTheHelpText()
     QTRY_VERIFY(!app.item("modalBack"));
 }
 
-void ShellTest::backAndMenuKeyRules_data()
-{
+void ShellTest::backAndMenuKeyRules_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("helpOpen");
     QTest::addColumn<int>("key");
@@ -117,15 +112,17 @@ void ShellTest::backAndMenuKeyRules_data()
     const QString home = QStringLiteral("ovriMobileHomeView");
     const QString info = QStringLiteral("infoPage");
     // The home screen toggles its menu itself, unless a popup is open.
-    QTest::newRow("menu on home opens the menu") << home << false << int(Qt::Key_F10) << true << home;
-    QTest::newRow("menu on home with help open") << home << true << int(Qt::Key_Menu) << false << home;
+    QTest::newRow("menu on home opens the menu")
+        << home << false << int(Qt::Key_F10) << true << home;
+    QTest::newRow("menu on home with help open")
+        << home << true << int(Qt::Key_Menu) << false << home;
     // The frame toggles the menu on screens without their own rule; the info page shows nothing.
     QTest::newRow("menu on info page") << info << false << int(Qt::Key_F10) << true << info;
-    QTest::newRow("back on info page goes home") << info << false << int(Qt::Key_Escape) << false << home;
+    QTest::newRow("back on info page goes home")
+        << info << false << int(Qt::Key_Escape) << false << home;
 }
 
-void ShellTest::backAndMenuKeyRules()
-{
+void ShellTest::backAndMenuKeyRules() {
     QFETCH(QString, screen);
     QFETCH(bool, helpOpen);
     QFETCH(int, key);
@@ -153,8 +150,7 @@ void ShellTest::backAndMenuKeyRules()
     }
 }
 
-void ShellTest::backOnHomeLeavesTheApplication()
-{
+void ShellTest::backOnHomeLeavesTheApplication() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -162,8 +158,7 @@ void ShellTest::backOnHomeLeavesTheApplication()
     QCOMPARE(platform.exitCount, 1);
 }
 
-void ShellTest::tileTapWhilePopupOpenOnlyClosesIt()
-{
+void ShellTest::tileTapWhilePopupOpenOnlyClosesIt() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -192,8 +187,7 @@ void ShellTest::tileTapWhilePopupOpenOnlyClosesIt()
     QVERIFY(app.waitForScreen(QStringLiteral("infoPage")));
 }
 
-void ShellTest::pressOutsideClosesConfirmWithoutRunning()
-{
+void ShellTest::pressOutsideClosesConfirmWithoutRunning() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -210,8 +204,7 @@ void ShellTest::pressOutsideClosesConfirmWithoutRunning()
     QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"), QByteArray("user data"));
 }
 
-void ShellTest::closingHelpNeverRunsTheLastConfirmation()
-{
+void ShellTest::closingHelpNeverRunsTheLastConfirmation() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -229,15 +222,13 @@ void ShellTest::closingHelpNeverRunsTheLastConfirmation()
     QCOMPARE(popups->helpText(), QStringLiteral("second text"));
 }
 
-void ShellTest::deleteAllData_data()
-{
+void ShellTest::deleteAllData_data() {
     QTest::addColumn<bool>("commit");
     QTest::newRow("committed") << true;
     QTest::newRow("cancelled") << false;
 }
 
-void ShellTest::deleteAllData()
-{
+void ShellTest::deleteAllData() {
     QFETCH(bool, commit);
     FakePlatform platform;
     AppHarness app(platform);
@@ -251,15 +242,15 @@ void ShellTest::deleteAllData()
     QVERIFY(app.tap(commit ? "confirmButton" : "cancelButton"));
     QTRY_VERIFY(!app.popups()->confirmOpen());
     if (commit)
-        QCOMPARE(files::read(user), files::read(QStringLiteral(OVRI_APP_DIR) + "/assets/database/kelvoApp.db"));
+        QCOMPARE(files::read(user),
+                 files::read(QStringLiteral(OVRI_APP_DIR) + "/assets/database/kelvoApp.db"));
     else
         QCOMPARE(files::read(user), QByteArray("the family's own data"));
     QVERIFY(!app.popups()->helpOpen());
     QTRY_VERIFY(!app.item("modalBack"));
 }
 
-void ShellTest::deleteAllDataFailureIsReported()
-{
+void ShellTest::deleteAllDataFailureIsReported() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -275,8 +266,7 @@ void ShellTest::deleteAllDataFailureIsReported()
     QVERIFY(QDir(platform.privateFolder() + "/kelvoApp.db/inside").exists());
 }
 
-void ShellTest::exitRemovesTemporaryContent()
-{
+void ShellTest::exitRemovesTemporaryContent() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -288,8 +278,7 @@ void ShellTest::exitRemovesTemporaryContent()
     QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
 }
 
-void ShellTest::infoPageScrollsAndGoesHome()
-{
+void ShellTest::infoPageScrollsAndGoesHome() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
@@ -308,8 +297,7 @@ void ShellTest::infoPageScrollsAndGoesHome()
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
 }
 
-void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange()
-{
+void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -329,8 +317,7 @@ void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange()
     QTRY_VERIFY(!home->resizeData());
 }
 
-void ShellTest::coveredScreensAreMadeAnew()
-{
+void ShellTest::coveredScreensAreMadeAnew() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());

@@ -17,8 +17,7 @@ class AppHarness {
 public:
     explicit AppHarness(Platform& platform) : m_shell(platform) {}
 
-    [[nodiscard]] bool start()
-    {
+    [[nodiscard]] bool start() {
         if (!m_shell.start())
             return false;
         window()->resize(480, 800);
@@ -28,8 +27,7 @@ public:
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.
-    [[nodiscard]] bool startPastSplash()
-    {
+    [[nodiscard]] bool startPastSplash() {
         return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, 3000);
     }
 
@@ -37,19 +35,19 @@ public:
     [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
     [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }
     [[nodiscard]] ScreenController* controller() const { return frame().activeController(); }
-    [[nodiscard]] PopupHost* popups() const { return controller() ? controller()->popups() : nullptr; }
+    [[nodiscard]] PopupHost* popups() const {
+        return controller() ? controller()->popups() : nullptr;
+    }
 
     // Waits until `screen` is active (its entering transition has finished).
-    [[nodiscard]] bool waitForScreen(const QString& screen) const
-    {
+    [[nodiscard]] bool waitForScreen(const QString& screen) const {
         return QTest::qWaitFor([&] { return activeScreen() == screen; }, 5000);
     }
 
     // The visible item named `name`, searched on the active screen first, then in the whole
     // window (popups and menus are drawn in the window's overlay). The visual tree is searched,
     // since items made by repeaters and popups are not QObject children of their screen.
-    [[nodiscard]] QQuickItem* item(const QString& name) const
-    {
+    [[nodiscard]] QQuickItem* item(const QString& name) const {
         if (QQuickItem* page = activePage())
             if (QQuickItem* found = findVisible(page, name))
                 return found;
@@ -57,8 +55,7 @@ public:
     }
 
     // Prints the visual tree (names and visibility), to see why a control is not found.
-    static void dump(QQuickItem* root, int depth = 0)
-    {
+    static void dump(QQuickItem* root, int depth = 0) {
         qWarning().noquote() << QString(depth * 2, ' ') << root->metaObject()->className()
                              << root->objectName() << root->isVisible() << root->size();
         for (QQuickItem* child : root->childItems())
@@ -66,8 +63,7 @@ public:
     }
 
     // Whether the popup or menu named `name` is shown (a closing one counts until it is gone).
-    [[nodiscard]] bool isOpen(const QString& name) const
-    {
+    [[nodiscard]] bool isOpen(const QString& name) const {
         for (QObject* found : window()->findChildren<QObject*>(name))
             if (found->property("visible").toBool())
                 return true;
@@ -75,16 +71,14 @@ public:
     }
 
     // Lets the window lay out and draw once, so positioners have placed what changed.
-    void settle() const
-    {
+    void settle() const {
         QSignalSpy rendered(window(), &QQuickWindow::afterRendering);
         window()->update();
         rendered.wait(500);
     }
 
     // Taps the centre of the named control; false if it is not shown.
-    bool tap(const QString& name) const
-    {
+    bool tap(const QString& name) const {
         settle();
         QQuickItem* target = item(name);
         if (!target)
@@ -96,15 +90,13 @@ public:
     void tapAt(QPoint point) const { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
 
     // A press and release of a hardware key (Escape is the back key, F10 the menu key).
-    void pressKey(Qt::Key key) const
-    {
+    void pressKey(Qt::Key key) const {
         QTest::keyPress(window(), key);
         QTest::keyRelease(window(), key);
     }
 
     // Sets the window's size, as a turn of the device does.
-    void resize(int width, int height) const
-    {
+    void resize(int width, int height) const {
         window()->resize(width, height);
         QTest::qWaitFor([&] {
             return window()->width() == width && window()->height() == height &&
@@ -114,15 +106,13 @@ public:
     }
 
     // Saves what the window shows.
-    bool screenshot(const QString& path) const
-    {
+    bool screenshot(const QString& path) const {
         settle();
         return window()->grabWindow().save(path);
     }
 
 private:
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name)
-    {
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
         if (!root->isVisible())
             return nullptr;
         if (root->objectName() == name)
@@ -133,8 +123,7 @@ private:
         return nullptr;
     }
 
-    [[nodiscard]] QQuickItem* activePage() const
-    {
+    [[nodiscard]] QQuickItem* activePage() const {
         const QString name = activeScreen();
         if (name.isEmpty())
             return nullptr;

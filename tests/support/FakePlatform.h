@@ -12,14 +12,14 @@ class FakePlatform : public Platform {
     Q_OBJECT
 public:
     explicit FakePlatform(QString versionText = QStringLiteral("Linux test"), double dpi = 240)
-        : m_versionText(std::move(versionText)), m_dpi(dpi)
-    {
-    }
+        : m_versionText(std::move(versionText)), m_dpi(dpi) {}
 
     [[nodiscard]] QString privateFolder() const override { return m_private.path(); }
     [[nodiscard]] QString cacheFolder() const override { return m_cache.path(); }
     [[nodiscard]] QString documentsFolder() const override { return m_documents.path(); }
-    [[nodiscard]] QString applicationFolder() const override { return QStringLiteral(OVRI_APP_DIR); }
+    [[nodiscard]] QString applicationFolder() const override {
+        return QStringLiteral(OVRI_APP_DIR);
+    }
     [[nodiscard]] QString runtimeVersionText() const override { return m_versionText; }
     [[nodiscard]] double physicalDpi() const override { return m_dpi; }
     void openUrl(const QUrl& url) override { openedUrls.append(url); }

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // No window is ever shown: the offscreen platform keeps the tool runnable without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Build machines often run without a login session; the tool needs no runtime folder.

@@ -15,8 +15,7 @@ private slots:
     void homeInBothOrientations();
 };
 
-void HomeWindowTest::homeInBothOrientations()
-{
+void HomeWindowTest::homeInBothOrientations() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());

@@ -19,16 +19,14 @@ private slots:
     void rowsAtEveryDensity();
 };
 
-void ListWindowTest::screens_data()
-{
+void ListWindowTest::screens_data() {
     QTest::addColumn<QString>("screen");
     QTest::newRow("numbers") << "numberResources";
     QTest::newRow("websites") << "webResources";
     QTest::newRow("checklist") << "checklist";
 }
 
-void ListWindowTest::screens()
-{
+void ListWindowTest::screens() {
     QFETCH(QString, screen);
     FakePlatform platform;
     AppHarness app(platform);
@@ -44,19 +42,20 @@ void ListWindowTest::screens()
         app.resize(size.width(), size.height());
         list->doneClick();
         QTRY_VERIFY(!app.item("entryPanel"));
-        QVERIFY(app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
+        QVERIFY(
+            app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
         list->editContent_changeStatesClick();
         list->setD(screen == QLatin1String("webResources") ? "www.example.org" : "555-1234");
         list->setG("Typed name");
         QTRY_VERIFY(app.item("entryPanel"));
-        QVERIFY(app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
+        QVERIFY(
+            app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
         list->setD({});
         list->setG({});
     }
 }
 
-void ListWindowTest::rowsAtEveryDensity_data()
-{
+void ListWindowTest::rowsAtEveryDensity_data() {
     QTest::addColumn<QString>("system");
     QTest::addColumn<double>("dpi");
     QTest::addColumn<int>("densityClass");
@@ -66,8 +65,7 @@ void ListWindowTest::rowsAtEveryDensity_data()
 }
 
 // Two lines of a row never overlap each other or the next row, at any density class.
-void ListWindowTest::rowsAtEveryDensity()
-{
+void ListWindowTest::rowsAtEveryDensity() {
     QFETCH(QString, system);
     QFETCH(double, dpi);
     QFETCH(int, densityClass);
@@ -80,7 +78,8 @@ void ListWindowTest::rowsAtEveryDensity()
     for (const QString& screen : {QStringLiteral("numberResources"), QStringLiteral("checklist")}) {
         app.frame().slideView(screen);
         QVERIFY(app.waitForScreen(screen));
-        QVERIFY(app.screenshot(QStringLiteral("%1/%2-class%3.png").arg(folder, screen).arg(densityClass)));
+        QVERIFY(app.screenshot(
+            QStringLiteral("%1/%2-class%3.png").arg(folder, screen).arg(densityClass)));
         QQuickItem* list = app.item("l");
         QVERIFY(list);
         auto* content = list->property("contentItem").value<QQuickItem*>();
@@ -93,7 +92,8 @@ void ListWindowTest::rowsAtEveryDensity()
             for (QQuickItem* text : row->findChildren<QQuickItem*>()) {
                 if (!text->inherits("QQuickText") || !text->isVisible())
                     continue;
-                const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+                const QRectF box =
+                    text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
                 QVERIFY2(box.top() >= 0 && box.bottom() <= row->height() + 0.5,
                          qPrintable(text->property("text").toString()));
                 for (const QRectF& other : texts)
