@@ -18,9 +18,12 @@ private slots:
 void HomeWindowTest::homeInBothOrientations() {
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.startPastSplash());
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
+    QVERIFY(app.start());
+    QVERIFY(app.item("splash"));
+    QVERIFY(app.screenshot(folder + "/splash-portrait.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
     auto* home = qobject_cast<IconScreenController*>(app.controller());
     QVERIFY(home);
 
