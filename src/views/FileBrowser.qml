@@ -47,21 +47,16 @@ ScreenPage {
         }
     ]
 
-    TextField {
+    CustomTextFieldSkin {
         id: fileNameInput
         objectName: "fileNameInput"
         visible: screen.saving
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 * Theme.u }
         height: 52 * Theme.u
-        leftPadding: 12 * Theme.u
-        rightPadding: 12 * Theme.u
-        font: Theme.popupFontBig
         placeholderText: qsTr("File name")
-        Accessible.name: qsTr("File name")
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         text: browser.fileName
         onTextEdited: browser.fileName = text
-        onActiveFocusChanged: if (activeFocus) selectAll()
     }
 
     ListView {

@@ -66,20 +66,17 @@ ScreenPage {
         spacing: 10 * Theme.u
         Repeater {
             model: screen.list.fields
-            delegate: TextField {
+            delegate: CustomTextFieldSkin {
                 required property var modelData
                 objectName: modelData.name
                 width: entryPanel.width
-                height: 64 * Theme.u
-                font: Theme.popupFontBig
+                height: 60 * Theme.u
                 placeholderText: modelData.prompt
-                Accessible.name: modelData.prompt
                 inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
                                  : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
                                  : Qt.ImhNone
                 text: screen.list[modelData.name]
                 onTextEdited: screen.list[modelData.name] = text
-                onActiveFocusChanged: if (activeFocus) selectAll()
             }
         }
     }
