@@ -13,10 +13,9 @@
 namespace {
 OvriMobile* s_instance = nullptr;
 
-// Screens that handle the back key themselves when it is pressed (page history, leave check).
-const QStringList kOwnBackKeyScreens = {QStringLiteral("threatsPageView"),
-                                        QStringLiteral("basicPrepPageView"),
-                                        QStringLiteral("familyPlanMemberInfo"),
+// The record list screens handle both hardware keys themselves when they are pressed
+// (the leave check, and the menu only while no popup is open).
+const QStringList kRecordListScreens = {QStringLiteral("familyPlanMemberInfo"),
                                         QStringLiteral("familyPlanInsurancePolicies"),
                                         QStringLiteral("familyPlanMeetingPlaces"),
                                         QStringLiteral("familyPlanLocalNumbers"),
@@ -26,21 +25,18 @@ const QStringList kOwnBackKeyScreens = {QStringLiteral("threatsPageView"),
                                         QStringLiteral("webResources"),
                                         QStringLiteral("checklist")};
 
+// Screens that handle the back key themselves: the content viewers go back in their history.
+const QStringList kOwnBackKeyScreens =
+    QStringList{QStringLiteral("threatsPageView"), QStringLiteral("basicPrepPageView")} +
+    kRecordListScreens;
+
 // Screens whose back key first removes the temporary content folder.
 const QStringList kContentHubScreens = {QStringLiteral("threatsListPage"),
                                         QStringLiteral("basicPreparedness")};
 
-// Screens that toggle the options menu themselves when the menu key is pressed.
-const QStringList kOwnMenuKeyScreens = {QStringLiteral("familyPlanMemberInfo"),
-                                        QStringLiteral("familyPlanInsurancePolicies"),
-                                        QStringLiteral("familyPlanMeetingPlaces"),
-                                        QStringLiteral("familyPlanLocalNumbers"),
-                                        QStringLiteral("familyPlanFamilyLocations"),
-                                        QStringLiteral("familyPlanUtilities"),
-                                        QStringLiteral("numberResources"),
-                                        QStringLiteral("webResources"),
-                                        QStringLiteral("checklist"),
-                                        QStringLiteral("ovriMobileHomeView")};
+// Screens that toggle the options menu themselves: the home screen guards it by its popups.
+const QStringList kOwnMenuKeyScreens =
+    kRecordListScreens + QStringList{QString::fromLatin1(OvriMobile::kHomeScreen)};
 
 // The one screen that stays alive while a screen is pushed over it.
 const QString kKeptAliveScreen = QStringLiteral("threatsListPage");

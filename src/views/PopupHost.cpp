@@ -56,27 +56,23 @@ void PopupHost::alertPopUp_offClickHandler(const QVariant& /*tap*/) {
 }
 
 void PopupHost::confirmClosed(bool commit) {
-    if (!m_confirmOpen)
-        return;
-    m_confirmOpen = false;
-    emit changed();
-    alertPopUp_closeHandler(commit);
+    reportClosed(m_confirmOpen, commit);
 }
 
 void PopupHost::helpClosed() {
-    if (!m_helpOpen)
-        return;
-    m_helpOpen = false;
-    emit changed();
-    alertPopUp_closeHandler(false);
+    reportClosed(m_helpOpen, false);
 }
 
 void PopupHost::ackClosed() {
-    if (!m_ackOpen)
+    reportClosed(m_ackOpen, false);
+}
+
+void PopupHost::reportClosed(bool& open, bool commit) {
+    if (!open)
         return;
-    m_ackOpen = false;
+    open = false;
     emit changed();
-    alertPopUp_closeHandler(false);
+    alertPopUp_closeHandler(commit);
 }
 
 void PopupHost::closeConfirmAndHelp() {

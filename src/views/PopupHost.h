@@ -71,6 +71,9 @@ signals:
     void popupClosed();
 
 private:
+    // Marks one popup closed and reports the close (a second report of the same close is ignored).
+    void reportClosed(bool& open, bool commit);
+
     QPointer<QObject> m_screen;
     QString m_popUpText;
     QString m_popUpFunction;

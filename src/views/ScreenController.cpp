@@ -28,6 +28,13 @@ void ScreenController::setTitle(const QString& title) {
     emit titleChanged();
 }
 
+void ScreenController::setHelpText(const QString& text) {
+    if (text == m_helpText)
+        return;
+    m_helpText = text;
+    emit helpTextChanged();
+}
+
 void ScreenController::created(const QVariant& data, const QVariant& context) {
     m_data = data;
     m_context = context;

@@ -17,7 +17,7 @@ class ScreenController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString screenName READ screenName WRITE setScreenName NOTIFY screenNameChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY titleChanged)
+    Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY helpTextChanged)
     Q_PROPERTY(QVariant screenData READ screenData NOTIFY createdChanged)
     Q_PROPERTY(QVariant screenContext READ screenContext NOTIFY createdChanged)
     Q_PROPERTY(PopupHost* popups READ popups CONSTANT)
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString& title);
     [[nodiscard]] QString helpText() const { return m_helpText; }
-    void setHelpText(const QString& text) { m_helpText = text; }
+    void setHelpText(const QString& text);
     [[nodiscard]] QVariant screenData() const { return m_data; }
     [[nodiscard]] QVariant screenContext() const { return m_context; }
     [[nodiscard]] PopupHost* popups() const { return m_popups; }
@@ -66,6 +66,7 @@ public:
 signals:
     void screenNameChanged();
     void titleChanged();
+    void helpTextChanged();
     void createdChanged();
     void menuItemsChanged();
     void activeChanged();
