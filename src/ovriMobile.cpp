@@ -11,33 +11,6 @@
 #include <QUrl>
 
 namespace {
-OvriMobile* s_instance = nullptr;
-
-// The record list screens handle both hardware keys themselves when they are pressed
-// (the leave check, and the menu only while no popup is open).
-const QStringList kRecordListScreens = {QStringLiteral("familyPlanMemberInfo"),
-                                        QStringLiteral("familyPlanInsurancePolicies"),
-                                        QStringLiteral("familyPlanMeetingPlaces"),
-                                        QStringLiteral("familyPlanLocalNumbers"),
-                                        QStringLiteral("familyPlanFamilyLocations"),
-                                        QStringLiteral("familyPlanUtilities"),
-                                        QStringLiteral("numberResources"),
-                                        QStringLiteral("webResources"),
-                                        QStringLiteral("checklist")};
-
-// Screens that handle the back key themselves: the content viewers go back in their history.
-const QStringList kOwnBackKeyScreens =
-    QStringList{QStringLiteral("threatsPageView"), QStringLiteral("basicPrepPageView")} +
-    kRecordListScreens;
-
-// Screens whose back key first removes the temporary content folder.
-const QStringList kContentHubScreens = {QStringLiteral("threatsListPage"),
-                                        QStringLiteral("basicPreparedness")};
-
-// Screens that toggle the options menu themselves: the home screen guards it by its popups.
-const QStringList kOwnMenuKeyScreens =
-    kRecordListScreens + QStringList{QString::fromLatin1(OvriMobile::kHomeScreen)};
-
 // The one screen that stays alive while a screen is pushed over it.
 const QString kKeptAliveScreen = QStringLiteral("threatsListPage");
 
@@ -61,17 +34,9 @@ OvriMobile::OvriMobile(Platform& platform, store::StoreFiles files, QObject* par
         if (m_active)
             m_active->returnView();
     });
-    s_instance = this;
 }
 
-OvriMobile::~OvriMobile() {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-OvriMobile* OvriMobile::instance() {
-    return s_instance;
-}
+OvriMobile::~OvriMobile() = default;
 
 double OvriMobile::scaleRatio() const {
     return rules::scaleRatio(m_densityClass);
@@ -176,54 +141,74 @@ void OvriMobile::slideViewHome() {
     emit popToHomeRequested();
 }
 
+ScreenController* OvriMobile::keyTarget() const {
+    return m_active ? m_active.get() : m_entering.get();
+}
+
 bool OvriMobile::keyPressed(int key) {
     if (!isBackKey(key) && !isMenuKey(key))
         return false;
-    if (m_active)
-        m_active->keyDown(isBackKey(key) ? ScreenController::Key::Back
-                                         : ScreenController::Key::Menu);
+    m_pressedKeys.insert(key);
+    ScreenController* screen = keyTarget();
+    const bool handled = screen && screen->keyDown(isBackKey(key) ? ScreenController::Key::Back
+                                                                  : ScreenController::Key::Menu);
+    if (handled)
+        m_handledKeys.insert(key);
+    else
+        m_handledKeys.remove(key);
     return true;
 }
 
 bool OvriMobile::keyReleased(int key) {
+    if (!isBackKey(key) && !isMenuKey(key))
+        return false;
+    // A release whose press went elsewhere (before the first screen) does nothing.
+    if (!m_pressedKeys.remove(key))
+        return true;
+    const bool handledOnPress = m_handledKeys.remove(key);
     if (isBackKey(key)) {
-        applyBackRule();
+        // An open menu is closed on every screen, whoever handled the press.
+        if (m_optionsMenuOpen)
+            setOptionsMenuOpen(false);
+        else if (!handledOnPress)
+            applyBackRule();
         return true;
     }
-    if (isMenuKey(key)) {
-        if (m_active && !kOwnMenuKeyScreens.contains(m_active->screenName()))
-            toggleOptionsMenu();
-        return true;
-    }
-    return false;
+    if (!handledOnPress && keyTarget())
+        toggleOptionsMenu();
+    return true;
 }
 
 void OvriMobile::applyBackRule() {
-    if (m_optionsMenuOpen) {
-        setOptionsMenuOpen(false);
+    if (m_steppingBack)
         return;
-    }
-    if (m_steppingBack || !m_active)
-        return;
-    const QString screen = m_active->screenName();
-    if (kOwnBackKeyScreens.contains(screen))
-        return;
-    if (kContentHubScreens.contains(screen))
-        removeTemporaryContent();
-    m_active->slideViewBack();
+    if (ScreenController* screen = keyTarget())
+        screen->slideViewBack();
+}
+
+void OvriMobile::screenCreated(ScreenController* screen) {
+    m_entering = screen;
 }
 
 void OvriMobile::screenActivated(ScreenController* screen) {
     m_active = screen;
+    if (m_entering == screen)
+        m_entering = nullptr;
     m_steppingBack = false;
     emit activeScreenChanged();
 }
 
 void OvriMobile::screenDeactivated(ScreenController* screen) {
+    if (m_entering == screen)
+        m_entering = nullptr;
     if (m_active == screen) {
         m_active = nullptr;
         emit activeScreenChanged();
     }
+}
+
+void OvriMobile::screenGone(ScreenController* screen) {
+    screenDeactivated(screen);
 }
 
 void OvriMobile::removeTemporaryContent() const {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -41,9 +42,6 @@ public:
     OvriMobile(Platform& platform, store::StoreFiles files, QObject* parent = nullptr);
     ~OvriMobile() override;
 
-    // The one frame of the running application (set by the constructor).
-    [[nodiscard]] static OvriMobile* instance();
-
     [[nodiscard]] int densityClass() const { return m_densityClass; }
     [[nodiscard]] double scaleRatio() const;
     [[nodiscard]] double unit() const;
@@ -72,14 +70,17 @@ public:
     Q_INVOKABLE void slideViewBack();
     Q_INVOKABLE void slideViewHome();
 
-    // Key events from Main.qml; both return whether the key is one of the two hardware keys.
-    // The press goes to the active screen, the release to the global rules.
+    // Key events; both return whether the key is one of the two hardware keys. The press goes
+    // to the active screen (or the one being entered); its release runs the global rule only
+    // when the screen did not handle the press, so a press is acted on once however long held.
     Q_INVOKABLE bool keyPressed(int key);
     Q_INVOKABLE bool keyReleased(int key);
 
-    // Screens report their lifecycle so the frame knows the active one.
+    // Screens report their lifecycle so the frame knows the active one and where keys go.
+    void screenCreated(ScreenController* screen);
     void screenActivated(ScreenController* screen);
     void screenDeactivated(ScreenController* screen);
+    void screenGone(ScreenController* screen);
     [[nodiscard]] ScreenController* activeController() const { return m_active; }
 
     // Deletes the private "threatPages" folder with everything in it, if it exists.
@@ -112,6 +113,8 @@ private:
     };
     [[nodiscard]] static QString urlOf(const QString& screen);
     [[nodiscard]] static QVariantMap propertiesOf(const Entry& entry);
+    // The screen that takes key presses: the active one, or the one being entered.
+    [[nodiscard]] ScreenController* keyTarget() const;
     void applyBackRule();
 
     Platform& m_platform;
@@ -127,4 +130,8 @@ private:
     bool m_versionChecked = false;
     QList<Entry> m_stack;
     QPointer<ScreenController> m_active;
+    QPointer<ScreenController> m_entering;
+    // Hardware keys pressed and not yet released, and which of them their screen handled.
+    QSet<int> m_pressedKeys;
+    QSet<int> m_handledKeys;
 };

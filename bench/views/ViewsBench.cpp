@@ -73,6 +73,7 @@ void BM_ControllerAddThenDelete(benchmark::State& state) {
     OvriMobile frame(platform, filesOf(platform));
     fillNumbers(frame.storeFiles(), static_cast<int>(state.range(0)));
     RecordListController list;
+    list.setFrame(&frame);
     list.setProfileName(QStringLiteral("numberResources"));
     list.created();
     list.editContent_changeStatesClick();

@@ -2,13 +2,19 @@ import QtQuick
 import Ovri
 
 // The title bar of every screen: background picture stretched to the bar, the navigation area
-// at the left, the title, and the action area at the right.
+// at the left, the title, and the action area at the right. When the buttons leave the title
+// too little room (a list in its edit state), the title takes a line of its own under them, so
+// it stays as large as the list's own text.
 Item {
     id: bar
     property string title
     property alias navigationItems: navigationRow.data
     property alias actionItems: actionRow.data
-    implicitHeight: OvriMobile.titleBarHeight * Theme.u
+    readonly property real buttonsHeight: OvriMobile.titleBarHeight * Theme.u
+    readonly property real roomBetween: actionRow.x - (navigationRow.x + navigationRow.width) - 16 * Theme.u
+    readonly property bool titleOnOwnLine: roomBetween < 150 * Theme.u
+    implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
+                                   : buttonsHeight
 
     Image {
         anchors.fill: parent
@@ -17,29 +23,34 @@ Item {
     }
     Row {
         id: navigationRow
-        anchors { left: parent.left; leftMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
+        x: 4 * Theme.u
+        y: (bar.buttonsHeight - height) / 2
         spacing: 6 * Theme.u
     }
     Text {
+        id: titleText
         objectName: "titleText"
-        anchors {
-            left: navigationRow.right; right: actionRow.left
-            leftMargin: 8 * Theme.u; rightMargin: 8 * Theme.u
-            top: parent.top; bottom: parent.bottom
-        }
+        x: bar.titleOnOwnLine ? 12 * Theme.u : navigationRow.x + navigationRow.width + 8 * Theme.u
+        y: bar.titleOnOwnLine ? bar.buttonsHeight : 0
+        width: bar.titleOnOwnLine ? bar.width - 24 * Theme.u : Math.max(0, bar.roomBetween)
+        height: bar.titleOnOwnLine ? implicitHeight : bar.buttonsHeight
         verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignHCenter
         text: bar.title
         color: Theme.text
-        font: Theme.myNewBigFont
-        // A long title takes two lines and then a smaller size rather than being cut short.
+        font: bar.titleOnOwnLine ? Theme.myNewSmallFont : Theme.myNewBigFont
+        // A long title takes two lines and then a smaller size rather than being cut short,
+        // never smaller than a list row's text.
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 12 * Theme.u
-        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: bar.titleOnOwnLine ? Text.FixedSize : Text.Fit
+        minimumPixelSize: Theme.myNewSmallFont.pixelSize
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Row {
         id: actionRow
-        anchors { right: parent.right; rightMargin: 4 * Theme.u; verticalCenter: parent.verticalCenter }
+        x: bar.width - width - 4 * Theme.u
+        y: (bar.buttonsHeight - height) / 2
         spacing: 6 * Theme.u
     }
 }

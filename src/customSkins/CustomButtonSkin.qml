@@ -6,12 +6,14 @@ import Ovri
 AbstractButton {
     id: tile
     property string picture
-    implicitWidth: 124 * Theme.u
+    // As wide as the drawn face: the gap between two faces belongs to neither tile.
+    implicitWidth: 100 * Theme.u
     implicitHeight: 100 * Theme.u + label.height + 4 * Theme.u
     Accessible.name: text
 
     Image {
         id: face
+        objectName: "tileFace"
         width: 100 * Theme.u
         height: 100 * Theme.u
         anchors.horizontalCenter: parent.horizontalCenter
@@ -28,7 +30,7 @@ AbstractButton {
     Text {
         id: label
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
-        width: 124 * Theme.u
+        width: tile.width
         text: tile.text
         color: Theme.text
         font: Theme.myNewSmallFont

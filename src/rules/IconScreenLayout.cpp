@@ -61,8 +61,4 @@ IconScreenLayout iconScreenLayout(double usableWidthPx, double usableHeightPx, d
     return portraitLayout(usableWidthPx, usableHeightPx, scaleRatio, titleBarHeight, physicalDpi);
 }
 
-bool orientationChanged(bool landscapeApplied, double usableWidthPx, double usableHeightPx) {
-    return isLandscape(usableWidthPx, usableHeightPx) != landscapeApplied;
-}
-
 } // namespace rules

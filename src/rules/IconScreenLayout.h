@@ -26,9 +26,4 @@ inline constexpr double kIconGroupHeight = 302;
                                                 double scaleRatio, double titleBarHeight,
                                                 double physicalDpi);
 
-// Whether a resize must re-apply the layout: only when the landscape test differs from the one
-// applied.
-[[nodiscard]] bool orientationChanged(bool landscapeApplied, double usableWidthPx,
-                                      double usableHeightPx);
-
 } // namespace rules

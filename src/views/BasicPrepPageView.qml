@@ -3,6 +3,7 @@ import Ovri
 // The viewer of the basic-preparedness pages.
 ContentPageView {
     viewer: ContentViewerController {
+        frame: OvriMobile
         screenName: "basicPrepPageView"
         title: "Basic Prep Web View"
         redIcons: false

@@ -6,6 +6,8 @@ import Ovri
 IconScreen {
     id: hub
     layout: IconScreenController {
+        frame: OvriMobile
+        removesContentOnBack: true
         screenName: "basicPreparedness"
         title: "Basic Preparedness"
         helpText: "Select an icon to view information for Basic Preparedness"

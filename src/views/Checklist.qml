@@ -3,6 +3,6 @@ import Ovri
 
 // Emergency Supply Kit: a tap advances an item's checkmark.
 RecordListView {
-    list: ChecklistController {}
+    list: ChecklistController { frame: OvriMobile }
     rowDelegate: CheckboxListItemRenderer {}
 }

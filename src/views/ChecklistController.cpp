@@ -13,8 +13,12 @@ ChecklistController::ChecklistController(QObject* parent) : RecordListController
     setProfileName(QStringLiteral("checklist"));
 }
 
+void ChecklistController::addOwnMenuItems() {
+    addMenuItem(tr("Reset Checkmarks"), QStringLiteral("resetCheckMarksItem"),
+                [this] { confirmResetCheckMarks(); });
+}
+
 void ChecklistController::rowAction(int index) {
-    m_selectedEntry = index;
     const QString column = profile().pictureColumn;
     const std::string current = model()->value(index, column).toStdString();
     if (connection()) {
@@ -33,8 +37,9 @@ void ChecklistController::rowAction(int index) {
 }
 
 void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(tap, kResetCheckMarksQuestion,
-                                       QStringLiteral("resetCheckMarks"));
+    popups()->deleteAlert_clickHandler(
+        tap, kResetCheckMarksQuestion,
+        {QStringLiteral("resetCheckMarks"), [this](const QVariant& t) { resetCheckMarks(t); }});
 }
 
 void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {

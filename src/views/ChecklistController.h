@@ -7,19 +7,16 @@
 class ChecklistController : public RecordListController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int selectedEntry READ selectedEntry NOTIFY selectionChanged)
 
 public:
     explicit ChecklistController(QObject* parent = nullptr);
 
-    [[nodiscard]] int selectedEntry() const { return m_selectedEntry; }
-
+    // The menu's reset of checkmarks: asks "This will reset all checkmarks to unselected.".
     Q_INVOKABLE void confirmResetCheckMarks(const QVariant& tap = {});
+    // Every checkmark back to open, then the sorted reload.
     Q_INVOKABLE void resetCheckMarks(const QVariant& tap = {});
 
 protected:
+    void addOwnMenuItems() override;
     void rowAction(int index) override;
-
-private:
-    int m_selectedEntry = -1;
 };

@@ -22,7 +22,7 @@ ContentViewerController::ContentViewerController(QObject* parent) : ScreenContro
     m_resizeTimer.setInterval(kResizeDelayMs);
     connect(&m_resizeTimer, &QTimer::timeout, this,
             &ContentViewerController::delayChangeOrientation);
-    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), QStringLiteral("exitApplication"));
+    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { exitApplication(); });
 }
 
 ContentViewerController::~ContentViewerController() = default;

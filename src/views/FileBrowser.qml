@@ -8,7 +8,7 @@ ScreenPage {
     id: screen
     readonly property bool saving: browser.state === "saveDataState"
 
-    controller: FileBrowserController { id: browser }
+    controller: FileBrowserController { id: browser; frame: OvriMobile }
 
     navigationItems: [
         CustomActionBarButtonSkin {

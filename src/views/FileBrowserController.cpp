@@ -198,7 +198,9 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
         showMessage(kSaveFailed);
         clearChoice();
     } else if (existing.exists() || existing.isSymLink()) {
-        popups()->deleteAlert_clickHandler({}, kOverwriteQuestion, QStringLiteral("saveData"));
+        popups()->deleteAlert_clickHandler(
+            {}, kOverwriteQuestion,
+            {QStringLiteral("saveData"), [this](const QVariant& t) { saveData(t); }});
     } else {
         saveData();
     }
@@ -226,7 +228,9 @@ void FileBrowserController::loadDataFile(const QVariant& tap) {
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
-        popups()->deleteAlert_clickHandler(tap, kReplaceQuestion, QStringLiteral("loadNewData"));
+        popups()->deleteAlert_clickHandler(
+            tap, kReplaceQuestion,
+            {QStringLiteral("loadNewData"), [this](const QVariant& t) { loadNewData(t); }});
 }
 
 void FileBrowserController::loadNewData(const QVariant& /*tap*/) {

@@ -22,11 +22,13 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
     setTitle(QStringLiteral("OVRI"));
     setHelpText(kHelpText);
     setGuardNavigation(true);
-    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), QStringLiteral("handleExit"));
+    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { handleExit(); });
     addMenuItem(tr("Delete All Data"), QStringLiteral("deleteDataItem"),
-                QStringLiteral("confirmDeleteAllData"));
-    addMenuItem(tr("Save Data"), QStringLiteral("saveDataItem"), QStringLiteral("saveUserData"));
-    addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"), QStringLiteral("loadUserData"));
+                [this] { confirmDeleteAllData(); });
+    addMenuItem(tr("Save Data"), QStringLiteral("saveDataItem"),
+                [this] { slideViewBrowser(QStringLiteral("saveData")); });
+    addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"),
+                [this] { slideViewBrowser(QStringLiteral("loadData")); });
 }
 
 void HomeController::onCreated() {
@@ -50,7 +52,9 @@ void HomeController::handleExit(const QVariant& /*tap*/) {
 }
 
 void HomeController::confirmDeleteAllData(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(tap, kDeleteAllQuestion, QStringLiteral("masterResetData"));
+    popups()->deleteAlert_clickHandler(
+        tap, kDeleteAllQuestion,
+        {QStringLiteral("masterResetData"), [this](const QVariant& t) { masterResetData(t); }});
 }
 
 void HomeController::masterResetData(const QVariant& tap) {
@@ -59,14 +63,6 @@ void HomeController::masterResetData(const QVariant& tap) {
     } catch (const std::exception&) {
         popups()->helpAlert_clickHandler(tap, kResetFailed);
     }
-}
-
-void HomeController::saveUserData(const QVariant& /*tap*/) {
-    slideViewBrowser(QStringLiteral("saveData"));
-}
-
-void HomeController::loadUserData(const QVariant& /*tap*/) {
-    slideViewBrowser(QStringLiteral("loadData"));
 }
 
 void HomeController::slideViewBrowser(const QString& data) {

@@ -13,12 +13,11 @@ public:
 
     bool keyDown(Key key) override;
 
-    // Menu operations, run by name.
+    // The options menu's operations.
     Q_INVOKABLE void handleExit(const QVariant& tap = {});
     Q_INVOKABLE void confirmDeleteAllData(const QVariant& tap = {});
+    // The complete reset, run by the committed "THIS WILL DELETE ALL USER DATA!".
     Q_INVOKABLE void masterResetData(const QVariant& tap = {});
-    Q_INVOKABLE void saveUserData(const QVariant& tap = {});
-    Q_INVOKABLE void loadUserData(const QVariant& tap = {});
     // Pushes the file browser with "saveData" or "loadData", without the popup guard.
     Q_INVOKABLE void slideViewBrowser(const QString& data);
 

@@ -17,11 +17,9 @@ void IconScreenController::onCreated() {
 }
 
 void IconScreenController::windowResized() {
-    const double width = frame().usableWidth();
-    const double height = frame().usableHeight();
-    // The first known size lays the screen out; later ones only when the orientation turns.
-    if (!m_layoutApplied || rules::orientationChanged(m_landscape, width, height))
-        applyLayout(width, height);
+    // Every change of the usable area lays out again, a turn or not: a smaller window of the
+    // same orientation must not leave the icon group clipped.
+    applyLayout(frame().usableWidth(), frame().usableHeight());
 }
 
 void IconScreenController::applyLayout(double widthPx, double heightPx) {
@@ -30,7 +28,6 @@ void IconScreenController::applyLayout(double widthPx, double heightPx) {
     const rules::IconScreenLayout layout =
         rules::iconScreenLayout(widthPx, heightPx, scaleRatio(), OvriMobile::kTitleBarHeight,
                                 frame().platform().physicalDpi());
-    m_layoutApplied = true;
     m_landscape = layout.landscape;
     m_propRatio = widthPx / heightPx;
     m_logoSize = layout.logoSize;

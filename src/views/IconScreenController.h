@@ -3,8 +3,8 @@
 #include "views/ScreenController.h"
 
 // The three icon screens (home, basic preparedness, family plan hub): one layout rule that
-// places the logo and the icon group for portrait or landscape. The layout is applied on
-// creation and again only when a resize turns the orientation.
+// places the logo and the icon group for portrait or landscape, applied on creation and on
+// every change of the usable area.
 class IconScreenController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -52,7 +52,6 @@ protected:
 private:
     void applyLayout(double widthPx, double heightPx);
 
-    bool m_layoutApplied = false;
     bool m_landscape = false;
     bool m_guardNavigation = false;
     double m_propRatio = 1;

@@ -7,6 +7,7 @@ import Ovri
 ScreenPage {
     id: info
     controller: ScreenController {
+        frame: OvriMobile
         screenName: "infoPage"
         title: "Info Page"
     }

@@ -65,7 +65,6 @@ ListProfile supplyChecklist() {
                          QStringLiteral("assets//images/naBoxFav.png")};
     p.rowAction = ListProfile::RowAction::AdvanceCheckmark;
     p.hasLinkJump = false;
-    p.hasResetCheckMarks = true;
     p.helpText = QStringLiteral(
         "To create checklists mark a selection with either a checkmark or N/A. Emergency kits "
         "should include supplies to last a minimum of three days.  Kits should contain multiple "

@@ -38,7 +38,6 @@ struct ListProfile {
     QString linkPrefix; // "tel:" for numbers, empty for web addresses
     QString linkColumn;
     bool hasLinkJump = true;
-    bool hasResetCheckMarks = false;
     QString helpText;
 
     // The profile of a screen name; std::nullopt for a name that is not a record list.

@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool selected: listView && listView.currentIndex === index
 
     width: listView ? listView.width : 0
-    // Tall enough for the picture and for both lines, the second wrapping onto two at most.
+    // Tall enough for the picture and for both lines, each wrapping as far as it needs.
     height: Math.max(Math.max(pictureSize + 24, 92) * Theme.u, lines.implicitHeight + 24 * Theme.u)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
@@ -49,7 +49,7 @@ Rectangle {
             text: row.rowLabel
             color: Theme.text
             font: Theme.myNewSmallFont
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
@@ -58,8 +58,6 @@ Rectangle {
             color: Theme.secondaryText
             font: Theme.bodyFont
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
     }
     MouseArea {

@@ -3,6 +3,6 @@ import Ovri
 
 // Key Numbers: key emergency phone numbers; a tap dials.
 RecordListView {
-    list: RecordListController { profileName: "numberResources" }
+    list: RecordListController { frame: OvriMobile; profileName: "numberResources" }
     rowDelegate: NumberListItemRenderer {}
 }

@@ -10,6 +10,10 @@ Popup {
     objectName: "optionsMenu"
     visible: shown
     padding: 4 * Theme.u
+    // Modal without dimming: the tap that closes the menu reaches nothing underneath, so the
+    // options button's second tap closes its own menu rather than opening it again.
+    modal: true
+    dim: false
     closePolicy: Popup.CloseOnPressOutside
     onClosed: OvriMobile.optionsMenuOpen = false
     background: Rectangle {

@@ -6,7 +6,7 @@ import Ovri
 // menu (exit, delete all user data, save and load user data).
 IconScreen {
     id: home
-    layout: HomeController {}
+    layout: HomeController { frame: OvriMobile }
 
     navigationItems: [
         CustomActionBarButtonSkin {

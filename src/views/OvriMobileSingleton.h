@@ -14,6 +14,7 @@ struct OvriMobileSingleton {
     QML_NAMED_ELEMENT(OvriMobile)
 public:
     static OvriMobile* create(QQmlEngine*, QJSEngine*) {
+        Q_ASSERT_X(s_instance, "OvriMobileSingleton", "the frame is made before QML is loaded");
         QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
         return s_instance;
     }

@@ -1,18 +1,16 @@
 #include "views/PopupHost.h"
 
-#include <QMetaObject>
-
-PopupHost::PopupHost(QObject* screen) : QObject(screen), m_screen(screen) {}
+PopupHost::PopupHost(QObject* parent) : QObject(parent) {}
 
 void PopupHost::deleteAlert_clickHandler(const QVariant& tap, const QString& text,
-                                         const QString& operation) {
+                                         ConfirmedOperation operation) {
     m_pubEvent = tap;
     m_popUpText = text;
-    showAlert_clickHandler(operation);
+    showAlert_clickHandler(std::move(operation));
 }
 
-void PopupHost::showAlert_clickHandler(const QString& operation) {
-    m_popUpFunction = operation;
+void PopupHost::showAlert_clickHandler(ConfirmedOperation operation) {
+    m_operation = std::move(operation);
     m_confirmText = m_popUpText;
     m_confirmOpen = true;
     emit changed();
@@ -43,12 +41,12 @@ void PopupHost::showAckAlert_callHandler() {
 
 void PopupHost::alertPopUp_closeHandler(bool commit) {
     // Only the confirm popup reports a commit, so only a confirmation ever runs an operation.
-    // popUpFunction keeps its value until the next confirmation is opened.
-    if (commit && m_screen && !m_popUpFunction.isEmpty()) {
-        const QByteArray name = m_popUpFunction.toUtf8();
-        QMetaObject::invokeMethod(m_screen, name.constData(), Q_ARG(QVariant, m_pubEvent));
+    // The operation is kept until the next confirmation is opened; it runs from a copy, since
+    // it may itself open the next confirmation.
+    if (commit && m_operation.run) {
+        const ConfirmedOperation operation = m_operation;
+        operation.run(m_pubEvent);
     }
-    emit popupClosed();
 }
 
 void PopupHost::alertPopUp_offClickHandler(const QVariant& /*tap*/) {

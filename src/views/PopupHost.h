@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+// What a committed confirmation runs: the screen operation's name (shown as `popUpFunction`)
+// and the code itself, called with the tap that opened the confirmation.
+struct ConfirmedOperation {
+    QString name;
+    std::function<void(const QVariant& tap)> run;
+};
+
 // A screen's three popups (confirm, help, acknowledgement) and the methods that open and close
 // them. The popups themselves are passive QML: they show a text and report how they closed.
-// A committed confirmation runs the screen operation named in `popUpFunction` by name, through
-// the meta-object system, with the stored tap as its one argument.
+// A committed confirmation runs the operation it was opened with, with the stored tap.
 class PopupHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,11 +32,10 @@ class PopupHost : public QObject {
     Q_PROPERTY(bool modalBackVisible READ modalBackVisible NOTIFY changed)
 
 public:
-    // screen: the object whose operations a committed confirmation runs.
-    explicit PopupHost(QObject* screen);
+    explicit PopupHost(QObject* parent = nullptr);
 
     [[nodiscard]] QString popUpText() const { return m_popUpText; }
-    [[nodiscard]] QString popUpFunction() const { return m_popUpFunction; }
+    [[nodiscard]] QString popUpFunction() const { return m_operation.name; }
     [[nodiscard]] QVariant pubEvent() const { return m_pubEvent; }
     [[nodiscard]] QString confirmText() const { return m_confirmText; }
     [[nodiscard]] QString helpText() const { return m_helpText; }
@@ -43,16 +49,16 @@ public:
     [[nodiscard]] bool confirmOrHelpOpen() const { return m_confirmOpen || m_helpOpen; }
 
     // Stores tap and text, then opens the confirm popup for `operation`.
-    Q_INVOKABLE void deleteAlert_clickHandler(const QVariant& tap, const QString& text,
-                                              const QString& operation);
-    Q_INVOKABLE void showAlert_clickHandler(const QString& operation);
+    void deleteAlert_clickHandler(const QVariant& tap, const QString& text,
+                                  ConfirmedOperation operation);
+    void showAlert_clickHandler(ConfirmedOperation operation);
     // Stores the text (not the tap), then opens the help popup.
     Q_INVOKABLE void helpAlert_clickHandler(const QVariant& tap, const QString& text);
     Q_INVOKABLE void showHelpAlert_clickHandler();
     // Stores tap and text, then opens the acknowledgement popup.
     Q_INVOKABLE void ackAlert_callHandler(const QVariant& tap, const QString& text);
     Q_INVOKABLE void showAckAlert_callHandler();
-    // Runs after any popup has closed: on commit, the operation named in popUpFunction.
+    // Runs after any popup has closed: on commit, the confirmation's operation.
     Q_INVOKABLE void alertPopUp_closeHandler(bool commit);
     // A press outside the confirm or help popup closes both without running anything.
     Q_INVOKABLE void alertPopUp_offClickHandler(const QVariant& tap = {});
@@ -67,16 +73,13 @@ public:
 
 signals:
     void changed();
-    // A popup has closed (after its operation, if any, has run).
-    void popupClosed();
 
 private:
     // Marks one popup closed and reports the close (a second report of the same close is ignored).
     void reportClosed(bool& open, bool commit);
 
-    QPointer<QObject> m_screen;
     QString m_popUpText;
-    QString m_popUpFunction;
+    ConfirmedOperation m_operation;
     QVariant m_pubEvent;
     QString m_confirmText;
     QString m_helpText;

@@ -42,13 +42,10 @@ void RecordListController::setProfileName(const QString& screenName) {
     for (std::string_view column : store::tableSpec(m_profile.table.toStdString()).columns)
         columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
     m_model = std::make_unique<RecordListModel>(columns);
-    addMenuItem(QStringLiteral("Reset List"), QStringLiteral("resetListItem"),
-                QStringLiteral("confirmResetList"));
-    if (m_profile.hasResetCheckMarks)
-        addMenuItem(QStringLiteral("Reset Checkmarks"), QStringLiteral("resetCheckMarksItem"),
-                    QStringLiteral("confirmResetCheckMarks"));
-    addMenuItem(QStringLiteral("Edit List"), QStringLiteral("editListItem"),
-                QStringLiteral("editContent_changeStatesClick"));
+    addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
+    addOwnMenuItems();
+    addMenuItem(tr("Edit List"), QStringLiteral("editListItem"),
+                [this] { editContent_changeStatesClick(); });
     emit profileChanged();
 }
 
@@ -96,6 +93,7 @@ void RecordListController::setSelected(int index) {
         return;
     m_selected = index;
     emit selectionChanged();
+    emit buttonsChanged();
 }
 
 void RecordListController::setListEnabled(bool enabled) {
@@ -157,7 +155,8 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
 }
 
 void RecordListController::confirmResetList(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(tap, kResetQuestion, QStringLiteral("resetDB"));
+    popups()->deleteAlert_clickHandler(tap, kResetQuestion,
+                                       {QStringLiteral("resetDB"), [this](const QVariant& t) { resetDB(t); }});
 }
 
 void RecordListController::resetDB(const QVariant& /*tap*/) {
@@ -265,7 +264,9 @@ void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/
 
 void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
     if (m_selected >= 0 && !isShippedRow(m_selected))
-        popups()->deleteAlert_clickHandler(tap, kOverwriteQuestion, QStringLiteral("onUpdate"));
+        popups()->deleteAlert_clickHandler(
+            tap, kOverwriteQuestion,
+            {QStringLiteral("onUpdate"), [this](const QVariant& t) { onUpdate(t); }});
     else
         onAdd(tap);
 }
@@ -296,7 +297,8 @@ void RecordListController::doneClick(const QVariant& /*tap*/) {
 }
 
 void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(tap, kDeleteQuestion, QStringLiteral("onDelete"));
+    popups()->deleteAlert_clickHandler(
+        tap, kDeleteQuestion, {QStringLiteral("onDelete"), [this](const QVariant& t) { onDelete(t); }});
 }
 
 void RecordListController::rowTapped(int index) {
@@ -338,14 +340,18 @@ void RecordListController::l_edit_clickHandler(int index) {
 
 void RecordListController::leavePageCheckHome(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
-        popups()->deleteAlert_clickHandler(tap, kLeaveQuestion, QStringLiteral("slideViewHome"));
+        popups()->deleteAlert_clickHandler(
+            tap, kLeaveQuestion,
+            {QStringLiteral("slideViewHome"), [this](const QVariant& t) { slideViewHome(t); }});
     else
         slideViewHome(tap);
 }
 
 void RecordListController::leavePageCheckBack(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
-        popups()->deleteAlert_clickHandler(tap, kLeaveQuestion, QStringLiteral("slideViewBack"));
+        popups()->deleteAlert_clickHandler(
+            tap, kLeaveQuestion,
+            {QStringLiteral("slideViewBack"), [this](const QVariant& t) { slideViewBack(t); }});
     else
         slideViewBack(tap);
 }

@@ -64,7 +64,9 @@ public:
     [[nodiscard]] QString cancelDonePicture() const {
         return m_editingRow ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
     }
-    [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled; }
+    // Only while a user row is loaded and still selected: "Edit List" or "Reset List" with a
+    // row loaded leaves nothing selected to delete.
+    [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled && m_selected >= 0; }
     [[nodiscard]] bool connected() const;
 
     // A tap on list row `index`; it counts only when it selects a row not selected before.
@@ -103,6 +105,8 @@ protected:
     void onCreated() override;
     void leaveView() override;
 
+    // Menu items of a screen of its own, put between "Reset List" and "Edit List".
+    virtual void addOwnMenuItems() {}
     // The row action in the browsing states; the default opens the row's link.
     virtual void rowAction(int index);
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }

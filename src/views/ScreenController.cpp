@@ -3,14 +3,23 @@
 #include "ovriMobile.h"
 #include "views/PopupHost.h"
 
-#include <QMetaObject>
-
 ScreenController::ScreenController(QObject* parent)
     : QObject(parent), m_popups(new PopupHost(this)) {}
 
 ScreenController::~ScreenController() {
-    if (OvriMobile* app = OvriMobile::instance())
-        app->screenDeactivated(this);
+    if (m_frame)
+        m_frame->screenGone(this);
+}
+
+OvriMobile* ScreenController::framePointer() const {
+    return m_frame;
+}
+
+void ScreenController::setFrame(OvriMobile* frame) {
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    emit frameChanged();
 }
 
 void ScreenController::setScreenName(const QString& name) {
@@ -39,6 +48,8 @@ void ScreenController::created(const QVariant& data, const QVariant& context) {
     m_data = data;
     m_context = context;
     emit createdChanged();
+    // Keys reach a screen from its creation, also while its entering fade still runs.
+    frame().screenCreated(this);
     onCreated();
 }
 
@@ -79,35 +90,39 @@ void ScreenController::runMenuItem(int index) {
     frame().setOptionsMenuOpen(false);
     if (index < 0 || index >= m_menuItems.size())
         return;
-    runOperation(m_menuItems.at(index).toMap().value(QStringLiteral("operation")).toString(), {});
+    // From a copy: the action may change the menu.
+    const std::function<void()> action = m_menuActions.at(index);
+    action();
 }
 
 void ScreenController::showHelp() {
     m_popups->helpAlert_clickHandler({}, m_helpText);
 }
 
-bool ScreenController::keyDown(Key /*key*/) {
-    return false;
+bool ScreenController::keyDown(Key key) {
+    // With the menu open the frame's rule only closes it; otherwise the hub leaves itself.
+    if (key != Key::Back || !m_removesContentOnBack || frame().optionsMenuOpen())
+        return false;
+    frame().removeTemporaryContent();
+    slideViewBack();
+    return true;
 }
 
 void ScreenController::addMenuItem(const QString& label, const QString& objectName,
-                                   const QString& operation) {
+                                   std::function<void()> action) {
     m_menuItems.append(QVariantMap{{QStringLiteral("label"), label},
-                                   {QStringLiteral("objectName"), objectName},
-                                   {QStringLiteral("operation"), operation}});
+                                   {QStringLiteral("objectName"), objectName}});
+    m_menuActions.append(std::move(action));
     emit menuItemsChanged();
 }
 
 void ScreenController::removeMenuItem(int index) {
     m_menuItems.removeAt(index);
+    m_menuActions.removeAt(index);
     emit menuItemsChanged();
 }
 
 OvriMobile& ScreenController::frame() const {
-    return *OvriMobile::instance();
-}
-
-void ScreenController::runOperation(const QString& name, const QVariant& tap) {
-    const QByteArray method = name.toUtf8();
-    QMetaObject::invokeMethod(this, method.constData(), Q_ARG(QVariant, tap));
+    Q_ASSERT_X(m_frame, "ScreenController", "the screen's QML binds the frame");
+    return *m_frame;
 }

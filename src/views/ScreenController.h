@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class OvriMobile;
 class PopupHost;
 
 // What every screen has: its name, the data and context it was pushed with, its popups, its
-// options menu (as data: label and operation name per item), the navigation methods and the
-// lifecycle events. Screens with behaviour of their own subclass it; plain screens use it as is.
+// options menu (label and the code it runs, per item), the navigation methods and the lifecycle
+// events. Screens with behaviour of their own subclass it; plain screens use it as is.
 class ScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The application frame the screen runs in; bound in QML before the screen is created.
+    Q_PROPERTY(OvriMobile* frame READ framePointer WRITE setFrame NOTIFY frameChanged REQUIRED)
     Q_PROPERTY(QString screenName READ screenName WRITE setScreenName NOTIFY screenNameChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY helpTextChanged)
@@ -23,6 +28,8 @@ class ScreenController : public QObject {
     Q_PROPERTY(PopupHost* popups READ popups CONSTANT)
     Q_PROPERTY(QVariantList menuItems READ menuItems NOTIFY menuItemsChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    // The content hubs: the back key first deletes the temporary content folder.
+    Q_PROPERTY(bool removesContentOnBack MEMBER m_removesContentOnBack FINAL)
 
 public:
     enum class Key { Back, Menu };
@@ -41,6 +48,8 @@ public:
     [[nodiscard]] PopupHost* popups() const { return m_popups; }
     [[nodiscard]] QVariantList menuItems() const { return m_menuItems; }
     [[nodiscard]] bool isActive() const { return m_active; }
+    [[nodiscard]] OvriMobile* framePointer() const;
+    void setFrame(OvriMobile* frame);
 
     // Lifecycle, reported by the screen's QML: created once with the push's data and context,
     // activated after the entering transition has finished, deactivated when it stops being top.
@@ -58,7 +67,8 @@ public:
     // The help button: the screen's help text in the help popup.
     Q_INVOKABLE void showHelp();
 
-    // A hardware key press; returns whether the screen handled it itself.
+    // A hardware key press, from the screen's creation until it is left. True when the screen
+    // handled the key itself; the frame's global rule then leaves the key's release alone.
     virtual bool keyDown(Key key);
     // The application came back to the foreground while this screen is active.
     virtual void returnView() {}
@@ -70,11 +80,14 @@ signals:
     void createdChanged();
     void menuItemsChanged();
     void activeChanged();
+    void frameChanged();
 
 protected:
-    // One options-menu item: shown label, object name and the operation run when tapped.
-    void addMenuItem(const QString& label, const QString& objectName, const QString& operation);
+    // One options-menu item: shown label, object name and the code a tap on it runs.
+    void addMenuItem(const QString& label, const QString& objectName,
+                     std::function<void()> action);
     void removeMenuItem(int index);
+    // The frame; only valid once QML has bound it (every screen's QML does).
     [[nodiscard]] OvriMobile& frame() const;
 
     // Hooks for subclasses; the defaults do nothing.
@@ -85,8 +98,7 @@ protected:
     virtual void leaveView() {}
 
 private:
-    void runOperation(const QString& name, const QVariant& tap);
-
+    QPointer<OvriMobile> m_frame;
     QString m_screenName;
     QString m_title;
     QString m_helpText;
@@ -94,6 +106,8 @@ private:
     QVariant m_context;
     PopupHost* m_popups;
     QVariantList m_menuItems;
+    QList<std::function<void()>> m_menuActions;
     bool m_active = false;
     bool m_left = false;
+    bool m_removesContentOnBack = false;
 };

@@ -5,7 +5,7 @@ import Ovri
 // The threat list: eighteen threats, a tap opening the threat's page in the viewer.
 ScreenPage {
     id: screen
-    controller: ThreatListController {}
+    controller: ThreatListController { frame: OvriMobile; removesContentOnBack: true }
 
     navigationItems: [
         CustomActionBarButtonSkin {

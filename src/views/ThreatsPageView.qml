@@ -3,6 +3,7 @@ import Ovri
 // The viewer of the threat pages, which use the red step markers too.
 ContentPageView {
     viewer: ContentViewerController {
+        frame: OvriMobile
         screenName: "threatsPageView"
         title: "Threats Web View"
         redIcons: true

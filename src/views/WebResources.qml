@@ -3,6 +3,6 @@ import Ovri
 
 // Key Websites: key emergency websites; a tap opens the system browser.
 RecordListView {
-    list: RecordListController { profileName: "webResources" }
+    list: RecordListController { frame: OvriMobile; profileName: "webResources" }
     rowDelegate: WebListItemRenderer {}
 }

@@ -32,6 +32,7 @@ struct Screen {
             list = std::make_unique<RecordListController>();
             list->setProfileName(profile);
         }
+        list->setFrame(&frame);
         tester = std::make_unique<QAbstractItemModelTester>(
             list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         list->created();
@@ -531,6 +532,7 @@ void RecordListTest::interruptedRebuildRepairedOnOpening() {
     OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                                  platform.applicationFolder().toStdString()});
     RecordListController list;
+    list.setFrame(&frame);
     list.setProfileName(QStringLiteral("numberResources"));
     list.created();
     bool found = false;
@@ -547,6 +549,7 @@ void RecordListTest::unopenableDatabaseShowsEmptyList() {
     OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                                  platform.applicationFolder().toStdString()});
     RecordListController list;
+    list.setFrame(&frame);
     list.setProfileName(QStringLiteral("webResources"));
     list.created();
     QCOMPARE(list.model()->rowCount(), 0);

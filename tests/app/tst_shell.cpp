@@ -3,7 +3,7 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/IconScreenController.h"
+#include "views/HomeController.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +35,11 @@ private slots:
     void backAndMenuKeyRules_data();
     void backAndMenuKeyRules();
     void backOnHomeLeavesTheApplication();
+    void heldBackActsOnce_data();
+    void heldBackActsOnce();
+    void keyDuringEnteringFadeReachesTheNewScreen();
+    void tapClosingTheMenuDoesNothingElse();
+    void tilesTakeTapsOnlyOnTheirDrawnArea();
     void tileTapWhilePopupOpenOnlyClosesIt();
     void pressOutsideClosesConfirmWithoutRunning();
     void closingHelpNeverRunsTheLastConfirmation();
@@ -43,7 +48,7 @@ private slots:
     void deleteAllDataFailureIsReported();
     void exitRemovesTemporaryContent();
     void infoPageScrollsAndGoesHome();
-    void rotationRelaysOutHomeOnlyOnOrientationChange();
+    void rotationAndResizeRelayOutHome();
     void coveredScreensAreMadeAnew();
 };
 
@@ -83,8 +88,8 @@ void ShellTest::iosMenuHasNoExit() {
     QVERIFY(app.frame().isIOS());
     const QVariantList items = app.controller()->menuItems();
     QCOMPARE(items.size(), 3);
-    QCOMPARE(items.first().toMap().value("operation").toString(),
-             QStringLiteral("confirmDeleteAllData"));
+    QCOMPARE(items.first().toMap().value("objectName").toString(),
+             QStringLiteral("deleteDataItem"));
 }
 
 void ShellTest::helpPopupShowsTheHelpText() {
@@ -158,6 +163,84 @@ void ShellTest::backOnHomeLeavesTheApplication() {
     QCOMPARE(platform.exitCount, 1);
 }
 
+void ShellTest::heldBackActsOnce_data() {
+    QTest::addColumn<QString>("screen");
+    // A screen that handles the key on its press, and one left to the frame's rule on release.
+    QTest::newRow("Key Numbers") << QStringLiteral("numberResources");
+    QTest::newRow("info page") << QStringLiteral("infoPage");
+}
+
+void ShellTest::heldBackActsOnce() {
+    QFETCH(QString, screen);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(screen);
+    QVERIFY(app.waitForScreen(screen));
+    // Held past the fade: the screen below is active before the key comes up.
+    QTest::keyPress(app.window(), Qt::Key_Escape);
+    if (screen == QLatin1String("numberResources"))
+        QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QTest::keyRelease(app.window(), Qt::Key_Escape);
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QCOMPARE(platform.exitCount, 0);
+}
+
+void ShellTest::keyDuringEnteringFadeReachesTheNewScreen() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(app.tap("btn1"));
+    // Pressed while Key Numbers is still fading in.
+    QTRY_VERIFY(app.activeScreen().isEmpty());
+    app.pressKey(Qt::Key_Escape);
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QCOMPARE(platform.exitCount, 0);
+    QVERIFY(!QFile::exists(platform.privateFolder() + "/threatPages"));
+}
+
+void ShellTest::tapClosingTheMenuDoesNothingElse() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.isOpen("optionsMenu"));
+    // A tap on a tile beside the menu only closes it.
+    QVERIFY(app.tap("btn4"));
+    QTRY_VERIFY(!app.isOpen("optionsMenu"));
+    QVERIFY(!app.frame().optionsMenuOpen());
+    app.settle();
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    // The options button toggles its own menu.
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.isOpen("optionsMenu"));
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(!app.isOpen("optionsMenu"));
+    QVERIFY(!app.frame().optionsMenuOpen());
+}
+
+void ShellTest::tilesTakeTapsOnlyOnTheirDrawnArea() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.settle();
+    QQuickItem* first = app.item("btn1");
+    QQuickItem* second = app.item("btn2");
+    QVERIFY(first && second);
+    // Just right of the first tile's drawn face, in the gap before the second face.
+    QQuickItem* face = first->findChild<QQuickItem*>("tileFace");
+    QVERIFY(face);
+    const QPointF besideFace = face->mapToScene({face->width() + 4, face->height() / 2});
+    QVERIFY(besideFace.x() < second->findChild<QQuickItem*>("tileFace")->mapToScene({0, 0}).x());
+    QVERIFY(!first->contains(first->mapFromScene(besideFace)));
+    QVERIFY(!second->contains(second->mapFromScene(besideFace)));
+    app.tapAt(besideFace.toPoint());
+    app.settle();
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    // The face itself takes the tap.
+    QVERIFY(first->contains(first->mapFromScene(face->mapToScene({4, 4}))));
+}
+
 void ShellTest::tileTapWhilePopupOpenOnlyClosesIt() {
     FakePlatform platform;
     AppHarness app(platform);
@@ -168,8 +251,7 @@ void ShellTest::tileTapWhilePopupOpenOnlyClosesIt() {
     home->popups()->helpAlert_clickHandler({}, QStringLiteral("help"));
     home->slideView(QStringLiteral("infoPage"));
     QVERIFY(!home->popups()->helpOpen());
-    home->popups()->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
-                                             QStringLiteral("masterResetData"));
+    qobject_cast<HomeController*>(home)->confirmDeleteAllData();
     home->slideView(QStringLiteral("infoPage"));
     QVERIFY(!home->popups()->confirmOpen());
     QVERIFY(!QFile::exists(platform.privateFolder() + "/kelvoApp.db"));
@@ -210,8 +292,7 @@ void ShellTest::closingHelpNeverRunsTheLastConfirmation() {
     QVERIFY(app.start());
     files::write(platform.privateFolder() + "/kelvoApp.db", "user data");
     PopupHost* popups = app.popups();
-    popups->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
-                                     QStringLiteral("masterResetData"));
+    qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
     popups->confirmClosed(false);
     QCOMPARE(popups->popUpFunction(), QStringLiteral("masterResetData"));
     app.controller()->showHelp();
@@ -256,8 +337,7 @@ void ShellTest::deleteAllDataFailureIsReported() {
     QVERIFY(app.start());
     // A folder where the user database should be cannot be replaced by a file.
     QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
-    app.popups()->deleteAlert_clickHandler({}, QStringLiteral("THIS WILL DELETE ALL USER DATA!"),
-                                           QStringLiteral("masterResetData"));
+    qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
     app.popups()->confirmClosed(true);
     QVERIFY(app.popups()->helpOpen());
     QCOMPARE(app.popups()->helpText(), QStringLiteral("Please exit the app and try again."));
@@ -297,7 +377,7 @@ void ShellTest::infoPageScrollsAndGoesHome() {
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
 }
 
-void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange() {
+void ShellTest::rotationAndResizeRelayOutHome() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -310,11 +390,22 @@ void ShellTest::rotationRelaysOutHomeOnlyOnOrientationChange() {
     app.resize(800, 480);
     QTRY_VERIFY(home->resizeData());
     QVERIFY(logoHalf->x() + logoHalf->width() <= iconHalf->x() + 1);
-    const double scale = home->iconScale();
-    app.resize(820, 500);
-    QCOMPARE(home->iconScale(), scale);
     app.resize(480, 800);
     QTRY_VERIFY(!home->resizeData());
+    // A resize that keeps the orientation lays out again: nothing is left clipped, and the
+    // screen looks as a fresh one of that size does.
+    app.resize(360, 640);
+    QQuickItem* group = app.item("iconContainer");
+    QVERIFY(group);
+    QTRY_VERIFY(group->mapToScene({0, 0}).x() >= 0);
+    QVERIFY(group->mapToScene({group->width(), 0}).x() <= 360);
+    const QList<double> resized = {home->iconScale(), home->logoSize(), home->logoHalfTop()};
+    app.frame().slideView(QStringLiteral("infoPage"));
+    QVERIFY(app.waitForScreen("infoPage"));
+    app.frame().slideViewBack();
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    auto* fresh = qobject_cast<IconScreenController*>(app.controller());
+    QCOMPARE(resized, (QList<double>{fresh->iconScale(), fresh->logoSize(), fresh->logoHalfTop()}));
 }
 
 void ShellTest::coveredScreensAreMadeAnew() {

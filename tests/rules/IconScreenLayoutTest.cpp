@@ -85,14 +85,11 @@ TEST(IconLayout, EmptyAreaGivesFiniteZeroLayout) {
         EXPECT_EQ(v, 0);
 }
 
-TEST(OrientationChanged, OnlyAFlipOfTheLandscapeTestCounts) {
-    EXPECT_TRUE(rules::orientationChanged(false, 800, 480));
-    EXPECT_TRUE(rules::orientationChanged(true, 480, 800));
-    EXPECT_FALSE(rules::orientationChanged(false, 480, 900)); // resized, still portrait
-    EXPECT_FALSE(rules::orientationChanged(true, 1024, 600)); // resized, still landscape
-    // Square is portrait: leaving landscape for a square flips, portrait to square does not.
-    EXPECT_TRUE(rules::orientationChanged(true, 600, 600));
-    EXPECT_FALSE(rules::orientationChanged(false, 600, 600));
+TEST(IconScreenLayout, OnlyAWiderThanHighAreaIsLandscape) {
+    EXPECT_TRUE(rules::iconScreenLayout(800, 480, 1.0, kTitleBar, 240).landscape);
+    EXPECT_FALSE(rules::iconScreenLayout(480, 900, 1.0, kTitleBar, 240).landscape);
+    // A square window is portrait.
+    EXPECT_FALSE(rules::iconScreenLayout(600, 600, 1.0, kTitleBar, 240).landscape);
 }
 
 } // namespace
