@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "rules/DeviceDensity.h"
 #include "store/VersionCheck.h"
+#include "views/LogCategories.h"
 #include "views/ScreenController.h"
 
 #include <QDir>
@@ -97,9 +98,10 @@ QVariantMap OvriMobile::propertiesOf(const Entry& entry) {
 
 void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context) {
     const QString url = urlOf(screen);
-    // A screen whose view is not built yet is named by its tile but shows nothing.
-    if (!QFile::exists(QLatin1Char(':') + QUrl(url).path()))
+    if (!QFile::exists(QLatin1Char(':') + QUrl(url).path())) {
+        qCCritical(lcViews) << "no view for the screen" << screen;
         return;
+    }
     const bool keepCurrent = m_stack.last().screen == kKeptAliveScreen;
     m_stack.append({screen, data, context});
     m_active = nullptr;
@@ -221,7 +223,8 @@ void OvriMobile::startupCompleted() {
     if (m_versionChecked)
         return;
     m_versionChecked = true;
-    // The check reports nothing: a failure only abandons it, and start-up goes on.
-    (void)store::versionCheck(m_files);
+    // The check reports nothing to the user: a failure only abandons it, and start-up goes on.
+    if (store::versionCheck(m_files) == store::VersionCheckResult::Abandoned)
+        qCWarning(lcStore) << "the version check of the user database was abandoned";
     emit versionChecked();
 }

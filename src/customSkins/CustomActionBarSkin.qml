@@ -12,7 +12,7 @@ Item {
     property alias actionItems: actionRow.data
     readonly property real buttonsHeight: OvriMobile.titleBarHeight * Theme.u
     readonly property real roomBetween: actionRow.x - (navigationRow.x + navigationRow.width) - 16 * Theme.u
-    readonly property bool titleOnOwnLine: roomBetween < 150 * Theme.u
+    readonly property bool titleOnOwnLine: roomBetween < 100 * Theme.u
     implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
                                    : buttonsHeight
 

@@ -6,10 +6,16 @@ import Ovri
 AbstractButton {
     id: tile
     property string picture
-    // As wide as the drawn face: the gap between two faces belongs to neither tile.
-    implicitWidth: 100 * Theme.u
+    implicitWidth: 124 * Theme.u
     implicitHeight: 100 * Theme.u + label.height + 4 * Theme.u
     Accessible.name: text
+    // Only the drawn face and the label's text take taps: the gap between two faces belongs to
+    // neither tile.
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            return face.contains(tile.mapToItem(face, point)) || labelText.contains(tile.mapToItem(labelText, point))
+        }
+    }
 
     Image {
         id: face
@@ -30,12 +36,20 @@ AbstractButton {
     Text {
         id: label
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
-        width: tile.width
+        width: 124 * Theme.u
         text: tile.text
         color: Theme.text
         font: Theme.myNewSmallFont
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 2
+    }
+    // Where the label's text is drawn.
+    Item {
+        id: labelText
+        x: label.x + (label.width - label.contentWidth) / 2
+        y: label.y
+        width: label.contentWidth
+        height: label.contentHeight
     }
 }

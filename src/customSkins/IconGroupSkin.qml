@@ -23,7 +23,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 3 * Theme.u
         columns: group.columns
-        columnSpacing: 28 * Theme.u
+        columnSpacing: 4 * Theme.u
         rowSpacing: 10 * Theme.u
     }
 }

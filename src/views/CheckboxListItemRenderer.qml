@@ -5,7 +5,14 @@ ListRow {
     required property string label
     required property string description
     required property string checkmark
+    required property string pictureDescription
+    required property bool ticked
+    // Read as a check box: done or not, and "Not applicable" in the description.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: ticked
     rowPicture: checkmark
+    rowPictureDescription: pictureDescription
     pictureSize: 40
     rowLabel: label
     rowMessage: description

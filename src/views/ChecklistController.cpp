@@ -1,6 +1,7 @@
 #include "views/ChecklistController.h"
 
 #include "store/Checkmark.h"
+#include "views/LogCategories.h"
 #include "views/PopupHost.h"
 #include "views/RecordListModel.h"
 
@@ -28,8 +29,9 @@ void ChecklistController::rowAction(int index) {
             // The row changes in place and keeps its position until the next rebuild.
             if (next)
                 model()->setValue(index, column, QString::fromStdString(*next));
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
             // A failed tick leaves the old picture, and the row stays selected.
+            qCWarning(lcStore) << "cannot tick a checklist item:" << failure.what();
             return;
         }
     }
@@ -49,8 +51,9 @@ void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
     try {
         for (int i = 0; i < model()->rowCount(); ++i)
             store::resetCheckmark(*connection(), i + 1, model()->value(i, column).toStdString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Rows before the failure stay reset; nothing is reloaded.
+        qCWarning(lcStore) << "cannot reset the checkmarks:" << failure.what();
         return;
     }
     getChecklist();

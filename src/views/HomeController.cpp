@@ -3,6 +3,7 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/DatabaseFiles.h"
+#include "views/LogCategories.h"
 #include "views/PopupHost.h"
 
 namespace {
@@ -60,7 +61,8 @@ void HomeController::confirmDeleteAllData(const QVariant& tap) {
 void HomeController::masterResetData(const QVariant& tap) {
     try {
         store::masterResetData(frame().storeFiles());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
         popups()->helpAlert_clickHandler(tap, kResetFailed);
     }
 }

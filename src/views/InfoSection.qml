@@ -13,6 +13,8 @@ Column {
         color: Theme.accent
         font: Theme.myNewSmallFont
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Text {
         id: bodyText
@@ -21,5 +23,7 @@ Column {
         font: Theme.bodyFont
         wrapMode: Text.Wrap
         lineHeight: 1.25
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -2,6 +2,7 @@
 
 #include "rules/PhoneNumberRule.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -34,6 +35,8 @@ struct ListProfile {
     QVector<Value> values;       // in the insert's parameter order
     QString pictureColumn;       // the row's picture, also the shipped-row mark
     QStringList shippedPictures; // a row whose picture is one of these is a shipped row
+    QHash<QString, QString> pictureDescriptions; // what each picture means, in words
+    QStringList tickedPictures;                  // the pictures of a done checklist item
     RowAction rowAction = RowAction::OpenLink;
     QString linkPrefix; // "tel:" for numbers, empty for web addresses
     QString linkColumn;

@@ -9,6 +9,8 @@ Rectangle {
     property string rowPicture
     property string rowLabel
     property string rowMessage
+    // What the picture means, in words ("Shipped number", "Done").
+    property string rowPictureDescription
     property real pictureSize: 50
     readonly property var listView: ListView.view
     readonly property bool selected: listView && listView.currentIndex === index
@@ -19,6 +21,7 @@ Rectangle {
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage
+    Accessible.description: rowPictureDescription
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

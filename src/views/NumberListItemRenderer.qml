@@ -5,7 +5,9 @@ ListRow {
     required property string name
     required property string phone
     required property string originalItem
+    required property string pictureDescription
     rowPicture: originalItem
+    rowPictureDescription: pictureDescription
     rowLabel: name
     rowMessage: phone
 }

@@ -30,6 +30,9 @@ Popup {
     readonly property real maximumTextHeight: (Overlay.overlay ? Overlay.overlay.height : 800)
                                               - buttonRow.height - 120 * Theme.u
     contentItem: CustomPopUpSkin {
+        // Announced when it opens, so a screen reader reads the question, not just its buttons.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: popup.text
         implicitWidth: popup.width
         implicitHeight: textArea.height + buttonRow.height + 64 * Theme.u
         Flickable {
@@ -54,6 +57,8 @@ Popup {
                 wrapMode: Text.Wrap
                 lineHeight: 1.15
                 horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Row {

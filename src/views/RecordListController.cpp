@@ -5,6 +5,7 @@
 #include "rules/AddressCompletion.h"
 #include "store/Connection.h"
 #include "store/ListTable.h"
+#include "views/LogCategories.h"
 #include "views/PopupHost.h"
 #include "views/RecordListModel.h"
 
@@ -26,9 +27,19 @@ QStringList toQStringList(const std::vector<std::string>& values) {
 } // namespace
 
 RecordListController::RecordListController(QObject* parent)
-    : ScreenController(parent), m_model(std::make_unique<RecordListModel>(QStringList{})) {}
+    : ScreenController(parent), m_model(new RecordListModel(this)) {}
 
 RecordListController::~RecordListController() = default;
+
+QString RecordListController::saveButtonName() const {
+    return saveUpdates() ? tr("Save changes") : tr("Add");
+}
+
+QString RecordListController::cancelDoneName() const {
+    if (!cancelDoneAbandons())
+        return tr("Done");
+    return m_selected >= 0 && !isShippedRow(m_selected) ? tr("Cancel") : tr("Clear");
+}
 
 void RecordListController::setProfileName(const QString& screenName) {
     const std::optional<ListProfile> profile = ListProfile::forScreen(screenName);
@@ -41,7 +52,9 @@ void RecordListController::setProfileName(const QString& screenName) {
     QStringList columns;
     for (std::string_view column : store::tableSpec(m_profile.table.toStdString()).columns)
         columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
-    m_model = std::make_unique<RecordListModel>(columns);
+    m_model->setColumns(columns);
+    m_model->setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
+                                m_profile.tickedPictures);
     addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
     addOwnMenuItems();
     addMenuItem(tr("Edit List"), QStringLiteral("editListItem"),
@@ -74,11 +87,20 @@ void RecordListController::setEntry(const QString& name, const QString& text) {
         return;
     m_entries.insert(name, text);
     emit entryChanged();
+    emit buttonsChanged();
 }
 
 void RecordListController::clearEntries() {
     m_entries.clear();
     emit entryChanged();
+    emit buttonsChanged();
+}
+
+bool RecordListController::anyEntryTyped() const {
+    for (const ListProfile::Field& field : m_profile.fields)
+        if (!entry(field.name).isEmpty())
+            return true;
+    return false;
 }
 
 void RecordListController::setState(const QString& state) {
@@ -114,8 +136,9 @@ void RecordListController::openConnection() {
     try {
         m_connection = std::make_unique<store::Connection>(
             store::Connection::openOrSeed(frame().storeFiles()));
-    } catch (const std::exception&) {
-        // A database that cannot be opened shows an empty list; nothing is reported.
+    } catch (const std::exception& failure) {
+        // A database that cannot be opened shows an empty list; the user is not asked.
+        qCWarning(lcStore) << "cannot open the user database:" << failure.what();
         m_connection.reset();
     }
     emit connectedChanged();
@@ -149,8 +172,9 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
         m_model->setRows(std::move(values));
         setSelected(-1);
         setListEnabled(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // The list keeps what it showed; the screen stays usable.
+        qCWarning(lcStore) << "cannot reload" << m_profile.table << failure.what();
     }
 }
 
@@ -167,7 +191,8 @@ void RecordListController::resetDB(const QVariant& /*tap*/) {
             emit connectedChanged();
         }
         table().resetDB();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
         return;
     }
     getChecklist();
@@ -215,7 +240,8 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
         return;
     try {
         table().insert(*values);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        qCWarning(lcStore) << "cannot add to" << m_profile.table << failure.what();
         return;
     }
     getChecklist();
@@ -229,7 +255,8 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
         return;
     try {
         table().update(rowId, *values);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        qCWarning(lcStore) << "cannot update" << m_profile.table << failure.what();
         return;
     }
     getChecklist();
@@ -240,10 +267,16 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
 void RecordListController::onDelete(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
+    if (m_selected < 0) {
+        qCWarning(lcViews) << "delete asked with no row selected on" << m_profile.table;
+        return;
+    }
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        (void)table().deleteAndCompact(m_selected + 1);
-    } catch (const std::exception&) {
+        if (!table().deleteAndCompact(m_selected + 1))
+            qCWarning(lcStore) << "deleted, but cannot compact the user database";
+    } catch (const std::exception& failure) {
+        qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();
         return;
     }
     clearEntries();
@@ -262,8 +295,16 @@ void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/
     setSelected(-1);
 }
 
+bool RecordListController::saveUpdates() const {
+    return m_selected >= 0 && !isShippedRow(m_selected);
+}
+
+bool RecordListController::cancelDoneAbandons() const {
+    return (m_selected >= 0 && !isShippedRow(m_selected)) || anyEntryTyped();
+}
+
 void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
-    if (m_selected >= 0 && !isShippedRow(m_selected))
+    if (saveUpdates())
         popups()->deleteAlert_clickHandler(
             tap, kOverwriteQuestion,
             {QStringLiteral("onUpdate"), [this](const QVariant& t) { onUpdate(t); }});
@@ -272,11 +313,7 @@ void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
 }
 
 void RecordListController::cancelDone_clickHandler(const QVariant& tap) {
-    const bool userRowSelected = m_selected >= 0 && !isShippedRow(m_selected);
-    bool anyTyped = false;
-    for (const ListProfile::Field& field : m_profile.fields)
-        anyTyped = anyTyped || !entry(field.name).isEmpty();
-    if (userRowSelected || anyTyped)
+    if (cancelDoneAbandons())
         cancelClick(tap);
     else
         doneClick(tap);
@@ -333,6 +370,7 @@ void RecordListController::l_edit_clickHandler(int index) {
     for (const ListProfile::Field& field : m_profile.fields)
         m_entries.insert(field.name, m_model->value(index, field.column));
     emit entryChanged();
+    emit selectionChanged();
     m_editingRow = true;
     m_deleteEnabled = true;
     emit buttonsChanged();

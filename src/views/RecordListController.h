@@ -22,7 +22,7 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QVariantList fields READ fields NOTIFY profileChanged)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
-    Q_PROPERTY(RecordListModel* model READ model NOTIFY profileChanged)
+    Q_PROPERTY(RecordListModel* model READ model CONSTANT)
     Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
     Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
     Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
@@ -32,6 +32,9 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(QString saveButtonPicture READ saveButtonPicture NOTIFY buttonsChanged)
     Q_PROPERTY(QString cancelDonePicture READ cancelDonePicture NOTIFY buttonsChanged)
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY buttonsChanged)
+    // The edit buttons named by what a tap on them does now, for the screen reader.
+    Q_PROPERTY(QString saveButtonName READ saveButtonName NOTIFY buttonsChanged)
+    Q_PROPERTY(QString cancelDoneName READ cancelDoneName NOTIFY buttonsChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
 
 public:
@@ -47,7 +50,7 @@ public:
     [[nodiscard]] QString state() const { return m_state; }
     [[nodiscard]] QVariantList fields() const;
     [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
-    [[nodiscard]] RecordListModel* model() const { return m_model.get(); }
+    [[nodiscard]] RecordListModel* model() const { return m_model; }
     [[nodiscard]] QString g() const { return entry(QStringLiteral("g")); }
     [[nodiscard]] QString d() const { return entry(QStringLiteral("d")); }
     [[nodiscard]] QString d0() const { return entry(QStringLiteral("d0")); }
@@ -68,6 +71,8 @@ public:
     // row loaded leaves nothing selected to delete.
     [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled && m_selected >= 0; }
     [[nodiscard]] bool connected() const;
+    [[nodiscard]] QString saveButtonName() const;
+    [[nodiscard]] QString cancelDoneName() const;
 
     // A tap on list row `index`; it counts only when it selects a row not selected before.
     Q_INVOKABLE void rowTapped(int index);
@@ -117,6 +122,11 @@ protected:
     void setListEnabled(bool enabled);
 
 private:
+    // Whether Save asks to overwrite the selected row rather than adding a new one.
+    [[nodiscard]] bool saveUpdates() const;
+    // Whether Cancel or Done abandons what is loaded or typed rather than ending editing.
+    [[nodiscard]] bool cancelDoneAbandons() const;
+    [[nodiscard]] bool anyEntryTyped() const;
     [[nodiscard]] QString entry(const QString& name) const;
     void setEntry(const QString& name, const QString& text);
     void clearEntries();
@@ -128,7 +138,7 @@ private:
     void endRowEditing();
 
     ListProfile m_profile;
-    std::unique_ptr<RecordListModel> m_model;
+    RecordListModel* m_model; // one per screen, reset with each profile and reload
     std::unique_ptr<store::Connection> m_connection;
     QString m_state = QString::fromLatin1(kViewState);
     QHash<QString, QString> m_entries;

@@ -6,27 +6,42 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of one list table, in the order the table returned them. Its roles are the table's
-// column names, so a row renderer reads `name`, `phone` or `checkmark` directly.
+// column names, so a row renderer reads `name`, `phone` or `checkmark` directly, and two roles
+// that say in words what a row's picture means: `pictureDescription` and `ticked`.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by a record list controller")
 public:
-    explicit RecordListModel(QStringList columns, QObject* parent = nullptr);
+    explicit RecordListModel(QObject* parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    // Sets the table's columns, which become the roles; the model is reset and empty.
+    void setColumns(QStringList columns);
+    // What the pictures of `column` mean: words per picture, and the pictures of a done item.
+    void setPictureMeanings(const QString& column, QHash<QString, QString> descriptions,
+                            QStringList tickedPictures);
     // Replaces every row (values in column order).
     void setRows(QList<QStringList> rows);
     // One value of a row by column name; empty for an unknown row or column.
     [[nodiscard]] QString value(int row, const QString& column) const;
     // Changes one value in place (the checklist's tick), without re-sorting.
     void setValue(int row, const QString& column, const QString& value);
-    [[nodiscard]] const QStringList& columns() const { return m_columns; }
 
 private:
+    // The two roles after the columns' own.
+    [[nodiscard]] int pictureDescriptionRole() const {
+        return Qt::UserRole + static_cast<int>(m_columns.size());
+    }
+    [[nodiscard]] int tickedRole() const { return pictureDescriptionRole() + 1; }
+    [[nodiscard]] QString picture(int row) const;
+
     QStringList m_columns;
+    qsizetype m_pictureColumn = -1;
+    QHash<QString, QString> m_pictureDescriptions;
+    QStringList m_tickedPictures;
     QList<QStringList> m_rows;
 };

@@ -30,14 +30,14 @@ ScreenPage {
         },
         CustomActionBarButtonSkin {
             objectName: "saveButton"
-            text: screen.list.saveButtonPicture === "updateIcon" ? qsTr("Save changes") : qsTr("Add")
+            text: screen.list.saveButtonName
             picture: screen.list.saveButtonPicture
             visible: screen.editing
             onClicked: screen.list.saveEdit_clickHandler()
         },
         CustomActionBarButtonSkin {
             objectName: "cancelDoneButton"
-            text: screen.list.cancelDonePicture === "cancelIcon" ? qsTr("Cancel") : qsTr("Done")
+            text: screen.list.cancelDoneName
             picture: screen.list.cancelDonePicture
             visible: screen.editing
             onClicked: screen.list.cancelDone_clickHandler()

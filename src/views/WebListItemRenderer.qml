@@ -5,7 +5,9 @@ ListRow {
     required property string webname
     required property string webadd
     required property string originalItem
+    required property string pictureDescription
     rowPicture: originalItem
+    rowPictureDescription: pictureDescription
     rowLabel: webname
     rowMessage: webadd
 }

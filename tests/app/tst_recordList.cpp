@@ -90,6 +90,8 @@ private slots:
     void deleteKeepsIdentifiersDense();
     void resetListRestoresTheSeed();
     void editListWhileRowLoaded();
+    void deleteNeedsALoadedRow_data();
+    void deleteNeedsALoadedRow();
     void leaveCheck_data();
     void leaveCheck();
     void backKeyTurnsOpenConfirmationIntoLeaveQuestion();
@@ -345,6 +347,26 @@ void RecordListTest::editListWhileRowLoaded() {
     s.list->saveEdit_clickHandler();
     QCOMPARE(s.rows(), before + 1);
     QVERIFY(s.list->listEnabled());
+}
+
+void RecordListTest::deleteNeedsALoadedRow_data() {
+    QTest::addColumn<int>("menuItem");
+    QTest::newRow("Edit List with a row loaded") << 1;
+    QTest::newRow("Reset List with a row loaded") << 0;
+}
+
+void RecordListTest::deleteNeedsALoadedRow() {
+    QFETCH(int, menuItem);
+    Screen s(QStringLiteral("numberResources"));
+    s.list->editContent_changeStatesClick();
+    s.add("Coach", "555-5555");
+    s.list->rowTapped(s.rowNamed("name", "Coach"));
+    QVERIFY(s.list->deleteEnabled());
+    s.list->runMenuItem(menuItem);
+    if (s.list->popups()->confirmOpen())
+        s.list->popups()->confirmClosed(true);
+    QCOMPARE(s.list->selectedIndex(), -1);
+    QVERIFY(!s.list->deleteEnabled());
 }
 
 void RecordListTest::leaveCheck_data() {

@@ -105,6 +105,12 @@ public:
         settle();
     }
 
+    // Where screenshots go: $OVRI_SCREENSHOT_DIR, or screenshots/ in the build folder.
+    [[nodiscard]] static QString screenshotFolder() {
+        const QString chosen = qEnvironmentVariable("OVRI_SCREENSHOT_DIR");
+        return chosen.isEmpty() ? QStringLiteral(OVRI_BUILD_DIR "/screenshots") : chosen;
+    }
+
     // Saves what the window shows.
     bool screenshot(const QString& path) const {
         settle();

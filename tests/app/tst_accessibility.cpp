@@ -1,0 +1,157 @@
+// What a screen reader finds: each screen's title, each popup's text, the edit buttons named by
+// what they do, and the checklist's ticks, read through the accessibility interfaces.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "views/HomeController.h"
+#include "views/RecordListController.h"
+#include "views/RecordListModel.h"
+
+#include <QAccessible>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QAccessible::State state;
+};
+
+// Every node of the window's accessibility tree that is not hidden.
+void collect(QAccessibleInterface* node, QList<Node>& into, int depth = 0) {
+    if (!node || depth > 64 || node->state().invisible)
+        return;
+    into.append({node->role(), node->text(QAccessible::Name),
+                 node->text(QAccessible::Description), node->state()});
+    for (int i = 0; i < node->childCount(); ++i)
+        collect(node->child(i), into, depth + 1);
+}
+
+QList<Node> tree(const AppHarness& app) {
+    app.settle();
+    QList<Node> nodes;
+    collect(QAccessible::queryAccessibleInterface(app.window()), nodes);
+    return nodes;
+}
+
+bool has(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [&](const Node& node) { return node.role == role && node.name == name; });
+}
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void screenTitlesAreHeadings_data();
+    void screenTitlesAreHeadings();
+    void popupTextsAreRead();
+    void editButtonsSayWhatTheyDo();
+    void checklistTicksAreExposed();
+};
+
+void AccessibilityTest::screenTitlesAreHeadings_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("home") << QStringLiteral("ovriMobileHomeView") << QStringLiteral("OVRI");
+    QTest::newRow("info page") << QStringLiteral("infoPage") << QStringLiteral("Info Page");
+    QTest::newRow("Key Numbers") << QStringLiteral("numberResources")
+                                 << QStringLiteral("Key Numbers");
+    QTest::newRow("checklist") << QStringLiteral("checklist")
+                               << QStringLiteral("Emergency Supply Kit");
+}
+
+void AccessibilityTest::screenTitlesAreHeadings() {
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    if (app.activeScreen() != screen) {
+        app.frame().slideView(screen);
+        QVERIFY(app.waitForScreen(screen));
+    }
+    QVERIFY(has(tree(app), QAccessible::Heading, title));
+}
+
+void AccessibilityTest::popupTextsAreRead() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    auto* home = qobject_cast<HomeController*>(app.controller());
+    QVERIFY(home);
+    // The confirmation is read with its question, not only as "OK" and "Cancel".
+    home->confirmDeleteAllData();
+    QTRY_VERIFY(app.isOpen("alertPopUp"));
+    const QString question = QStringLiteral("THIS WILL DELETE ALL USER DATA!");
+    QList<Node> nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::AlertMessage, question));
+    QVERIFY(has(nodes, QAccessible::StaticText, question));
+    app.popups()->confirmClosed(false);
+    home->showHelp();
+    QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
+    nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::AlertMessage, home->helpText()));
+    QVERIFY(!has(nodes, QAccessible::AlertMessage, question));
+}
+
+void AccessibilityTest::editButtonsSayWhatTheyDo() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("numberResources"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    list->editContent_changeStatesClick();
+    QCOMPARE(list->cancelDoneName(), QStringLiteral("Done"));
+    QCOMPARE(list->saveButtonName(), QStringLiteral("Add"));
+    list->setG(QStringLiteral("Coach"));
+    QCOMPARE(list->cancelDoneName(), QStringLiteral("Clear"));
+    list->setD(QStringLiteral("555-1234"));
+    list->saveEdit_clickHandler();
+    int coach = -1;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (list->model()->value(i, "name") == QLatin1String("Coach"))
+            coach = i;
+    list->rowTapped(coach);
+    QCOMPARE(list->cancelDoneName(), QStringLiteral("Cancel"));
+    QCOMPARE(list->saveButtonName(), QStringLiteral("Save changes"));
+    const QList<Node> nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Cancel")));
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Save changes")));
+}
+
+void AccessibilityTest::checklistTicksAreExposed() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("checklist"));
+    QVERIFY(app.waitForScreen("checklist"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    const QString first = list->model()->value(0, "label") + " " +
+                          list->model()->value(0, "description");
+    auto stateOfFirst = [&] {
+        for (const Node& node : tree(app))
+            if (node.role == QAccessible::CheckBox && node.name == first)
+                return std::optional<Node>(node);
+        return std::optional<Node>();
+    };
+    std::optional<Node> row = stateOfFirst();
+    QVERIFY(row);
+    QVERIFY(!row->state.checked);
+    QCOMPARE(row->description, QStringLiteral("Not done"));
+    // A tap ticks it in place: checked, then not applicable.
+    list->rowTapped(0);
+    row = stateOfFirst();
+    QVERIFY(row && row->state.checked);
+    QCOMPARE(row->description, QStringLiteral("Done"));
+    list->rowTapped(0);
+    row = stateOfFirst();
+    QVERIFY(row && !row->state.checked);
+    QCOMPARE(row->description, QStringLiteral("Not applicable"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
