@@ -93,6 +93,8 @@ HtmlScan scanHtml(std::string_view html) {
             appendText(scan.bodyText, text);
         if (inTitle)
             scan.title += text;
+        if (!scan.tags.empty())
+            scan.tags.back().textAfter += text;
         if (open == std::string_view::npos)
             break;
         if (html.substr(open, 4) == "<!--") {

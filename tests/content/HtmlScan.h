@@ -12,6 +12,7 @@ struct HtmlTag {
     std::string name;
     bool closing = false;
     std::map<std::string, std::string> attributes;
+    std::string textAfter; // text between this tag and the next one, as written
 };
 
 // What the page checks need from a page: its tags in order and the text a reader sees.

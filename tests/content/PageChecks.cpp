@@ -1,5 +1,6 @@
 #include "PageChecks.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -43,6 +44,41 @@ bool isOwnPicture(const std::string& name, std::string_view pageName) {
         return false;
     static const std::regex number{R"((0|[1-9][0-9]*)\.png)"};
     return std::regex_match(name.substr(pageName.size()), number);
+}
+
+bool hasClass(const HtmlTag& tag, const std::string& name) {
+    const std::string* classes = attribute(tag, "class");
+    if (!classes)
+        return false;
+    static const std::regex space{R"(\s+)"};
+    for (std::sregex_token_iterator it(classes->begin(), classes->end(), space, -1), end; it != end;
+         ++it)
+        if (*it == name)
+            return true;
+    return false;
+}
+
+std::string trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// The reader's text with runs of space collapsed and the gap that a closing tag leaves before
+// punctuation removed, so that a phrase is found whatever markup runs through it.
+std::string normalizedText(const std::string& text) {
+    static const std::regex runs{R"(\s+)"};
+    static const std::regex beforePunctuation{R"( ([,.;:]))"};
+    return std::regex_replace(std::regex_replace(text, runs, " "), beforePunctuation, "$1");
+}
+
+// The number of a step marker ("blue3.png" is 3), or 0 for any other picture.
+int markerNumber(const std::string& src) {
+    static const std::regex marker{R"((?:blue|rust|red)([1-9])\.png)"};
+    std::smatch match;
+    return std::regex_match(src, match, marker) ? std::stoi(match[1].str()) : 0;
 }
 
 } // namespace
@@ -174,6 +210,149 @@ std::vector<std::string> referenceProblems(const HtmlScan& page, std::string_vie
     }
     if (!showsBanner)
         problems.push_back("does not show its banner " + banner);
+    return problems;
+}
+
+std::vector<std::string> firstActionsProblems(const HtmlScan& page, std::string_view pageName) {
+    const std::string banner = std::string(pageName) + "0.png";
+    const auto& tags = page.tags;
+    std::size_t bannerAt = tags.size();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const std::string* src = attribute(tags[i], "src");
+        if (!tags[i].closing && tags[i].name == "img" && src && *src == banner) {
+            bannerAt = i;
+            break;
+        }
+    }
+    if (bannerAt == tags.size())
+        return {"no banner " + banner + " to put the Do this now box after"};
+    const std::size_t boxAt = bannerAt + 1;
+    if (boxAt == tags.size() || tags[boxAt].closing || tags[boxAt].name != "section" ||
+        !hasClass(tags[boxAt], "now"))
+        return {"the element after the banner is not <section class=\"now\">"};
+
+    std::vector<std::string> problems;
+    int depth = 0;
+    int actions = 0;
+    bool headed = false;
+    std::size_t i = boxAt;
+    for (; i < tags.size(); ++i) {
+        const HtmlTag& tag = tags[i];
+        if (tag.name == "section")
+            depth += tag.closing ? -1 : 1;
+        if (depth == 0)
+            break;
+        if (!tag.closing && tag.name == "li")
+            ++actions;
+        if (!tag.closing && tag.name == "h2" && !headed) {
+            headed = true;
+            if (trimmed(tag.textAfter) != "Do this now")
+                problems.push_back("the box is headed \"" + trimmed(tag.textAfter) +
+                                   "\", not \"Do this now\"");
+        }
+    }
+    if (!headed)
+        problems.emplace_back("the Do this now box has no h2 heading");
+    if (actions < 3 || actions > 5)
+        problems.push_back("the Do this now box lists " + std::to_string(actions) +
+                           " actions, not three to five");
+    bool beforeFollows = false;
+    for (; i < tags.size(); ++i)
+        if (!tags[i].closing && tags[i].name == "section" && hasClass(tags[i], "before"))
+            beforeFollows = true;
+    if (!beforeFollows)
+        problems.emplace_back("no Before section after the Do this now box");
+    return problems;
+}
+
+std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
+    struct Rule {
+        const char* mention;
+        std::vector<const char*> mustSay;
+    };
+    static const Rule rules[] = {
+        {"generator",
+         {"generator only outdoors", "at least 20 feet from windows, doors and vents",
+          "never in a garage or basement", "battery-powered carbon monoxide alarm"}},
+        {"988", {"Disaster Distress Helpline at 1-800-985-5990"}},
+    };
+    const std::string text = normalizedText(page.bodyText);
+    const std::string lowered = lower(text);
+    std::vector<std::string> problems;
+    for (const Rule& rule : rules) {
+        if (lowered.find(rule.mention) == std::string::npos)
+            continue;
+        for (const char* phrase : rule.mustSay)
+            if (text.find(phrase) == std::string::npos)
+                problems.push_back(std::string("mentions ") + rule.mention +
+                                   " but does not say \"" + phrase + "\"");
+    }
+    return problems;
+}
+
+std::vector<std::string> checklistProblems(const HtmlScan& page) {
+    std::vector<std::string> problems;
+    int listDepth = 0; // inside <ul class="checklist">
+    bool inItem = false, inLabel = false, itemHasBox = false;
+    std::string itemText;
+    for (const HtmlTag& tag : page.tags) {
+        if (tag.name == "ul" && !tag.closing && (listDepth > 0 || hasClass(tag, "checklist")))
+            ++listDepth;
+        else if (tag.name == "ul" && tag.closing && listDepth > 0)
+            --listDepth;
+        if (listDepth == 0)
+            continue;
+        if (tag.name == "li" && !tag.closing) {
+            inItem = true;
+            itemHasBox = false;
+            itemText.clear();
+        } else if (tag.name == "li" && tag.closing && inItem) {
+            if (!itemHasBox)
+                problems.push_back("checklist item \"" + trimmed(itemText) +
+                                   "\" has no checkbox inside a label");
+            inItem = false;
+        } else if (tag.name == "label") {
+            inLabel = !tag.closing;
+        } else if (tag.name == "input" && !tag.closing) {
+            const std::string* type = attribute(tag, "type");
+            if (inLabel && type && lower(*type) == "checkbox")
+                itemHasBox = true;
+        }
+        if (inItem)
+            itemText += tag.textAfter;
+    }
+    return problems;
+}
+
+std::vector<std::string> altTextProblems(const std::vector<PagePictures>& pages) {
+    std::vector<std::string> problems;
+    std::map<std::string, std::set<std::string>> picturesByAlt; // alt text -> picture files
+    for (const PagePictures& page : pages) {
+        for (const HtmlTag& tag : page.scan->tags) {
+            if (tag.closing || tag.name != "img")
+                continue;
+            const std::string* src = attribute(tag, "src");
+            const std::string* alt = attribute(tag, "alt");
+            if (!src || !alt || blank(*alt))
+                continue; // imageProblems reports a missing alt text
+            const std::string where = page.pageName + ": <img src=\"" + *src + "\"> ";
+            if (const int number = markerNumber(*src); number != 0) {
+                if (*alt != "Step " + std::to_string(number))
+                    problems.push_back(where + "reads \"" + *alt + "\", not \"Step " +
+                                       std::to_string(number) + "\"");
+                continue;
+            }
+            picturesByAlt[trimmed(*alt)].insert(*src);
+        }
+    }
+    for (const auto& [alt, pictures] : picturesByAlt) {
+        if (pictures.size() < 2)
+            continue;
+        std::string names;
+        for (const std::string& picture : pictures)
+            names += " " + picture;
+        problems.push_back("\"" + alt + "\" describes different pictures:" + names);
+    }
     return problems;
 }
 

@@ -30,4 +30,26 @@ enum class PageKind { Threat, BasicPreparedness };
 [[nodiscard]] std::vector<std::string> referenceProblems(const HtmlScan& page,
                                                          std::string_view pageName, PageKind kind);
 
+// A threat page's first-minutes box: the element right after the banner is <section class="now">,
+// headed "Do this now", with three to five actions, ahead of the Before section.
+[[nodiscard]] std::vector<std::string> firstActionsProblems(const HtmlScan& page,
+                                                            std::string_view pageName);
+
+// Advice that must read the same wherever it appears: a page that mentions generators gives the
+// whole carbon monoxide rule, and a page that points to 988 names the disaster distress line too.
+[[nodiscard]] std::vector<std::string> sharedAdviceProblems(const HtmlScan& page);
+
+// Every box in a checklist is a native checkbox inside its own label, so the line ticks on a tap.
+[[nodiscard]] std::vector<std::string> checklistProblems(const HtmlScan& page);
+
+// One page's pictures, for the checks across pages.
+struct PagePictures {
+    std::string pageName;
+    const HtmlScan* scan = nullptr;
+};
+
+// Alt texts across all pages: a step marker reads "Step {n}" for its own number; any other alt
+// text describes one picture only, so two different pictures never share it.
+[[nodiscard]] std::vector<std::string> altTextProblems(const std::vector<PagePictures>& pages);
+
 } // namespace content

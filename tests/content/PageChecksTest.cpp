@@ -96,6 +96,115 @@ const Fault kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Content, PageFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A threat page with the first-minutes box in place; the faults below are made from it.
+std::string threatPage(const std::string& box) {
+    return "<html><body><h1>Floods</h1>"
+           "<img src=\"Floods0.png\" alt=\"Illustration: water\" class=\"banner\">" +
+           box +
+           "<p class=\"intro\">Floods.</p><section id=\"before\" class=\"before\">"
+           "<h2>Before</h2></section></body></html>";
+}
+
+std::string nowBox(int actions, const std::string& heading = "Do this now") {
+    std::string box = "\n<section id=\"now\" class=\"now\">\n  <h2>" + heading + "</h2><ul>";
+    for (int i = 0; i < actions; ++i)
+        box += "<li><strong>Act</strong> now.</li>";
+    return box + "</ul></section>";
+}
+
+TEST(FirstActions, ABoxOfThreeToFiveActionsRightAfterTheBannerPasses) {
+    for (int actions : {3, 5})
+        EXPECT_TRUE(firstActionsProblems(scanHtml(threatPage(nowBox(actions))), "Floods").empty())
+            << actions;
+}
+
+TEST(FirstActions, EachMisplacedOrMisshapenBoxIsReported) {
+    const struct {
+        std::string html;
+        const char* reported;
+    } cases[] = {
+        {threatPage(""), "not <section class=\"now\">"},
+        {replaced(threatPage(nowBox(3)), "class=\"banner\">", "class=\"banner\"><p>Hi</p>"),
+         "not <section class=\"now\">"},
+        {threatPage(nowBox(3, "Act now")), "headed \"Act now\""},
+        {threatPage(nowBox(2)), "lists 2 actions"},
+        {threatPage(nowBox(6)), "lists 6 actions"},
+        {replaced(threatPage(nowBox(4)), "class=\"before\"", "class=\"during\""),
+         "no Before section"},
+        {replaced(threatPage(nowBox(4)), "Floods0.png", "Floods1.png"), "no banner"},
+    };
+    for (const auto& c : cases) {
+        const auto problems = firstActionsProblems(scanHtml(c.html), "Floods");
+        ASSERT_EQ(problems.size(), 1u) << c.html;
+        EXPECT_NE(problems.front().find(c.reported), std::string::npos) << problems.front();
+    }
+}
+
+std::vector<std::string> adviceProblems(const std::string& body) {
+    return sharedAdviceProblems(scanHtml("<html><body>" + body + "</body></html>"));
+}
+
+TEST(SharedAdvice, TheWholeRuleAcrossMarkupPasses) {
+    EXPECT_TRUE(adviceProblems("<li><strong>Run a generator only outdoors</strong>, at least 20 "
+                               "feet from windows,\n doors and vents, and never in a garage or "
+                               "basement. Keep a battery-powered carbon monoxide alarm.</li>")
+                    .empty());
+    EXPECT_TRUE(adviceProblems("<p>Call or text 988, or call or text the Disaster Distress "
+                               "Helpline at 1-800-985-5990.</p>")
+                    .empty());
+    EXPECT_TRUE(adviceProblems("<p>Call 911.</p>").empty());
+}
+
+TEST(SharedAdvice, APartialRuleIsReportedForEachMissingPart) {
+    EXPECT_EQ(adviceProblems("<p>Run Generators outdoors, well away from windows.</p>").size(), 4u);
+    const auto helpline = adviceProblems("<p>Call or text 988 at any hour.</p>");
+    ASSERT_EQ(helpline.size(), 1u);
+    EXPECT_NE(helpline.front().find("1-800-985-5990"), std::string::npos);
+}
+
+std::vector<std::string> listProblems(const std::string& items) {
+    return checklistProblems(
+        scanHtml("<html><body><ul><li>plain list</li></ul><ul class=\"checklist\">" + items +
+                 "</ul></body></html>"));
+}
+
+TEST(Checklist, OnlyLinesWithABoxInsideTheirLabelPass) {
+    EXPECT_TRUE(
+        listProblems("<li><label><input type=\"checkbox\"> Alerts on</label></li>").empty());
+    EXPECT_EQ(listProblems("<li>Alerts on</li>").size(), 1u);
+    EXPECT_EQ(listProblems("<li><input type=\"checkbox\"><label>Alerts on</label></li>").size(),
+              1u);
+    EXPECT_EQ(listProblems("<li><label><input type=\"text\"> Alerts on</label></li>").size(), 1u);
+}
+
+std::vector<std::string> altProblems(const std::vector<std::pair<std::string, std::string>>& imgs) {
+    std::vector<HtmlScan> scans;
+    scans.reserve(imgs.size());
+    std::vector<PagePictures> pages;
+    for (const auto& [page, img] : imgs) {
+        scans.push_back(scanHtml("<html><body>" + img + "</body></html>"));
+        pages.push_back({page, &scans.back()});
+    }
+    return altTextProblems(pages);
+}
+
+TEST(AltTexts, MarkersNameTheirNumberAndNoTwoPicturesShareAText) {
+    EXPECT_TRUE(altProblems({{"Floods", "<img src=\"Floods0.png\" alt=\"water\">"
+                                        "<img src=\"blue1.png\" alt=\"Step 1\">"
+                                        "<img src=\"rust1.png\" alt=\"Step 1\">"},
+                             {"Tornadoes", "<img src=\"Tornadoes0.png\" alt=\"a funnel\">"
+                                           "<img src=\"blue1.png\" alt=\"Step 1\">"}})
+                    .empty());
+    const auto shared =
+        altProblems({{"Floods", "<img src=\"Floods0.png\" alt=\"a storm\">"},
+                     {"Tornadoes", "<img src=\"Tornadoes0.png\" alt=\"a storm\">"}});
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_NE(shared.front().find("Floods0.png Tornadoes0.png"), std::string::npos) << shared[0];
+    const auto marker = altProblems({{"Floods", "<img src=\"red3.png\" alt=\"Step 2\">"}});
+    ASSERT_EQ(marker.size(), 1u);
+    EXPECT_NE(marker.front().find("red3.png"), std::string::npos) << marker.front();
+}
+
 TEST(PageChecks, CountsOnlyTheWordsAReaderSees) {
     const HtmlScan scan =
         scanHtml("<html><head><title>Not counted</title></head><body><p>Call 911 &mdash; "

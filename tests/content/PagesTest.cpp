@@ -95,8 +95,53 @@ TEST_P(ShippedPage, IsLongEnoughToHelpAndShortEnoughToRead) {
     EXPECT_LE(words, 1200);
 }
 
+TEST_P(ShippedPage, GivesSharedAdviceInFullWhereverItAppears) {
+    const auto problems = sharedAdviceProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_P(ShippedPage, ChecklistLinesTickWithoutScript) {
+    const auto problems = checklistProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// The first screen of a threat page tells a family what to do in the first minutes.
+TEST_P(ShippedPage, ThreatPageOpensWithWhatToDoNow) {
+    if (GetParam().kind != PageKind::Threat)
+        return;
+    const auto problems = firstActionsProblems(scan_, GetParam().name);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, ShippedPage, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedPages, EveryAltTextDescribesOnePicture) {
+    std::vector<HtmlScan> scans;
+    scans.reserve(std::size(kPages));
+    std::vector<PagePictures> pages;
+    for (const Page& page : kPages) {
+        const auto text = readFile(contentFolder() / (std::string(page.name) + ".html"));
+        ASSERT_TRUE(text.has_value()) << page.name;
+        scans.push_back(scanHtml(*text));
+        pages.push_back({page.name, &scans.back()});
+    }
+    const auto problems = altTextProblems(pages);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(ShippedPages, PlanningChecklistHasABoxOnEveryLine) {
+    const auto text = readFile(contentFolder() / "EmergencyPlanning.html");
+    ASSERT_TRUE(text.has_value());
+    const HtmlScan scan = scanHtml(*text);
+    int boxes = 0;
+    for (const HtmlTag& tag : scan.tags)
+        if (tag.name == "input" && !tag.closing && tag.attributes.contains("type") &&
+            tag.attributes.at("type") == "checkbox")
+            ++boxes;
+    EXPECT_GE(boxes, 8);
+    EXPECT_TRUE(checklistProblems(scan).empty()) << joined(checklistProblems(scan));
+}
 
 } // namespace
 } // namespace content

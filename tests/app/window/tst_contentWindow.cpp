@@ -1,6 +1,7 @@
 // The content pages in the real web view, in a real window: a threat page and a basic-preparedness
-// page at two densities, an in-page link followed and undone with the back key, and screenshots of
-// each step saved into the build folder for a person to look at.
+// page at two densities, an in-page link followed and undone with the back key, and every page at
+// the three densities, with screenshots of each saved into the build folder for a person to look
+// at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
 #include "rules/StylesheetChoice.h"
@@ -35,6 +36,23 @@ bool pagePainted(const QImage& shot, const QRect& area) {
             if (shot.pixelColor(x, y) != background)
                 ++painted;
     return painted > 20;
+}
+
+// The window once the web view has settled on a new picture: different from `before` and the
+// same in two grabs running, so that a scroll has been painted in full.
+QImage settledShot(QQuickWindow* window, const QImage& before) {
+    QImage last;
+    QImage settled;
+    QTest::qWaitFor(
+        [&] {
+            const QImage now = window->grabWindow();
+            if (now == last && now != before)
+                settled = now;
+            last = now;
+            return !settled.isNull();
+        },
+        10000);
+    return settled;
 }
 
 // Receives what a script run in the page returns.
@@ -149,11 +167,12 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     const QString name = QStringLiteral("%1-%2dpi").arg(page).arg(int(dpi));
     QVERIFY(shot().save(screenshotPath(name + "-top")));
 
-    // An in-page link from the page's table of contents, tapped as a person would.
+    // An in-page link from the page's table of contents, scrolled to and tapped as a person would.
     QVERIFY(!web->property("canGoBack").toBool());
     const QVariantList link =
         runScript(web,
                   QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
+                                 " a.scrollIntoView({block: 'center'});"
                                  " var r = a.getBoundingClientRect();"
                                  " return [r.left + r.width / 2, r.top + r.height / 2, "
                                  "a.getAttribute('href')]; })()"))
@@ -237,6 +256,56 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
                                 .arg(facts[1].toInt())));
         QVERIFY2(facts[2].toString().isEmpty(),
                  qPrintable(page + QStringLiteral(" shows no ") + facts[2].toString()));
+
+        // The first screen as a reader opens it, saved for a person to look at.
+        const QRect area = controller->webViewRect().toRect();
+        const QString shotName = QStringLiteral("page-%1-%2dpi").arg(page).arg(int(dpi));
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area), 20000);
+        shown = settledShot(app.window(), QImage());
+        QVERIFY(shown.save(screenshotPath(shotName + "-top")));
+
+        // A threat page's "Do this now" heading is on that first screen, and the whole box is
+        // shown scrolled to the top for the screenshot.
+        const bool threat =
+            !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}
+                 .contains(page);
+        if (threat) {
+            const QVariantList heading =
+                runScript(web, QStringLiteral("(function() { var h = document.querySelector("
+                                              "'#now h2'); return h ? [h.getBoundingClientRect()"
+                                              ".bottom, window.innerHeight] : [-1, 0]; })()"))
+                    .toList();
+            QVERIFY2(heading.size() == 2 && heading[0].toDouble() > 0 &&
+                         heading[0].toDouble() <= heading[1].toDouble(),
+                     qPrintable(page + QStringLiteral(": Do this now is not on the first screen")));
+            runScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
+            shown = settledShot(app.window(), shown);
+            QVERIFY(!shown.isNull());
+            QVERIFY(shown.save(screenshotPath(shotName + "-now")));
+        }
+
+        // The planning checklist ticks under a finger, with no script of the page's own.
+        if (page == QLatin1String("EmergencyPlanning")) {
+            const QVariantList box =
+                runScript(web, QStringLiteral("(function() { var b = document.querySelector("
+                                              "'ul.checklist input'); b.scrollIntoView({block: "
+                                              "'center'}); var r = b.getBoundingClientRect();"
+                                              " return [r.left + r.width / 2, r.top + "
+                                              "r.height / 2, b.checked]; })()"))
+                    .toList();
+            QCOMPARE(box.size(), 3);
+            QCOMPARE(box[2].toBool(), false);
+            shown = settledShot(app.window(), shown);
+            auto* webItem = qobject_cast<QQuickItem*>(web);
+            app.tapAt(webItem->mapToScene(QPointF(box[0].toDouble(), box[1].toDouble())).toPoint());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                runScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
+                10000);
+            shown = settledShot(app.window(), shown);
+            QVERIFY(!shown.isNull());
+            QVERIFY(shown.save(screenshotPath(shotName + "-checklist")));
+        }
     }
 }
 
