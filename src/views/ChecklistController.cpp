@@ -19,25 +19,6 @@ void ChecklistController::addOwnMenuItems() {
                 [this] { confirmResetCheckMarks(); });
 }
 
-void ChecklistController::rowAction(int index) {
-    const QString column = profile().pictureColumn;
-    const std::string current = model()->value(index, column).toStdString();
-    if (connection()) {
-        try {
-            const std::optional<std::string> next =
-                store::advanceCheckmark(*connection(), index + 1, current);
-            // The row changes in place and keeps its position until the next rebuild.
-            if (next)
-                model()->setValue(index, column, QString::fromStdString(*next));
-        } catch (const std::exception& failure) {
-            // A failed tick leaves the old picture, and the row stays selected.
-            qCWarning(lcStore) << "cannot tick a checklist item:" << failure.what();
-            return;
-        }
-    }
-    setSelected(-1);
-}
-
 void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
         tap, kResetCheckMarksQuestion,

@@ -2,8 +2,8 @@
 
 #include "views/RecordListController.h"
 
-// The emergency supply checklist: a tap advances an item's checkmark in place (open, done,
-// not applicable), and the menu can reset every checkmark to open.
+// The emergency supply checklist: its menu can also reset every checkmark to open (a tap's
+// advance of one checkmark is the profile's row action).
 class ChecklistController : public RecordListController {
     Q_OBJECT
     QML_ELEMENT
@@ -18,5 +18,4 @@ public:
 
 protected:
     void addOwnMenuItems() override;
-    void rowAction(int index) override;
 };

@@ -17,7 +17,8 @@ Rectangle {
 
     width: listView ? listView.width : 0
     // Tall enough for the picture and for both lines, each wrapping as far as it needs.
-    height: Math.max(Math.max(pictureSize + 24, 92) * Theme.u, lines.implicitHeight + 24 * Theme.u)
+    height: Math.max((pictureSize > 0 ? Math.max(pictureSize + 24, 92) : 64) * Theme.u,
+                     lines.implicitHeight + 24 * Theme.u)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage
@@ -41,7 +42,7 @@ Rectangle {
     Column {
         id: lines
         anchors {
-            left: pictureItem.right; leftMargin: 16 * Theme.u
+            left: pictureItem.right; leftMargin: row.pictureSize > 0 ? 16 * Theme.u : 4 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u
             verticalCenter: parent.verticalCenter
         }

@@ -73,6 +73,14 @@ void PopupHost::reportClosed(bool& open, bool commit) {
     alertPopUp_closeHandler(commit);
 }
 
+void PopupHost::closeAll() {
+    if (m_ackOpen) {
+        m_ackOpen = false;
+        emit changed();
+    }
+    closeConfirmAndHelp();
+}
+
 void PopupHost::closeConfirmAndHelp() {
     if (!m_confirmOpen && !m_helpOpen)
         return;

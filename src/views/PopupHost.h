@@ -68,8 +68,10 @@ public:
     Q_INVOKABLE void helpClosed();
     Q_INVOKABLE void ackClosed();
 
-    // Closes the confirm and help popups without commit (the screen is left or deactivated).
+    // Closes the confirm and help popups without commit (the screen is deactivated).
     void closeConfirmAndHelp();
+    // Closes every popup without commit (the screen leaves by its own navigation).
+    void closeAll();
 
 signals:
     void changed();

@@ -3,6 +3,7 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/AddressCompletion.h"
+#include "store/Checkmark.h"
 #include "store/Connection.h"
 #include "store/ListTable.h"
 #include "views/LogCategories.h"
@@ -38,7 +39,7 @@ QString RecordListController::saveButtonName() const {
 QString RecordListController::cancelDoneName() const {
     if (!cancelDoneAbandons())
         return tr("Done");
-    return m_selected >= 0 && !isShippedRow(m_selected) ? tr("Cancel") : tr("Clear");
+    return m_editingRow && m_selected >= 0 ? tr("Cancel") : tr("Clear");
 }
 
 void RecordListController::setProfileName(const QString& screenName) {
@@ -172,6 +173,7 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
         m_model->setRows(std::move(values));
         setSelected(-1);
         setListEnabled(true);
+        reloaded();
     } catch (const std::exception& failure) {
         // The list keeps what it showed; the screen stays usable.
         qCWarning(lcStore) << "cannot reload" << m_profile.table << failure.what();
@@ -195,14 +197,18 @@ void RecordListController::resetDB(const QVariant& /*tap*/) {
         qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
         return;
     }
+    resetting();
     getChecklist();
 }
 
-std::optional<std::vector<std::string>> RecordListController::boundValues() {
+std::optional<std::vector<std::string>> RecordListController::boundValues(int updatedRow) {
+    const bool updatingShipped = updatedRow >= 0 && isShippedRow(updatedRow);
     std::vector<std::string> values;
     for (const ListProfile::Value& value : m_profile.values) {
         if (value.source == ListProfile::Value::Source::Constant) {
-            values.push_back(value.text.toStdString());
+            values.push_back(value.shippedRowKeepsItsOwn && updatingShipped
+                                 ? m_model->value(updatedRow, m_profile.pictureColumn).toStdString()
+                                 : value.text.toStdString());
             continue;
         }
         const std::string typed = entry(value.text).toStdString();
@@ -250,7 +256,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
 
 void RecordListController::onUpdate(const QVariant& /*tap*/) {
     const int rowId = m_selected + 1;
-    const std::optional<std::vector<std::string>> values = boundValues();
+    const std::optional<std::vector<std::string>> values = boundValues(m_selected);
     if (!values || !m_connection)
         return;
     try {
@@ -293,10 +299,20 @@ void RecordListController::endRowEditing() {
 void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/) {
     setState(QString::fromLatin1(kEditState));
     setSelected(-1);
+    editingEntered();
+}
+
+bool RecordListController::isLoadable(int index) const {
+    return !isShippedRow(index) ||
+           m_profile.shippedRows == ListProfile::ShippedRows::UpdatableNotDeletable;
+}
+
+bool RecordListController::isDeletable(int index) const {
+    return !isShippedRow(index);
 }
 
 bool RecordListController::saveUpdates() const {
-    return m_selected >= 0 && !isShippedRow(m_selected);
+    return m_selected >= 0 && isLoadable(m_selected);
 }
 
 bool RecordListController::cancelDoneAbandons() const {
@@ -331,6 +347,7 @@ void RecordListController::doneClick(const QVariant& /*tap*/) {
     setListEnabled(true);
     setState(QString::fromLatin1(kViewState));
     setSelected(-1);
+    editingDone();
 }
 
 void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
@@ -339,20 +356,33 @@ void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
 }
 
 void RecordListController::rowTapped(int index) {
-    if (!m_listEnabled || index < 0 || index >= m_model->rowCount() || index == m_selected)
+    if (!m_listEnabled)
         return;
-    setSelected(index);
+    const int row = index >= 0 && index < m_model->rowCount() ? index : -1;
+    if (!m_profile.everyTapCounts && (row < 0 || row == m_selected))
+        return;
+    setSelected(row);
     if (m_state == QLatin1String(kEditState))
-        l_edit_clickHandler(index);
+        l_edit_clickHandler(row);
     else
-        l_clickHandler(index);
+        l_clickHandler(row);
 }
 
 void RecordListController::l_clickHandler(int index) {
-    rowAction(index);
+    switch (m_profile.rowAction) {
+    case ListProfile::RowAction::OpenLink:
+        openLink(index);
+        break;
+    case ListProfile::RowAction::AdvanceCheckmark:
+        advanceCheckmark(index);
+        break;
+    case ListProfile::RowAction::ShowDetail:
+        showDetail(index);
+        break;
+    }
 }
 
-void RecordListController::rowAction(int index) {
+void RecordListController::openLink(int index) {
     if (m_profile.hasLinkJump)
         setState(QString::fromLatin1(kLinkJump));
     const QString link = m_profile.linkPrefix + m_model->value(index, m_profile.linkColumn);
@@ -360,8 +390,30 @@ void RecordListController::rowAction(int index) {
     setSelected(-1);
 }
 
+void RecordListController::advanceCheckmark(int index) {
+    const QString column = m_profile.pictureColumn;
+    if (m_connection) {
+        try {
+            const std::optional<std::string> next = store::advanceCheckmark(
+                *m_connection, index + 1, m_model->value(index, column).toStdString());
+            // The row changes in place and keeps its position until the next rebuild.
+            if (next)
+                m_model->setValue(index, column, QString::fromStdString(*next));
+        } catch (const std::exception& failure) {
+            // A failed tick leaves the old picture, and the row stays selected.
+            qCWarning(lcStore) << "cannot tick a checklist item:" << failure.what();
+            return;
+        }
+    }
+    setSelected(-1);
+}
+
+void RecordListController::showDetail(int /*index*/) {
+    qCWarning(lcViews) << m_profile.screenName << "has no detail pane";
+}
+
 void RecordListController::l_edit_clickHandler(int index) {
-    if (isShippedRow(index)) {
+    if (index < 0 || !isLoadable(index)) {
         m_deleteEnabled = false;
         emit buttonsChanged();
         return;
@@ -370,10 +422,10 @@ void RecordListController::l_edit_clickHandler(int index) {
     for (const ListProfile::Field& field : m_profile.fields)
         m_entries.insert(field.name, m_model->value(index, field.column));
     emit entryChanged();
-    emit selectionChanged();
     m_editingRow = true;
-    m_deleteEnabled = true;
+    m_deleteEnabled = isDeletable(index);
     emit buttonsChanged();
+    emit rowLoaded(m_profile.focusField);
 }
 
 void RecordListController::leavePageCheckHome(const QVariant& tap) {
@@ -399,8 +451,8 @@ bool RecordListController::keyDown(Key key) {
         leavePageCheckBack();
         return true;
     }
-    // The title bar of these screens is always visible.
-    if (!popups()->confirmOrHelpOpen())
+    // Only with no popup on the screen: the privacy notice also hides the title bar.
+    if (!popups()->modalBackVisible())
         frame().toggleOptionsMenu();
     return true;
 }

@@ -36,6 +36,9 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(QString saveButtonName READ saveButtonName NOTIFY buttonsChanged)
     Q_PROPERTY(QString cancelDoneName READ cancelDoneName NOTIFY buttonsChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool hasBackButton READ hasBackButton NOTIFY profileChanged)
+    Q_PROPERTY(QString viewCaption READ viewCaption NOTIFY profileChanged)
+    Q_PROPERTY(QString entryCaption READ entryCaption NOTIFY profileChanged)
 
 public:
     static constexpr auto kViewState = "viewState";
@@ -73,8 +76,12 @@ public:
     [[nodiscard]] bool connected() const;
     [[nodiscard]] QString saveButtonName() const;
     [[nodiscard]] QString cancelDoneName() const;
+    [[nodiscard]] bool hasBackButton() const { return m_profile.hasBackButton; }
+    [[nodiscard]] QString viewCaption() const { return m_profile.viewCaption; }
+    [[nodiscard]] QString entryCaption() const { return m_profile.entryCaption; }
 
-    // A tap on list row `index`; it counts only when it selects a row not selected before.
+    // A tap on the list, on row `index` or beside the rows (-1). On most lists it counts only
+    // when it selects a row not selected before; on the family record pages every tap counts.
     Q_INVOKABLE void rowTapped(int index);
 
     // The operations, under the names the screens and the confirmations use.
@@ -105,6 +112,8 @@ signals:
     void selectionChanged();
     void buttonsChanged();
     void connectedChanged();
+    // A row was loaded into the entry fields; the view gives `field` the focus, text selected.
+    void rowLoaded(const QString& field);
 
 protected:
     void onCreated() override;
@@ -112,8 +121,14 @@ protected:
 
     // Menu items of a screen of its own, put between "Reset List" and "Edit List".
     virtual void addOwnMenuItems() {}
-    // The row action in the browsing states; the default opens the row's link.
-    virtual void rowAction(int index);
+    // The detail pane's row action (-1: a tap beside the rows); only detail pages have one.
+    virtual void showDetail(int index);
+    // Run after every successful reload (creation, add, update, delete, reset, done).
+    virtual void reloaded() {}
+    // Run when "Edit List" enters editing, when Done ends it, and by a reset before its reload.
+    virtual void editingEntered() {}
+    virtual void editingDone() {}
+    virtual void resetting() {}
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }
     [[nodiscard]] store::Connection* connection() const { return m_connection.get(); }
     [[nodiscard]] bool isShippedRow(int index) const;
@@ -132,8 +147,14 @@ private:
     void clearEntries();
     void openConnection();
     [[nodiscard]] store::ListTable table() const;
-    // The values to bind for an insert or update; std::nullopt when the entry rule refuses.
-    [[nodiscard]] std::optional<std::vector<std::string>> boundValues();
+    // The values to bind for an insert, or an update of `updatedRow`; std::nullopt when the
+    // entry rule refuses.
+    [[nodiscard]] std::optional<std::vector<std::string>> boundValues(int updatedRow = -1);
+    void openLink(int index);
+    void advanceCheckmark(int index);
+    // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
+    [[nodiscard]] bool isLoadable(int index) const;
+    [[nodiscard]] bool isDeletable(int index) const;
     // Ends the editing of a loaded row: add pictures back, delete disabled.
     void endRowEditing();
 

@@ -8,6 +8,8 @@ ScreenPage {
     id: screen
     required property RecordListController list
     required property Component rowDelegate
+    // The read-only detail pane of the family record pages, shown while browsing.
+    property Component detailPane: null
     readonly property bool editing: list.state === "editState"
 
     controller: list
@@ -18,6 +20,13 @@ ScreenPage {
             text: qsTr("Home")
             picture: "homeButton"
             onClicked: screen.list.leavePageCheckHome()
+        },
+        CustomActionBarButtonSkin {
+            objectName: "backButton"
+            text: qsTr("Back")
+            picture: "backButton"
+            visible: screen.list.hasBackButton
+            onClicked: screen.list.leavePageCheckBack()
         }
     ]
     actionItems: [
@@ -25,7 +34,8 @@ ScreenPage {
             objectName: "helpButton"
             text: qsTr("Help")
             picture: "helpButton"
-            visible: !screen.editing
+            // A detail page calling out keeps only the option button, as while editing.
+            visible: !screen.editing && !(screen.detailPane !== null && screen.list.state === "linkJump")
             onClicked: screen.list.showHelp()
         },
         CustomActionBarButtonSkin {
@@ -33,7 +43,7 @@ ScreenPage {
             text: screen.list.saveButtonName
             picture: screen.list.saveButtonPicture
             visible: screen.editing
-            onClicked: screen.list.saveEdit_clickHandler()
+            onClicked: { screen.commitTyping(); screen.list.saveEdit_clickHandler() }
         },
         CustomActionBarButtonSkin {
             objectName: "cancelDoneButton"
@@ -58,25 +68,86 @@ ScreenPage {
         }
     ]
 
-    Column {
-        id: entryPanel
-        objectName: "entryPanel"
-        visible: screen.editing
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 * Theme.u }
-        spacing: 10 * Theme.u
-        Repeater {
-            model: screen.list.fields
-            delegate: CustomTextFieldSkin {
-                required property var modelData
-                objectName: modelData.name
-                width: entryPanel.width
-                height: 60 * Theme.u
-                placeholderText: modelData.prompt
-                inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
-                                 : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
-                                 : Qt.ImhNone
-                text: screen.list[modelData.name]
-                onTextEdited: screen.list[modelData.name] = text
+    // Beside each other in landscape, one above the other in portrait: the entry panel while
+    // editing, or the detail pane while browsing (the pages that have one), and the list.
+    readonly property bool wide: width > height
+    readonly property bool detailShown: detailPane !== null && !editing
+    readonly property bool sideShown: editing || detailShown
+
+    // Pushes what the fields show, a word still being composed included, to the controller.
+    function commitTyping() {
+        Qt.inputMethod.commit()
+        for (let i = 0; i < entryFields.count; ++i)
+            entryFields.itemAt(i).commitDisplayed()
+    }
+
+    Flickable {
+        id: side
+        objectName: "sidePanel"
+        visible: screen.sideShown
+        x: 0
+        y: 0
+        width: screen.wide ? screen.width / 2 : screen.width
+        height: screen.wide ? screen.height
+                            : Math.min(sideColumn.height + 24 * Theme.u, screen.height * 0.55)
+        contentHeight: sideColumn.height + 24 * Theme.u
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: sideColumn
+            x: 12 * Theme.u
+            y: 12 * Theme.u
+            width: side.width - 24 * Theme.u
+            spacing: 10 * Theme.u
+
+            Text {
+                objectName: "caption"
+                width: parent.width
+                visible: text.length > 0
+                text: screen.editing ? screen.list.entryCaption
+                                     : (screen.list.state === "viewState" ? screen.list.viewCaption : "")
+                color: Theme.secondaryText
+                font: Theme.bodyFont
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Column {
+                id: entryPanel
+                objectName: "entryPanel"
+                visible: screen.editing
+                width: parent.width
+                spacing: 10 * Theme.u
+                Repeater {
+                    id: entryFields
+                    model: screen.list.fields
+                    delegate: CustomTextFieldSkin {
+                        id: field
+                        required property var modelData
+                        objectName: modelData.name
+                        width: entryPanel.width
+                        height: 60 * Theme.u
+                        placeholderText: modelData.prompt
+                        inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
+                                         : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
+                                         : Qt.ImhNone
+                        text: screen.list[modelData.name]
+                        onTextEdited: screen.list[modelData.name] = text
+                        function commitDisplayed() { screen.list[modelData.name] = displayText }
+                        Connections {
+                            target: screen.list
+                            function onRowLoaded(name: string) { if (name === field.modelData.name) field.forceActiveFocus() }
+                        }
+                    }
+                }
+            }
+            Loader {
+                objectName: "detailPaneLoader"
+                width: parent.width
+                active: screen.detailShown
+                sourceComponent: screen.detailPane
             }
         }
     }
@@ -85,11 +156,10 @@ ScreenPage {
         id: l
         objectName: "l"
         function rowTapped(index) { screen.list.rowTapped(index) }
-        anchors {
-            left: parent.left; right: parent.right; bottom: parent.bottom
-            top: screen.editing ? entryPanel.bottom : parent.top
-            topMargin: screen.editing ? 12 * Theme.u : 0
-        }
+        x: screen.wide && screen.sideShown ? screen.width / 2 : 0
+        y: !screen.wide && screen.sideShown ? side.height : 0
+        width: screen.wide && screen.sideShown ? screen.width / 2 : screen.width
+        height: screen.height - y
         clip: true
         model: screen.list.model
         currentIndex: screen.list.selectedIndex
@@ -98,5 +168,10 @@ ScreenPage {
         delegate: screen.rowDelegate
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // A tap beside the rows reaches the controller too (the family record pages use it).
+        TapHandler {
+            onTapped: (eventPoint) => l.rowTapped(l.indexAt(eventPoint.position.x + l.contentX,
+                                                             eventPoint.position.y + l.contentY))
+        }
     }
 }

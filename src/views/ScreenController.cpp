@@ -79,10 +79,13 @@ void ScreenController::slideView(const QString& screen) {
 }
 
 void ScreenController::slideViewBack(const QVariant& /*tap*/) {
+    // A screen that leaves closes its popups first, the acknowledgement included.
+    m_popups->closeAll();
     frame().slideViewBack();
 }
 
 void ScreenController::slideViewHome(const QVariant& /*tap*/) {
+    m_popups->closeAll();
     frame().slideViewHome();
 }
 

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The detail pane of a family record page: each slot with its caption, the multi-line slot
+// scrolling, the phone slot and the call icon dialling, and the animated logo while empty.
+Item {
+    id: pane
+    required property FamilyRecordController page
+    readonly property DetailPane detail: page.detail
+    implicitHeight: Math.max(slotColumn.height, pane.detail.logoVisible ? logo.height : 0)
+
+    OVRIAnimatedLogo {
+        id: logo
+        objectName: "flashLogo"
+        visible: pane.detail.logoVisible
+        animating: visible
+        width: Math.min(pane.width, 220 * Theme.u)
+        height: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("No entry shown")
+    }
+
+    Column {
+        id: slotColumn
+        width: parent.width
+        visible: pane.detail.showingRow
+        spacing: 8 * Theme.u
+        Repeater {
+            model: pane.detail
+            delegate: Column {
+                id: slot
+                required property string slotName
+                required property string caption
+                required property string text
+                required property bool multiLine
+                required property bool phone
+                width: slotColumn.width
+                spacing: 2 * Theme.u
+                Text {
+                    width: parent.width
+                    visible: slot.caption.length > 0
+                    text: slot.caption
+                    color: Theme.secondaryText
+                    font: Theme.bodyFont
+                    wrapMode: Text.Wrap
+                }
+                // A plain label, or the phone number that dials when tapped.
+                Text {
+                    objectName: slot.slotName
+                    visible: !slot.multiLine
+                    width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
+                    text: slot.text
+                    color: slot.phone ? Theme.sky : Theme.text
+                    font: slot.caption.length > 0 ? Theme.popupFontBig : Theme.myNewSmallFont
+                    wrapMode: Text.Wrap
+                    Accessible.role: slot.phone ? Accessible.Link : Accessible.StaticText
+                    Accessible.name: slot.caption.length > 0 ? slot.caption + ": " + slot.text : slot.text
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: slot.phone
+                        onClicked: pane.page.makeCall_clickHandler()
+                    }
+                    CustomActionBarButtonSkin {
+                        id: callButton
+                        objectName: "makeCall"
+                        visible: slot.phone && pane.detail.callVisible
+                        anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
+                        text: qsTr("Call %1").arg(slot.text)
+                        picture: "phone"
+                        onClicked: pane.page.makeCall_clickHandler()
+                    }
+                }
+                // The multi-line slot scrolls when it is long.
+                ScrollView {
+                    visible: slot.multiLine
+                    width: parent.width
+                    height: Math.min(multiText.implicitHeight, 200 * Theme.u)
+                    TextArea {
+                        id: multiText
+                        objectName: slot.slotName
+                        readOnly: true
+                        text: slot.text
+                        color: Theme.text
+                        font: Theme.popupFontBig
+                        wrapMode: TextEdit.Wrap
+                        padding: 0
+                        background: null
+                        Accessible.name: slot.caption + ": " + slot.text
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Ovri
+
+// Family Members: a family record page.
+FamilyRecordView {
+    record: FamilyRecordController { frame: OvriMobile; profileName: "familyPlanMemberInfo" }
+    rowDelegate: FpMemberListItemRenderer {}
+}

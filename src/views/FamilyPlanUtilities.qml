@@ -1,0 +1,8 @@
+import QtQuick
+import Ovri
+
+// Utilities: a family record page.
+FamilyRecordView {
+    record: FamilyRecordController { frame: OvriMobile; profileName: "familyPlanUtilities" }
+    rowDelegate: FpUtilitiesItemRenderer {}
+}

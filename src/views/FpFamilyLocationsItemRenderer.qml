@@ -1,0 +1,8 @@
+import QtQuick
+
+// A Family Locations row: the name of the place.
+ListRow {
+    required property string locationname
+    pictureSize: 0
+    rowLabel: locationname
+}

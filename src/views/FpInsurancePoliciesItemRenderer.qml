@@ -1,0 +1,8 @@
+import QtQuick
+
+// An Insurance Policies row: the kind of insurance.
+ListRow {
+    required property string insurancetype
+    pictureSize: 0
+    rowLabel: insurancetype
+}

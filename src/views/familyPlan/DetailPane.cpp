@@ -1,0 +1,89 @@
+#include "views/familyPlan/DetailPane.h"
+
+#include "views/RecordListModel.h"
+
+DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
+
+void DetailPane::setSlots(QVector<ListProfile::DetailSlot> slotList) {
+    beginResetModel();
+    m_slots = std::move(slotList);
+    m_texts = QStringList(m_slots.size(), QString());
+    endResetModel();
+    emit paneChanged();
+}
+
+int DetailPane::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_slots.size());
+}
+
+QVariant DetailPane::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ListProfile::DetailSlot& slot = m_slots.at(index.row());
+    switch (role) {
+    case SlotNameRole:
+        return slot.name;
+    case CaptionRole:
+        return slot.caption;
+    case TextRole:
+        return m_texts.at(index.row());
+    case MultiLineRole:
+        return slot.multiLine;
+    case PhoneRole:
+        return slot.phone;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DetailPane::roleNames() const {
+    return {{SlotNameRole, "slotName"},
+            {CaptionRole, "caption"},
+            {TextRole, "text"},
+            {MultiLineRole, "multiLine"},
+            {PhoneRole, "phone"}};
+}
+
+QString DetailPane::phoneText() const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).phone)
+            return m_texts.at(i);
+    return {};
+}
+
+QString DetailPane::text(const QString& slotName) const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).name == slotName)
+            return m_texts.at(i);
+    return {};
+}
+
+void DetailPane::showRow(const RecordListModel& model, int row) {
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        const ListProfile::DetailSlot& slot = m_slots.at(i);
+        // A column without a value shows as empty text.
+        m_texts[i] = slot.column.isEmpty() ? slot.fixedText : model.value(row, slot.column);
+    }
+    m_showingRow = true;
+    m_logoVisible = false;
+    m_callVisible = !phoneText().isEmpty();
+    if (!m_slots.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
+    emit paneChanged();
+}
+
+void DetailPane::clear() {
+    m_texts.fill(QString());
+    m_showingRow = false;
+    m_logoVisible = true;
+    m_callVisible = false;
+    if (!m_slots.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
+    emit paneChanged();
+}
+
+void DetailPane::hideLogoAndCall() {
+    m_logoVisible = false;
+    m_callVisible = false;
+    emit paneChanged();
+}

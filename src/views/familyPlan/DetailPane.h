@@ -1,0 +1,59 @@
+#pragma once
+
+#include "views/ListProfile.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+class RecordListModel;
+
+// The read-only detail pane of a family record page: its slots (a column's value or a fixed
+// heading, a label or a multi-line text) as rows of a model, and whether the animated logo and
+// the call icon show instead of or beside them.
+class DetailPane : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a family record page's controller")
+    Q_PROPERTY(bool logoVisible READ logoVisible NOTIFY paneChanged)
+    Q_PROPERTY(bool callVisible READ callVisible NOTIFY paneChanged)
+    Q_PROPERTY(bool showingRow READ showingRow NOTIFY paneChanged)
+    Q_PROPERTY(QString phoneText READ phoneText NOTIFY paneChanged)
+
+public:
+    enum Role { SlotNameRole = Qt::UserRole, CaptionRole, TextRole, MultiLineRole, PhoneRole };
+
+    explicit DetailPane(QObject* parent = nullptr);
+
+    // The page's slots, all empty.
+    void setSlots(QVector<ListProfile::DetailSlot> slotList);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] bool logoVisible() const { return m_logoVisible; }
+    [[nodiscard]] bool callVisible() const { return m_callVisible; }
+    [[nodiscard]] bool showingRow() const { return m_showingRow; }
+    // The phone slot's text, which a tap on it or on the call icon dials; empty if none.
+    [[nodiscard]] QString phoneText() const;
+    // The text a slot shows now (tests and the screen reader's summary).
+    [[nodiscard]] QString text(const QString& slotName) const;
+
+    // Fills every slot from row `row` of the list: the logo goes, the call icon shows with a
+    // phone number.
+    void showRow(const RecordListModel& model, int row);
+    // Empties every slot and shows the logo; the call icon goes.
+    void clear();
+    // Hides the logo and the call icon (editing, or an empty list).
+    void hideLogoAndCall();
+
+signals:
+    void paneChanged();
+
+private:
+    QVector<ListProfile::DetailSlot> m_slots;
+    QStringList m_texts;
+    bool m_logoVisible = true;
+    bool m_callVisible = false;
+    bool m_showingRow = false;
+};

@@ -1,0 +1,66 @@
+#include "views/familyPlan/FamilyRecordController.h"
+
+#include "ovriMobile.h"
+#include "platform/Platform.h"
+#include "views/PopupHost.h"
+#include "views/RecordListModel.h"
+#include "views/familyPlan/DetailPane.h"
+
+#include <QUrl>
+
+FamilyRecordController::FamilyRecordController(QObject* parent)
+    : RecordListController(parent), m_detail(new DetailPane(this)) {
+    connect(this, &RecordListController::profileChanged, this,
+            [this] { m_detail->setSlots(profile().detailSlots); });
+    connect(popups(), &PopupHost::changed, this, &FamilyRecordController::titleBarVisibleChanged);
+}
+
+bool FamilyRecordController::titleBarVisible() const {
+    return !popups()->ackOpen();
+}
+
+void FamilyRecordController::onCreated() {
+    RecordListController::onCreated();
+    if (profile().privacyNotice)
+        popups()->ackAlert_callHandler(
+            {}, tr("Information stored is not protected nor transferred to any location outside "
+                   "of this device. However, you should ensure you safe guard your device to "
+                   "protect your privacy."));
+}
+
+void FamilyRecordController::showDetail(int index) {
+    if (index < 0) {
+        m_detail->clear();
+        return;
+    }
+    m_detail->showRow(*model(), index);
+    // No row stays highlighted, so the same row can be tapped again.
+    setSelected(-1);
+}
+
+void FamilyRecordController::reloaded() {
+    if (profile().editsWhenEmpty && model()->rowCount() == 0) {
+        setState(QString::fromLatin1(kEditState));
+        m_detail->hideLogoAndCall();
+    }
+}
+
+void FamilyRecordController::editingEntered() {
+    m_detail->hideLogoAndCall();
+}
+
+void FamilyRecordController::editingDone() {
+    m_detail->clear();
+}
+
+void FamilyRecordController::resetting() {
+    m_detail->clear();
+}
+
+void FamilyRecordController::makeCall_clickHandler(const QVariant& /*tap*/) {
+    const QString number = m_detail->phoneText();
+    if (number.isEmpty())
+        return;
+    setState(QString::fromLatin1(kLinkJump));
+    frame().platform().openUrl(QUrl(profile().linkPrefix + number));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "views/RecordListController.h"
+
+class DetailPane;
+
+// A family record page: the record list editor whose row action shows the row in a read-only
+// detail pane (the animated logo while it is empty), which opens straight into editing when its
+// table is empty, may dial the shown phone number, and on two pages asks for the privacy
+// notice to be acknowledged on every opening, the title bar hidden until it is.
+class FamilyRecordController : public RecordListController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DetailPane* detail READ detail CONSTANT)
+    Q_PROPERTY(bool privacyNotice READ privacyNotice NOTIFY profileChanged)
+    Q_PROPERTY(bool titleBarVisible READ titleBarVisible NOTIFY titleBarVisibleChanged)
+
+public:
+    explicit FamilyRecordController(QObject* parent = nullptr);
+
+    [[nodiscard]] DetailPane* detail() const { return m_detail; }
+    [[nodiscard]] bool privacyNotice() const { return profile().privacyNotice; }
+    // Hidden while the privacy acknowledgement is open.
+    [[nodiscard]] bool titleBarVisible() const;
+
+    // A tap on the call icon or the phone slot: dials the shown number, if there is one.
+    Q_INVOKABLE void makeCall_clickHandler(const QVariant& tap = {});
+
+signals:
+    void titleBarVisibleChanged();
+
+protected:
+    void onCreated() override;
+    void showDetail(int index) override;
+    void reloaded() override;
+    void editingEntered() override;
+    void editingDone() override;
+    void resetting() override;
+
+private:
+    DetailPane* m_detail;
+};
