@@ -20,7 +20,7 @@ void ChecklistController::rowAction(int index) {
     if (connection()) {
         try {
             const std::optional<std::string> next =
-                store::advanceCheckmark(*connection(), index + 1, current);
+                store::advanceCheckmark(*connection(), model()->rowId(index), current);
             // The row changes in place and keeps its position until the next rebuild.
             if (next)
                 model()->setValue(index, column, QString::fromStdString(*next));
@@ -43,7 +43,8 @@ void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
     const QString column = profile().pictureColumn;
     try {
         for (int i = 0; i < model()->rowCount(); ++i)
-            store::resetCheckmark(*connection(), i + 1, model()->value(i, column).toStdString());
+            store::resetCheckmark(*connection(), model()->rowId(i),
+                                  model()->value(i, column).toStdString());
     } catch (const std::exception&) {
         // Rows before the failure stay reset; nothing is reloaded.
         return;

@@ -143,12 +143,16 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
-        std::vector<store::Row> rows = table().getChecklist();
+        const store::ListRows list = table().getChecklist();
         QList<QStringList> values;
-        values.reserve(static_cast<qsizetype>(rows.size()));
-        for (const store::Row& row : rows)
+        QList<qint64> rowIds;
+        values.reserve(static_cast<qsizetype>(list.rows.size()));
+        rowIds.reserve(static_cast<qsizetype>(list.rows.size()));
+        for (const store::Row& row : list.rows) {
             values.append(toQStringList(row.values));
-        m_model->setRows(std::move(values));
+            rowIds.append(row.rowId);
+        }
+        m_model->setRows(std::move(values), std::move(rowIds));
         setSelected(-1);
         setListEnabled(true);
     } catch (const std::exception&) {
@@ -224,7 +228,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
 }
 
 void RecordListController::onUpdate(const QVariant& /*tap*/) {
-    const int rowId = m_selected + 1;
+    const qint64 rowId = m_model->rowId(m_selected);
     const std::optional<std::vector<std::string>> values = boundValues();
     if (!values || !m_connection)
         return;
@@ -243,7 +247,7 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
         return;
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        (void)table().deleteAndCompact(m_selected + 1);
+        (void)table().deleteAndCompact(m_model->rowId(m_selected));
     } catch (const std::exception&) {
         return;
     }

@@ -18,8 +18,11 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces every row (values in column order).
-    void setRows(QList<QStringList> rows);
+    // Replaces every row (values in column order), each with its row identifier in the table.
+    void setRows(QList<QStringList> rows, QList<qint64> rowIds);
+    // The table's row identifier of a row, by which updates and deletes address it; 0 (no row)
+    // for an unknown row.
+    [[nodiscard]] qint64 rowId(int row) const;
     // One value of a row by column name; empty for an unknown row or column.
     [[nodiscard]] QString value(int row, const QString& column) const;
     // Changes one value in place (the checklist's tick), without re-sorting.
@@ -29,4 +32,5 @@ public:
 private:
     QStringList m_columns;
     QList<QStringList> m_rows;
+    QList<qint64> m_rowIds;
 };

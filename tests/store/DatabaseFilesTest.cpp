@@ -85,7 +85,7 @@ TEST_P(Replacement, NoJournalOfTheOldFileAppliesToTheNewOne) {
     // Opening and reading the new file must not roll anything of the old one into it.
     auto connection = store::Connection::openOrSeed(files);
     store::ListTable keynum(connection, store::tableSpec("keynum"), files);
-    EXPECT_EQ(keynum.getChecklist().size(), storedRows(from, "keynum").size());
+    EXPECT_EQ(keynum.getChecklist().rows.size(), storedRows(from, "keynum").size());
     connection.close();
     EXPECT_EQ(quickCheck(files.userDatabase()), "ok");
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     ReplacementCase{"LoadSavedFile",
                                     [](const store::StoreFiles& f, const fs::path& source) {
-                                        store::replaceUserDatabase(f, source);
+                                        store::loadUserDatabase(f, source);
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -125,8 +125,8 @@ TEST_F(DatabaseFilesTest, FailedReplacementLeavesTheOldFileWhole) {
     const std::string before = fileBytes(files.userDatabase());
     fs::remove(files.seedDatabase());
     EXPECT_EQ(kindOf([&] { store::masterResetData(files); }), ErrorKind::Io);
-    EXPECT_EQ(kindOf([&] { store::replaceUserDatabase(files, root / "no such file.db"); }),
-              ErrorKind::Io);
+    EXPECT_EQ(kindOf([&] { store::loadUserDatabase(files, root / "no such file.db"); }),
+              ErrorKind::Other);
     // A copy that cannot be written out whole.
     fs::copy_file(shippedSeed(), files.seedDatabase());
     {
