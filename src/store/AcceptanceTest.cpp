@@ -1,8 +1,8 @@
 #include "store/AcceptanceTest.h"
 
 #include "store/DefensiveOpen.h"
-#include "store/StoreError.h"
 #include "store/PicturePaths.h"
+#include "store/StoreError.h"
 #include "store/TableSpec.h"
 
 #include <SQLiteCpp/Database.h>

@@ -32,9 +32,9 @@ SQLite::Database openDefensively(const std::filesystem::path& file, bool readOnl
 }
 
 bool tableExists(SQLite::Database& database, std::string_view table) {
-    SQLite::Statement query(database,
-                            "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = :name "
-                            "COLLATE NOCASE");
+    SQLite::Statement query(
+        database, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = :name "
+                  "COLLATE NOCASE");
     query.bind(":name", std::string(table));
     return query.executeStep();
 }

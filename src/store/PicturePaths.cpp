@@ -8,9 +8,8 @@ namespace store {
 
 const std::vector<std::string_view>& ownPicturePaths() {
     static const std::vector<std::string_view> paths{
-        kUserPhone,         kShippedPhone, kUserStar,       kShippedStar,
-        kOpenShipped,       kDoneShipped,  kNotApplicableShipped,
-        kOpenUser,          kDoneUser,     kNotApplicableUser};
+        kUserPhone,   kShippedPhone,         kUserStar, kShippedStar, kOpenShipped,
+        kDoneShipped, kNotApplicableShipped, kOpenUser, kDoneUser,    kNotApplicableUser};
     return paths;
 }
 

@@ -12,7 +12,8 @@ const std::vector<TableSpec>& listTables() {
          "ORDER BY name COLLATE NOCASE ASC",
          {"name", "phone", "originalItem"},
          "INSERT into main.keynum values(:numName,:phoneNum,:favorite)",
-         "UPDATE main.keynum SET name = :numName, phone = :phoneNum, originalItem = :favorite WHERE "
+         "UPDATE main.keynum SET name = :numName, phone = :phoneNum, originalItem = :favorite "
+         "WHERE "
          "ROWID = ",
          "DELETE FROM main.keynum WHERE ROWID = ",
          {":numName", ":phoneNum", ":favorite"},
@@ -22,7 +23,8 @@ const std::vector<TableSpec>& listTables() {
          "ORDER BY webname COLLATE NOCASE ASC",
          {"webname", "webadd", "originalItem"},
          "INSERT into main.keyweb values(:webName,:webAddress,:favorite)",
-         "UPDATE main.keyweb SET webname = :webName, webadd = :webAddress, originalItem = :favorite "
+         "UPDATE main.keyweb SET webname = :webName, webadd = :webAddress, originalItem = "
+         ":favorite "
          "WHERE ROWID = ",
          "DELETE FROM main.keyweb WHERE ROWID = ",
          {":webName", ":webAddress", ":favorite"},
@@ -42,7 +44,8 @@ const std::vector<TableSpec>& listTables() {
          "ORDER BY name COLLATE NOCASE ASC",
          {"name", "birthdate", "ssnumber", "medinfo"},
          "INSERT into main.fpmembers values(:memName,:memBD,:memSSN,:memMedInfo)",
-         "UPDATE main.fpmembers SET name = :memName, birthdate = :memBD, ssnumber = :memSSN, medinfo "
+         "UPDATE main.fpmembers SET name = :memName, birthdate = :memBD, ssnumber = :memSSN, "
+         "medinfo "
          "= :memMedInfo WHERE ROWID = ",
          "DELETE FROM main.fpmembers WHERE ROWID = ",
          {":memName", ":memBD", ":memSSN", ":memMedInfo"},
@@ -52,7 +55,8 @@ const std::vector<TableSpec>& listTables() {
          "ORDER BY insurancetype COLLATE NOCASE ASC",
          {"insurancetype", "policynumber", "additionalinfo"},
          "INSERT into main.fpinsurancepolicies values(:insType,:policyNumber,:insInfo)",
-         "UPDATE main.fpinsurancepolicies SET insurancetype = :insType, policynumber = :policyNumber, "
+         "UPDATE main.fpinsurancepolicies SET insurancetype = :insType, policynumber = "
+         ":policyNumber, "
          "additionalinfo = :insInfo WHERE ROWID = ",
          "DELETE FROM main.fpinsurancepolicies WHERE ROWID = ",
          {":insType", ":policyNumber", ":insInfo"},
@@ -92,7 +96,8 @@ const std::vector<TableSpec>& listTables() {
          "ORDER BY utilitytype COLLATE NOCASE ASC",
          {"utilitytype", "utilityinformation"},
          "INSERT into main.fputilities values(:utilType,:utilInfo)",
-         "UPDATE main.fputilities SET utilitytype = :utilType, utilityinformation = :utilInfo WHERE "
+         "UPDATE main.fputilities SET utilitytype = :utilType, utilityinformation = :utilInfo "
+         "WHERE "
          "ROWID = ",
          "DELETE FROM main.fputilities WHERE ROWID = ",
          {":utilType", ":utilInfo"},

@@ -113,11 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{"ExtraColumn",
                       [](auto& f) { runSql(f, "ALTER TABLE fplocations ADD COLUMN notes"); },
                       ErrorKind::NotADatabase},
-        CandidateCase{"VersionWithoutNumber",
-                      [](auto& f) {
-                          runSql(f, "DROP TABLE version; CREATE TABLE version (value NUM)");
-                      },
-                      ErrorKind::NotADatabase},
+        CandidateCase{
+            "VersionWithoutNumber",
+            [](auto& f) { runSql(f, "DROP TABLE version; CREATE TABLE version (value NUM)"); },
+            ErrorKind::NotADatabase},
         CandidateCase{"WithoutRowIdentifiers",
                       [](auto& f) {
                           runSql(f, "DROP TABLE keyweb; CREATE TABLE keyweb (webname PRIMARY KEY, "
@@ -139,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{"ViewNamedLikeTheCopy",
                       [](auto& f) { runSql(f, "CREATE VIEW keynum1 AS SELECT * FROM keynum"); },
                       ErrorKind::NotADatabase},
-        CandidateCase{"Index",
-                      [](auto& f) { runSql(f, "CREATE INDEX byName ON keynum (name)"); },
+        CandidateCase{"Index", [](auto& f) { runSql(f, "CREATE INDEX byName ON keynum (name)"); },
                       ErrorKind::NotADatabase},
         CandidateCase{"VirtualTable",
                       [](auto& f) { runSql(f, "CREATE VIRTUAL TABLE notes USING fts5(body)"); },
@@ -160,15 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     "WHERE ROWID = 1");
                       },
                       ErrorKind::NotADatabase},
-        CandidateCase{"PictureThatIsNoText",
-                      [](auto& f) {
-                          runSql(f, "UPDATE checklist SET checkmark = NULL WHERE ROWID = 2");
-                      },
-                      ErrorKind::NotADatabase}),
+        CandidateCase{
+            "PictureThatIsNoText",
+            [](auto& f) { runSql(f, "UPDATE checklist SET checkmark = NULL WHERE ROWID = 2"); },
+            ErrorKind::NotADatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AcceptanceCheckTest = StoreTest;
-
 
 TEST_F(AcceptanceCheckTest, AcceptsWhatTheApplicationWrites) {
     EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
@@ -181,7 +177,7 @@ TEST_F(AcceptanceCheckTest, AcceptsWhatTheApplicationWrites) {
             std::vector<std::string> values(spec.parameters.size(), "mine");
             if (!spec.pictureColumn.empty()) { // the last column of each
                 values.back() = spec.name == "checklist" ? "assets//images/naBoxMy.png"
-                                                          : "assets//images/phone.png";
+                                                         : "assets//images/phone.png";
             }
             list.insert(values);
             (void)list.getChecklist();

@@ -181,9 +181,8 @@ TEST_P(UnwritableStorage, ListsEveryStoredRowUnsorted) {
         shown.push_back({row.rowId, row.values});
     }
     EXPECT_EQ(shown, before);
-    EXPECT_TRUE(std::any_of(list.rows.begin(), list.rows.end(), [](const store::Row& row) {
-        return row.value("phone") == "911";
-    }));
+    EXPECT_TRUE(std::any_of(list.rows.begin(), list.rows.end(),
+                            [](const store::Row& row) { return row.value("phone") == "911"; }));
     connection.reset();
     EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
 }

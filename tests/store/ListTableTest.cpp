@@ -179,7 +179,7 @@ TEST_F(ListTableTest, TextsReadBackWhole) {
     utilities.insert({withNul, "by the meter"});
     const auto rows = utilities.getChecklist().rows;
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[0].value("utilitytype"), withNul); // every byte, the NUL included
+    EXPECT_EQ(rows[0].value("utilitytype"), withNul);   // every byte, the NUL included
     EXPECT_EQ(rows[1].value("utilityinformation"), ""); // NULL
 
     utilities.update(rows[0].rowId, {rows[0].value("utilitytype"), "changed"});
@@ -317,7 +317,8 @@ TEST_F(ListTableTest, ChangesWhoseRebuildFailsComeBackAsStored) {
     SQLite::Database& db = connection->database();
     db.exec("VACUUM");
     // Full storage: the file may not grow by a single page.
-    db.exec("PRAGMA max_page_count = " + std::to_string(db.execAndGet("PRAGMA page_count").getInt()));
+    db.exec("PRAGMA max_page_count = " +
+            std::to_string(db.execAndGet("PRAGMA page_count").getInt()));
     const std::string file = files.userDatabase();
 
     auto list = keynum.getChecklist();
