@@ -67,6 +67,33 @@ private:
     bool attached_ = true;
 };
 
+// A text with every byte it holds (a NUL inside included); NULL reads as "".
+std::string textOf(const SQLite::Column& column) {
+    const char* text = column.getText("");
+    return {text, static_cast<std::size_t>(column.getBytes())};
+}
+
+// Drops whatever stands under the table's name or its copy's: the table, a view, an index, or
+// a copy left by an interrupted rebuild (which the next rebuild would otherwise put in place).
+void dropObjectsNamed(SQLite::Database& database, std::string_view table, std::string_view copy) {
+    std::vector<std::pair<std::string, std::string>> objects; // (type, name)
+    {
+        SQLite::Statement query(database,
+                                "SELECT type, name FROM main.sqlite_schema WHERE type IN "
+                                "('table', 'view', 'index') AND (name = :first COLLATE NOCASE "
+                                "OR name = :second COLLATE NOCASE)");
+        query.bind(":first", std::string(table));
+        query.bind(":second", std::string(copy));
+        while (query.executeStep()) {
+            objects.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
+        }
+    }
+    for (const auto& [type, name] : objects) {
+        const char* keyword = type == "view" ? "VIEW" : type == "index" ? "INDEX" : "TABLE";
+        database.exec(std::string("DROP ") + keyword + " IF EXISTS main.\"" + name + "\"");
+    }
+}
+
 } // namespace
 
 ListTable::ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files)
@@ -126,16 +153,6 @@ void ListTable::rebuildOrRepair() {
     }
 }
 
-namespace {
-
-// A text with every byte it holds (a NUL inside included); NULL reads as "".
-std::string textOf(const SQLite::Column& column) {
-    const char* text = column.getText("");
-    return {text, static_cast<std::size_t>(column.getBytes())};
-}
-
-} // namespace
-
 std::vector<Row> ListTable::reload() {
     // By name, so that a table whose columns stand in another order still fills each value of
     // the row from its own column.
@@ -165,31 +182,6 @@ std::vector<Row> ListTable::reload() {
     }
 }
 
-namespace {
-
-// Drops whatever stands under the table's name or its copy's: the table, a view, an index, or
-// a copy left by an interrupted rebuild (which the next rebuild would otherwise put in place).
-void dropObjectsNamed(SQLite::Database& database, const std::vector<std::string_view>& names) {
-    std::vector<std::pair<std::string, std::string>> objects; // (type, name)
-    {
-        SQLite::Statement query(database,
-                                "SELECT type, name FROM main.sqlite_schema WHERE type IN "
-                                "('table', 'view', 'index') AND (name = :first COLLATE NOCASE "
-                                "OR name = :second COLLATE NOCASE)");
-        query.bind(":first", std::string(names.at(0)));
-        query.bind(":second", std::string(names.at(1)));
-        while (query.executeStep()) {
-            objects.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
-        }
-    }
-    for (const auto& [type, name] : objects) {
-        const char* keyword = type == "view" ? "VIEW" : type == "index" ? "INDEX" : "TABLE";
-        database.exec(std::string("DROP ") + keyword + " IF EXISTS main.\"" + name + "\"");
-    }
-}
-
-} // namespace
-
 void ListTable::resetDB() {
     if (!connection_.isOpen()) {
         connection_ = Connection::openUser(files_);
@@ -203,7 +195,7 @@ void ListTable::resetDB() {
             // Every name is qualified: unqualified, a name the user file lacks resolves to the
             // seed, which is attached read-only.
             SQLite::Transaction transaction(database);
-            dropObjectsNamed(database, {spec_.name, spec_.copyName});
+            dropObjectsNamed(database, spec_.name, spec_.copyName);
             database.exec("CREATE TABLE main." + table + " AS SELECT * FROM originalDB." + table);
             transaction.commit();
         }
