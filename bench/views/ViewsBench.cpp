@@ -96,8 +96,8 @@ void BM_StoreAddThenDelete(benchmark::State& state) {
     store::ListTable table(connection, store::tableSpec("keynum"), files);
     for (auto _ : state) {
         table.insert({"zz added", "555-9876", "assets//images/phone.png"});
-        const auto rows = table.getChecklist();
-        (void)table.deleteAndCompact(static_cast<int>(rows.size()));
+        const auto list = table.getChecklist();
+        (void)table.deleteAndCompact(list.rows.back().rowId);
         benchmark::DoNotOptimize(table.getChecklist());
     }
 }

@@ -1,17 +1,52 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 namespace store {
 
+// A hidden temporary copy of a file, written beside the file it is to replace, so that a folder
+// listing never shows a half-written copy and the rename that puts it in place is atomic. The
+// copy is removed when this object goes unless it was put in place.
+class StagedCopy {
+public:
+    // Writes the open source (read from its start) into a new hidden file beside the target and
+    // flushes it. A source longer than maxBytes is refused (StoreError NotADatabase); any other
+    // failure is StoreError (Io). Either way no file is left behind.
+    StagedCopy(int sourceDescriptor, const std::filesystem::path& target,
+               std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+    ~StagedCopy();
+
+    // The hidden copy, while it has not been put in place.
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+    // Renames the copy over the target, then flushes the folder. StoreError (Io) when the rename
+    // fails, and then the target is unchanged. Once renamed, the new file is in place: the
+    // result says whether the folder flush worked too (false: the rename may not yet survive a
+    // power cut).
+    [[nodiscard]] bool putInPlace();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path path_;
+    bool inPlace_ = false;
+};
+
 // Copies a file over the target so that a failure at any point leaves an existing target whole
-// and leaves no partial file: a hidden temporary file beside the target is written, flushed and
-// renamed over it, then the folder is flushed. A target that is a folder is refused, never
-// deleted. StoreError (Io) on failure.
-void atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+// and leaves no partial file: our own leftover temporaries in the target's folder are removed,
+// then a StagedCopy is written and put in place. A target that is a folder is refused, never
+// deleted. StoreError (Io) only while the target is unchanged; otherwise the new file is in
+// place and the result says whether its folder was flushed too.
+bool atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // The same, reading from an open file descriptor (read from its start); for copying a database
 // while a connection holds its lock, which closing another descriptor of the file would drop.
-void atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target);
+bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target);
+
+// Removes the hidden temporaries that copies killed part way left in a folder: regular files
+// named "." + a name ending in ".db" + "." + six letters or digits. Failures are ignored.
+void removeLeftoverCopies(const std::filesystem::path& folder) noexcept;
 
 } // namespace store

@@ -20,25 +20,25 @@ struct Tick {
 
 constexpr std::array<Tick, 6> kTicks{{
     {kOpenUser, kDoneUser,
-     "UPDATE checklist SET checkmark = 'assets//images/checkedBoxMy.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/checkedBoxMy.png' WHERE ROWID ="},
     {kDoneUser, kNotApplicableUser,
-     "UPDATE checklist SET checkmark = 'assets//images/naBoxMy.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/naBoxMy.png' WHERE ROWID ="},
     {kNotApplicableUser, kOpenUser,
-     "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID ="},
     {kOpenShipped, kDoneShipped,
-     "UPDATE checklist SET checkmark = 'assets//images/checkedBoxFav.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/checkedBoxFav.png' WHERE ROWID ="},
     {kDoneShipped, kNotApplicableShipped,
-     "UPDATE checklist SET checkmark = 'assets//images/naBoxFav.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/naBoxFav.png' WHERE ROWID ="},
     {kNotApplicableShipped, kOpenShipped,
-     "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID ="},
+     "UPDATE main.checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID ="},
 }};
 
 constexpr std::string_view kResetUser =
-    "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID =";
+    "UPDATE main.checklist SET checkmark = 'assets//images/boxUncheckedMy.png' WHERE ROWID =";
 constexpr std::string_view kResetShipped =
-    "UPDATE checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID =";
+    "UPDATE main.checklist SET checkmark = 'assets//images/boxUncheckedFav.png' WHERE ROWID =";
 
-void runForRow(Connection& connection, std::string_view statement, int rowId) {
+void runForRow(Connection& connection, std::string_view statement, std::int64_t rowId) {
     try {
         connection.database().exec(std::string(statement) + std::to_string(rowId));
     } catch (const SQLite::Exception& failure) {
@@ -48,7 +48,7 @@ void runForRow(Connection& connection, std::string_view statement, int rowId) {
 
 } // namespace
 
-std::optional<std::string> advanceCheckmark(Connection& connection, int rowId,
+std::optional<std::string> advanceCheckmark(Connection& connection, std::int64_t rowId,
                                             const std::string& current) {
     for (const Tick& tick : kTicks) {
         if (tick.current == current) {
@@ -59,7 +59,7 @@ std::optional<std::string> advanceCheckmark(Connection& connection, int rowId,
     return std::nullopt;
 }
 
-void resetCheckmark(Connection& connection, int rowId, const std::string& current) {
+void resetCheckmark(Connection& connection, std::int64_t rowId, const std::string& current) {
     runForRow(connection, isUserCheckmark(current) ? kResetUser : kResetShipped, rowId);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,11 @@ inline constexpr std::string_view kNotApplicableUser = "assets//images/naBoxMy.p
 // The checklist's tick: writes the next picture after `current` (open -> done -> n/a -> open;
 // shipped stays shipped) with its own statement and returns it; std::nullopt, and nothing
 // written, for a picture that is none of the six. StoreError when the statement fails.
-[[nodiscard]] std::optional<std::string> advanceCheckmark(Connection& connection, int rowId,
-                                                          const std::string& current);
+[[nodiscard]] std::optional<std::string>
+advanceCheckmark(Connection& connection, std::int64_t rowId, const std::string& current);
 
 // Sets one row back to open, shipped or user as it was. StoreError when the statement fails.
-void resetCheckmark(Connection& connection, int rowId, const std::string& current);
+void resetCheckmark(Connection& connection, std::int64_t rowId, const std::string& current);
 
 // Whether the picture is one of the three shipped checkmarks.
 [[nodiscard]] bool isShippedCheckmark(std::string_view picture);

@@ -6,17 +6,30 @@
 
 namespace store {
 
+// Each function below that puts a file in place reports failure (StoreError) only while the
+// file it replaces is unchanged. Once the new file is in place it returns normally; its result
+// says whether the folder was flushed after the rename too (false: the new file may not yet
+// survive a power cut, though nothing else is wrong).
+
 // The complete reset: the seed over the user database, atomically. StoreError on failure, and
 // then the old user database is whole. Also creates the user database when it is missing.
-void masterResetData(const StoreFiles& files);
+bool masterResetData(const StoreFiles& files);
 
-// Puts another database file in place of the user database, atomically. StoreError: InUse when
-// another connection holds the user database, Io otherwise. Run acceptanceTest on it first.
-void replaceUserDatabase(const StoreFiles& files, const std::filesystem::path& source);
+// Loads a file the user chose in place of the user database, in one step: the chosen file
+// alone (never a journal or log beside it) is copied into private storage, the acceptance test
+// runs on that copy, and that same copy is renamed over the user database. StoreError: the
+// acceptance test's kinds (NotADatabase also for a file larger than kMaxDataFileBytes), Other
+// for a chosen file that is missing, not a file, or half written, InUse when another connection
+// holds the user database, Io otherwise. A refusal leaves the user database unchanged.
+bool loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);
 
 // Saves a byte-for-byte copy of the user database at the target, atomically; a failed save
 // leaves an existing target whole and no partial file. The user database is only read (a hot
 // journal left by a killed writer is rolled back first, so the copy is a whole database).
-void exportUserDatabase(const StoreFiles& files, const std::filesystem::path& target);
+bool exportUserDatabase(const StoreFiles& files, const std::filesystem::path& target);
+
+// Removes the hidden temporary copies that loads and resets killed part way left in the private
+// folder; run once at start-up. Never throws.
+void removeLeftoverCopies(const StoreFiles& files) noexcept;
 
 } // namespace store

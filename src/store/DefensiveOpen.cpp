@@ -25,14 +25,16 @@ SQLite::Database openDefensively(const std::filesystem::path& file, bool readOnl
     configure(database, SQLITE_DBCONFIG_DEFENSIVE, 1);
     configure(database, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0);
     configure(database, SQLITE_DBCONFIG_ENABLE_VIEW, 0);
+    // A column name in double quotes that a table lacks is an error, never a text literal.
+    configure(database, SQLITE_DBCONFIG_DQS_DML, 0);
     database.exec("PRAGMA trusted_schema=OFF");
     return database;
 }
 
 bool tableExists(SQLite::Database& database, std::string_view table) {
-    SQLite::Statement query(database,
-                            "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = :name "
-                            "COLLATE NOCASE");
+    SQLite::Statement query(
+        database, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = :name "
+                  "COLLATE NOCASE");
     query.bind(":name", std::string(table));
     return query.executeStep();
 }

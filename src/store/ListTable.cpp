@@ -4,6 +4,7 @@
 #include "store/DefensiveOpen.h"
 #include "store/StoreError.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace store {
 
@@ -65,20 +67,58 @@ private:
     bool attached_ = true;
 };
 
+// A text with every byte it holds (a NUL inside included); NULL reads as "".
+std::string textOf(const SQLite::Column& column) {
+    const char* text = column.getText("");
+    return {text, static_cast<std::size_t>(column.getBytes())};
+}
+
+// Drops whatever stands under the table's name or its copy's: the table, a view, an index, or
+// a copy left by an interrupted rebuild (which the next rebuild would otherwise put in place).
+void dropObjectsNamed(SQLite::Database& database, std::string_view table, std::string_view copy) {
+    std::vector<std::pair<std::string, std::string>> objects; // (type, name)
+    {
+        SQLite::Statement query(database,
+                                "SELECT type, name FROM main.sqlite_schema WHERE type IN "
+                                "('table', 'view', 'index') AND (name = :first COLLATE NOCASE "
+                                "OR name = :second COLLATE NOCASE)");
+        query.bind(":first", std::string(table));
+        query.bind(":second", std::string(copy));
+        while (query.executeStep()) {
+            objects.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
+        }
+    }
+    for (const auto& [type, name] : objects) {
+        const char* keyword = type == "view" ? "VIEW" : type == "index" ? "INDEX" : "TABLE";
+        database.exec(std::string("DROP ") + keyword + " IF EXISTS main.\"" + name + "\"");
+    }
+}
+
 } // namespace
 
 ListTable::ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files)
     : connection_(connection), spec_(spec), files_(files) {}
 
-std::vector<Row> ListTable::getChecklist() {
-    rebuildSorted();
-    return reload();
+ListRows ListTable::getChecklist() {
+    const bool sorted = rebuildSorted();
+    // The rows are read back in every case: a list whose rebuild failed (storage full) must
+    // still show every stored row for calling and browsing.
+    return {reload(), sorted};
 }
 
-void ListTable::rebuildSorted() {
+bool ListTable::rebuildSorted() noexcept {
+    try {
+        rebuildOrRepair();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ListTable::rebuildOrRepair() {
     SQLite::Database& database = connection_.database();
-    const std::string table(spec_.name);
-    const std::string copy(spec_.copyName);
+    const std::string table = "main." + std::string(spec_.name);
+    const std::string copy = "main." + std::string(spec_.copyName);
     std::optional<StoreError> failure;
     try {
         // One transaction: a failure at any of the three steps leaves the table as it was.
@@ -86,7 +126,7 @@ void ListTable::rebuildSorted() {
         database.exec("CREATE TABLE " + copy + " AS SELECT * FROM " + table + " " +
                       std::string(spec_.sortClause));
         database.exec("DROP TABLE IF EXISTS " + table);
-        database.exec("ALTER TABLE " + copy + " RENAME TO " + table);
+        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(spec_.name));
         transaction.commit();
         return;
     } catch (const SQLite::Exception& e) {
@@ -96,7 +136,7 @@ void ListTable::rebuildSorted() {
     // sorted, so it takes the table's place. Without a copy, dropping the table would lose it.
     bool copyLeftBehind = false;
     try {
-        copyLeftBehind = tableExists(database, copy);
+        copyLeftBehind = tableExists(database, spec_.copyName);
     } catch (const SQLite::Exception&) {
         throw *failure;
     }
@@ -106,7 +146,7 @@ void ListTable::rebuildSorted() {
     try {
         SQLite::Transaction transaction(database);
         database.exec("DROP TABLE IF EXISTS " + table);
-        database.exec("ALTER TABLE " + copy + " RENAME TO " + table);
+        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(spec_.name));
         transaction.commit();
     } catch (const SQLite::Exception& e) {
         throw storeErrorFrom(e, "putting " + copy + " in place of " + table);
@@ -114,20 +154,25 @@ void ListTable::rebuildSorted() {
 }
 
 std::vector<Row> ListTable::reload() {
+    // By name, so that a table whose columns stand in another order still fills each value of
+    // the row from its own column.
+    std::string sql = "SELECT ROWID";
+    std::vector<std::string> columns;
+    columns.reserve(spec_.columns.size());
+    for (std::string_view column : spec_.columns) {
+        sql += ", " + std::string(column);
+        columns.emplace_back(column);
+    }
+    sql += " FROM main." + std::string(spec_.name);
     try {
-        SQLite::Statement query(connection_.database(), "SELECT * FROM " + std::string(spec_.name));
-        std::vector<std::string> columns;
-        const int columnCount = query.getColumnCount();
-        columns.reserve(static_cast<std::size_t>(columnCount));
-        for (int i = 0; i < columnCount; ++i) {
-            columns.emplace_back(query.getColumnName(i));
-        }
+        SQLite::Statement query(connection_.database(), sql);
+        const int columnCount = static_cast<int>(columns.size());
         std::vector<Row> rows;
         while (query.executeStep()) {
-            Row row{columns, {}};
+            Row row{columns, {}, query.getColumn(0).getInt64()};
             row.values.reserve(columns.size());
-            for (int i = 0; i < columnCount; ++i) {
-                row.values.emplace_back(query.getColumn(i).getText());
+            for (int i = 1; i <= columnCount; ++i) {
+                row.values.push_back(textOf(query.getColumn(i)));
             }
             rows.push_back(std::move(row));
         }
@@ -147,9 +192,11 @@ void ListTable::resetDB() {
         SeedAttachment seed(database, files_.seedDatabase());
         {
             // One transaction: the table is never left missing between the drop and the create.
+            // Every name is qualified: unqualified, a name the user file lacks resolves to the
+            // seed, which is attached read-only.
             SQLite::Transaction transaction(database);
-            database.exec("DROP TABLE IF EXISTS " + table);
-            database.exec("CREATE TABLE " + table + " AS SELECT * FROM originalDB." + table);
+            dropObjectsNamed(database, spec_.name, spec_.copyName);
+            database.exec("CREATE TABLE main." + table + " AS SELECT * FROM originalDB." + table);
             transaction.commit();
         }
         seed.detach();
@@ -162,12 +209,12 @@ void ListTable::insert(const std::vector<std::string>& values) {
     runWithValues(std::string(spec_.insertSql), values, "adding to " + std::string(spec_.name));
 }
 
-void ListTable::update(int rowId, const std::vector<std::string>& values) {
+void ListTable::update(std::int64_t rowId, const std::vector<std::string>& values) {
     runWithValues(std::string(spec_.updateSql) + std::to_string(rowId), values,
                   "changing row " + std::to_string(rowId) + " of " + std::string(spec_.name));
 }
 
-bool ListTable::deleteAndCompact(int rowId) {
+bool ListTable::deleteAndCompact(std::int64_t rowId) {
     SQLite::Database& database = connection_.database();
     try {
         database.exec(std::string(spec_.deleteSql) + std::to_string(rowId));

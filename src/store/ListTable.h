@@ -4,6 +4,7 @@
 #include "store/StoreFiles.h"
 #include "store/TableSpec.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,35 +12,46 @@ namespace store {
 
 class Connection;
 
-// The operations on one list table over an open connection. Every change is to be followed by
-// getChecklist, after which the row at list position i has the row identifier i + 1.
+// What getChecklist read back: every row as stored, and whether the table could be tidied.
+struct ListRows {
+    std::vector<Row> rows; // in row identifier order, each with its own identifier
+    bool sorted = false;   // the sorted rebuild was done; false when it failed (full storage)
+};
+
+// The operations on one list table over an open connection. Rows are addressed by the
+// identifier their Row carries; right after a sorted rebuild the row at list position i has the
+// identifier i + 1, and after a failed one the identifiers may have gaps.
 class ListTable {
 public:
     // The connection and spec must outlive this object (specs come from listTables()).
     ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files);
 
     // Rebuilds the table in sort order (putting a copy left by an interrupted rebuild in place)
-    // and reads it back in row identifier order. StoreError when the table cannot be rebuilt,
-    // repaired or read; the table is then as it was.
-    [[nodiscard]] std::vector<Row> getChecklist();
+    // and, whether that worked or not, reads every row back by column name in row identifier
+    // order. A rebuild that fails leaves the table as it was. StoreError only when the rows
+    // cannot be read.
+    [[nodiscard]] ListRows getChecklist();
     // Replaces the table by the seed's copy in one transaction (reopening the user file if the
-    // connection is closed); the caller then calls getChecklist. StoreError on failure, and
-    // then the table is as it was.
+    // connection is closed), whatever stands in its place or in its copy's (a view, a table of
+    // other columns, a left-over copy); the caller then calls getChecklist. StoreError on
+    // failure, and then the table is as it was.
     void resetDB();
     // Inserts one row; values in the parameter order of its TableSpec. StoreError on failure.
     void insert(const std::vector<std::string>& values);
     // Updates the row with that identifier. StoreError on failure.
-    void update(int rowId, const std::vector<std::string>& values);
+    void update(std::int64_t rowId, const std::vector<std::string>& values);
     // Deletes the row with that identifier, then compacts the file. StoreError if the delete
     // fails; false if only the compaction failed. Either way the caller rebuilds afterwards,
     // since compaction may renumber the rows.
-    [[nodiscard]] bool deleteAndCompact(int rowId);
+    [[nodiscard]] bool deleteAndCompact(std::int64_t rowId);
 
     // The table this object works on.
     [[nodiscard]] const TableSpec& spec() const noexcept { return spec_; }
 
 private:
-    void rebuildSorted();
+    // Whether the table now stands sorted; a failure leaves it as it was.
+    [[nodiscard]] bool rebuildSorted() noexcept;
+    void rebuildOrRepair();
     [[nodiscard]] std::vector<Row> reload();
     void runWithValues(const std::string& sql, const std::vector<std::string>& values,
                        const std::string& step);

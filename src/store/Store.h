@@ -7,6 +7,7 @@
 #include "store/Connection.h"
 #include "store/DatabaseFiles.h"
 #include "store/ListTable.h"
+#include "store/PicturePaths.h"
 #include "store/Row.h"
 #include "store/StoreError.h"
 #include "store/StoreFiles.h"

@@ -11,83 +11,97 @@ const std::vector<TableSpec>& listTables() {
          "keynum1",
          "ORDER BY name COLLATE NOCASE ASC",
          {"name", "phone", "originalItem"},
-         "INSERT into keynum values(:numName,:phoneNum,:favorite)",
-         "UPDATE keynum SET name = :numName, phone = :phoneNum, originalItem = :favorite WHERE "
+         "INSERT into main.keynum values(:numName,:phoneNum,:favorite)",
+         "UPDATE main.keynum SET name = :numName, phone = :phoneNum, originalItem = :favorite "
+         "WHERE "
          "ROWID = ",
-         "DELETE FROM keynum WHERE ROWID = ",
-         {":numName", ":phoneNum", ":favorite"}},
+         "DELETE FROM main.keynum WHERE ROWID = ",
+         {":numName", ":phoneNum", ":favorite"},
+         "originalItem"},
         {"keyweb",
          "keyweb1",
          "ORDER BY webname COLLATE NOCASE ASC",
          {"webname", "webadd", "originalItem"},
-         "INSERT into keyweb values(:webName,:webAddress,:favorite)",
-         "UPDATE keyweb SET webname = :webName, webadd = :webAddress, originalItem = :favorite "
+         "INSERT into main.keyweb values(:webName,:webAddress,:favorite)",
+         "UPDATE main.keyweb SET webname = :webName, webadd = :webAddress, originalItem = "
+         ":favorite "
          "WHERE ROWID = ",
-         "DELETE FROM keyweb WHERE ROWID = ",
-         {":webName", ":webAddress", ":favorite"}},
+         "DELETE FROM main.keyweb WHERE ROWID = ",
+         {":webName", ":webAddress", ":favorite"},
+         "originalItem"},
         {"checklist",
          "checklist1",
          "ORDER BY checkmark, description COLLATE NOCASE ASC",
          {"label", "description", "checkmark"},
-         "INSERT into checklist values(:item,:describe,:checkbox)",
-         "UPDATE checklist SET label = :item, description = :describe, checkmark = :checkbox "
+         "INSERT into main.checklist values(:item,:describe,:checkbox)",
+         "UPDATE main.checklist SET label = :item, description = :describe, checkmark = :checkbox "
          "WHERE ROWID = ",
-         "DELETE FROM checklist WHERE ROWID = ",
-         {":item", ":describe", ":checkbox"}},
+         "DELETE FROM main.checklist WHERE ROWID = ",
+         {":item", ":describe", ":checkbox"},
+         "checkmark"},
         {"fpmembers",
          "fpmembers1",
          "ORDER BY name COLLATE NOCASE ASC",
          {"name", "birthdate", "ssnumber", "medinfo"},
-         "INSERT into fpmembers values(:memName,:memBD,:memSSN,:memMedInfo)",
-         "UPDATE fpmembers SET name = :memName, birthdate = :memBD, ssnumber = :memSSN, medinfo "
+         "INSERT into main.fpmembers values(:memName,:memBD,:memSSN,:memMedInfo)",
+         "UPDATE main.fpmembers SET name = :memName, birthdate = :memBD, ssnumber = :memSSN, "
+         "medinfo "
          "= :memMedInfo WHERE ROWID = ",
-         "DELETE FROM fpmembers WHERE ROWID = ",
-         {":memName", ":memBD", ":memSSN", ":memMedInfo"}},
+         "DELETE FROM main.fpmembers WHERE ROWID = ",
+         {":memName", ":memBD", ":memSSN", ":memMedInfo"},
+         {}},
         {"fpinsurancepolicies",
          "fpinsurancepolicies1",
          "ORDER BY insurancetype COLLATE NOCASE ASC",
          {"insurancetype", "policynumber", "additionalinfo"},
-         "INSERT into fpinsurancepolicies values(:insType,:policyNumber,:insInfo)",
-         "UPDATE fpinsurancepolicies SET insurancetype = :insType, policynumber = :policyNumber, "
+         "INSERT into main.fpinsurancepolicies values(:insType,:policyNumber,:insInfo)",
+         "UPDATE main.fpinsurancepolicies SET insurancetype = :insType, policynumber = "
+         ":policyNumber, "
          "additionalinfo = :insInfo WHERE ROWID = ",
-         "DELETE FROM fpinsurancepolicies WHERE ROWID = ",
-         {":insType", ":policyNumber", ":insInfo"}},
+         "DELETE FROM main.fpinsurancepolicies WHERE ROWID = ",
+         {":insType", ":policyNumber", ":insInfo"},
+         {}},
         {"fpmeetingplaces",
          "fpmeetingplaces1",
          "ORDER BY locationtype, locationdescription COLLATE NOCASE ASC",
          {"locationtype", "locationdescription", "locationphone"},
-         "INSERT into fpmeetingplaces values(:locType,:locDesc,:locPhone)",
-         "UPDATE fpmeetingplaces SET locationtype = :locType, locationdescription = :locDesc, "
+         "INSERT into main.fpmeetingplaces values(:locType,:locDesc,:locPhone)",
+         "UPDATE main.fpmeetingplaces SET locationtype = :locType, locationdescription = :locDesc, "
          "locationphone = :locPhone WHERE ROWID = ",
-         "DELETE FROM fpmeetingplaces WHERE ROWID = ",
-         {":locType", ":locDesc", ":locPhone"}},
+         "DELETE FROM main.fpmeetingplaces WHERE ROWID = ",
+         {":locType", ":locDesc", ":locPhone"},
+         {}},
         {"fplocalnumbers",
          "fplocalnumbers1",
          "ORDER BY emergencytype COLLATE NOCASE ASC",
          {"emergencytype", "emergencyphone", "originalItem"},
-         "INSERT into fplocalnumbers values(:emerType,:emerPhone,:favorite)",
-         "UPDATE fplocalnumbers SET emergencytype = :emerType, emergencyphone = :emerPhone, "
+         "INSERT into main.fplocalnumbers values(:emerType,:emerPhone,:favorite)",
+         "UPDATE main.fplocalnumbers SET emergencytype = :emerType, emergencyphone = :emerPhone, "
          "originalItem = :favorite WHERE ROWID = ",
-         "DELETE FROM fplocalnumbers WHERE ROWID = ",
-         {":emerType", ":emerPhone", ":favorite"}},
+         "DELETE FROM main.fplocalnumbers WHERE ROWID = ",
+         {":emerType", ":emerPhone", ":favorite"},
+         "originalItem"},
         {"fplocations",
          "fplocations1",
          "ORDER BY locationname COLLATE NOCASE ASC",
          {"locationname", "locationaddress", "locationphone", "locationevacuation"},
-         "INSERT into fplocations values(:locName,:locAddress,:locPhone,:locEvac)",
-         "UPDATE fplocations SET locationname = :locName, locationaddress = :locAddress, "
+         "INSERT into main.fplocations values(:locName,:locAddress,:locPhone,:locEvac)",
+         "UPDATE main.fplocations SET locationname = :locName, locationaddress = :locAddress, "
          "locationPhone = :locPhone, locationevacuation = :locEvac WHERE ROWID = ",
-         "DELETE FROM fplocations WHERE ROWID = ",
-         {":locName", ":locAddress", ":locPhone", ":locEvac"}},
+         "DELETE FROM main.fplocations WHERE ROWID = ",
+         {":locName", ":locAddress", ":locPhone", ":locEvac"},
+         {}},
         {"fputilities",
          "fputilities1",
          "ORDER BY utilitytype COLLATE NOCASE ASC",
          {"utilitytype", "utilityinformation"},
-         "INSERT into fputilities values(:utilType,:utilInfo)",
-         "UPDATE fputilities SET utilitytype = :utilType, utilityinformation = :utilInfo WHERE "
+         "INSERT into main.fputilities values(:utilType,:utilInfo)",
+         "UPDATE main.fputilities SET utilitytype = :utilType, utilityinformation = :utilInfo "
+         "WHERE "
          "ROWID = ",
-         "DELETE FROM fputilities WHERE ROWID = ",
-         {":utilType", ":utilInfo"}},
+         "DELETE FROM main.fputilities WHERE ROWID = ",
+         {":utilType", ":utilInfo"},
+         {}},
     };
     return tables;
 }
@@ -99,6 +113,13 @@ const TableSpec& tableSpec(std::string_view name) {
         }
     }
     throw std::out_of_range("no list table named " + std::string(name));
+}
+
+std::vector<std::string_view> tableColumns(std::string_view table) {
+    if (table == "version") {
+        return {"number"};
+    }
+    return tableSpec(table).columns;
 }
 
 const std::vector<std::string_view>& acceptanceTables() {

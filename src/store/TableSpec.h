@@ -15,6 +15,7 @@ struct TableSpec {
     std::string_view updateSql;               // the row identifier is appended as decimal text
     std::string_view deleteSql;               // the row identifier is appended as decimal text
     std::vector<std::string_view> parameters; // named parameters, in the order of the insert
+    std::string_view pictureColumn;           // the column naming the row's picture; "" if none
 };
 
 // The nine list tables, in the order the screens list them.
@@ -22,6 +23,10 @@ struct TableSpec {
 
 // The list table of that name; std::out_of_range for an unknown name.
 [[nodiscard]] const TableSpec& tableSpec(std::string_view name);
+
+// The columns, names and order, that a table of the ten must have; std::out_of_range for any
+// other name.
+[[nodiscard]] std::vector<std::string_view> tableColumns(std::string_view table);
 
 // The ten tables a file must hold to count as a user database, in the order they are tested.
 [[nodiscard]] const std::vector<std::string_view>& acceptanceTables();

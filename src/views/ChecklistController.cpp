@@ -31,7 +31,8 @@ void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
     const QString column = profile().pictureColumn;
     try {
         for (int i = 0; i < model()->rowCount(); ++i)
-            store::resetCheckmark(*connection(), i + 1, model()->value(i, column).toStdString());
+            store::resetCheckmark(*connection(), model()->rowId(i),
+                                  model()->value(i, column).toStdString());
     } catch (const std::exception& failure) {
         // Rows before the failure stay reset; nothing is reloaded.
         qCWarning(lcStore) << "cannot reset the checkmarks:" << failure.what();

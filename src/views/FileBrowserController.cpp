@@ -2,7 +2,6 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
-#include "store/AcceptanceTest.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 #include "views/PopupHost.h"
@@ -238,8 +237,7 @@ void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
         return;
     const fs::path chosen = toPath(m_selectedDBFile);
     try {
-        store::acceptanceTest(chosen);
-        store::replaceUserDatabase(frame().storeFiles(), chosen);
+        store::loadUserDatabase(frame().storeFiles(), chosen);
     } catch (const store::StoreError& failure) {
         showMessage(loadFailureMessage(failure.kind()));
         return;

@@ -165,19 +165,36 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
-        std::vector<store::Row> rows = table().getChecklist();
+        const store::ListRows list = table().getChecklist();
         QList<QStringList> values;
-        values.reserve(static_cast<qsizetype>(rows.size()));
-        for (const store::Row& row : rows)
+        QList<qint64> rowIds;
+        values.reserve(static_cast<qsizetype>(list.rows.size()));
+        rowIds.reserve(static_cast<qsizetype>(list.rows.size()));
+        for (const store::Row& row : list.rows) {
             values.append(toQStringList(row.values));
-        m_model->setRows(std::move(values));
+            rowIds.append(row.rowId);
+        }
+        m_model->setRows(std::move(values), std::move(rowIds));
         setSelected(-1);
         setListEnabled(true);
+        if (!list.sorted)
+            tellStorageFull();
         reloaded();
     } catch (const std::exception& failure) {
         // The list keeps what it showed; the screen stays usable.
         qCWarning(lcStore) << "cannot reload" << m_profile.table << failure.what();
     }
+}
+
+void RecordListController::tellStorageFull() {
+    // Every row is shown as stored, in the order it stands; the user hears about it once.
+    qCWarning(lcStore) << "cannot sort" << m_profile.table << "(storage full?)";
+    if (m_toldStorageFull)
+        return;
+    m_toldStorageFull = true;
+    popups()->helpAlert_clickHandler(
+        {}, tr("This device's storage is full, so this list cannot be changed or sorted now. "
+               "Every entry is still here, and you can use it as always."));
 }
 
 void RecordListController::confirmResetList(const QVariant& tap) {
@@ -255,7 +272,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
 }
 
 void RecordListController::onUpdate(const QVariant& /*tap*/) {
-    const int rowId = m_selected + 1;
+    const qint64 rowId = m_model->rowId(m_selected);
     const std::optional<std::vector<std::string>> values = boundValues(m_selected);
     if (!values || !m_connection)
         return;
@@ -279,7 +296,7 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
     }
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        if (!table().deleteAndCompact(m_selected + 1))
+        if (!table().deleteAndCompact(m_model->rowId(m_selected)))
             qCWarning(lcStore) << "deleted, but cannot compact the user database";
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();
@@ -395,7 +412,7 @@ void RecordListController::advanceCheckmark(int index) {
     if (m_connection) {
         try {
             const std::optional<std::string> next = store::advanceCheckmark(
-                *m_connection, index + 1, m_model->value(index, column).toStdString());
+                *m_connection, m_model->rowId(index), m_model->value(index, column).toStdString());
             // The row changes in place and keeps its position until the next rebuild.
             if (next)
                 m_model->setValue(index, column, QString::fromStdString(*next));

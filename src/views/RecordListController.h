@@ -155,6 +155,8 @@ private:
     // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
     [[nodiscard]] bool isLoadable(int index) const;
     [[nodiscard]] bool isDeletable(int index) const;
+    // The rows came back unsorted because the table could not be rebuilt (full storage).
+    void tellStorageFull();
     // Ends the editing of a loaded row: add pictures back, delete disabled.
     void endRowEditing();
 
@@ -167,4 +169,5 @@ private:
     bool m_listEnabled = true;
     bool m_editingRow = false;
     bool m_deleteEnabled = false;
+    bool m_toldStorageFull = false;
 };

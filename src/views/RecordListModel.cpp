@@ -6,6 +6,7 @@ void RecordListModel::setColumns(QStringList columns) {
     beginResetModel();
     m_columns = std::move(columns);
     m_rows.clear();
+    m_rowIds.clear();
     m_pictureColumn = -1;
     endResetModel();
 }
@@ -50,10 +51,15 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
     return names;
 }
 
-void RecordListModel::setRows(QList<QStringList> rows) {
+void RecordListModel::setRows(QList<QStringList> rows, QList<qint64> rowIds) {
     beginResetModel();
     m_rows = std::move(rows);
+    m_rowIds = std::move(rowIds);
     endResetModel();
+}
+
+qint64 RecordListModel::rowId(int row) const {
+    return row >= 0 && row < m_rowIds.size() ? m_rowIds.at(row) : 0;
 }
 
 QString RecordListModel::value(int row, const QString& column) const {

@@ -24,8 +24,11 @@ public:
     // What the pictures of `column` mean: words per picture, and the pictures of a done item.
     void setPictureMeanings(const QString& column, QHash<QString, QString> descriptions,
                             QStringList tickedPictures);
-    // Replaces every row (values in column order).
-    void setRows(QList<QStringList> rows);
+    // Replaces every row (values in column order), each with its row identifier in the table.
+    void setRows(QList<QStringList> rows, QList<qint64> rowIds);
+    // The table's row identifier of a row, by which updates and deletes address it; 0 (no row)
+    // for an unknown row.
+    [[nodiscard]] qint64 rowId(int row) const;
     // One value of a row by column name; empty for an unknown row or column.
     [[nodiscard]] QString value(int row, const QString& column) const;
     // Changes one value in place (the checklist's tick), without re-sorting.
@@ -44,4 +47,5 @@ private:
     QHash<QString, QString> m_pictureDescriptions;
     QStringList m_tickedPictures;
     QList<QStringList> m_rows;
+    QList<qint64> m_rowIds;
 };

@@ -13,7 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <QFileInfo>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
@@ -103,6 +106,7 @@ private slots:
     void resetCheckMarks();
     void interruptedRebuildRepairedOnOpening();
     void unopenableDatabaseShowsEmptyList();
+    void fullStorageStillShowsEveryRow();
 };
 
 void RecordListTest::opensSeededAndSorted() {
@@ -581,6 +585,42 @@ void RecordListTest::unopenableDatabaseShowsEmptyList() {
     list.saveEdit_clickHandler();
     QCOMPARE(list.model()->rowCount(), 0);
     QCOMPARE(list.g(), QStringLiteral("x"));
+}
+
+void RecordListTest::fullStorageStillShowsEveryRow() {
+    FakePlatform platform;
+    const store::StoreFiles files{platform.privateFolder().toStdString(),
+                                  platform.applicationFolder().toStdString()};
+    (void)store::Connection::openOrSeed(files); // the user database, seeded and closed
+    const QString user = platform.privateFolder() + "/kelvoApp.db";
+    int seedRows = 0;
+    {
+        SQLite::Database db(user.toStdString());
+        seedRows = db.execAndGet("SELECT count(*) FROM keynum").getInt();
+    }
+    QVERIFY(seedRows > 0);
+    // The file cannot grow, as on a full phone: the rebuild has no room for its sorted copy.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = static_cast<rlim_t>(QFileInfo(user).size());
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    OvriMobile frame(platform, files);
+    RecordListController list;
+    list.setFrame(&frame);
+    list.setProfileName(QStringLiteral("numberResources"));
+    list.created();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    // Every stored row is shown, the user is told once, and a tap still dials.
+    QCOMPARE(list.model()->rowCount(), seedRows);
+    QVERIFY(list.popups()->helpOpen());
+    QVERIFY(list.popups()->helpText().contains(QStringLiteral("storage is full")));
+    list.popups()->helpClosed();
+    list.rowTapped(0);
+    QCOMPARE(platform.openedUrls.size(), 1);
+    QCOMPARE(platform.openedUrls.first().toString(),
+             QStringLiteral("tel:") + list.model()->value(0, "phone"));
 }
 
 QTEST_MAIN(RecordListTest)

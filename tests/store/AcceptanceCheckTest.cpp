@@ -1,6 +1,8 @@
 #include "StoreTestSupport.h"
 
 #include "store/AcceptanceTest.h"
+#include "store/Connection.h"
+#include "store/ListTable.h"
 #include "store/StoreError.h"
 #include "store/TableSpec.h"
 
@@ -44,6 +46,12 @@ void dropTable(const fs::path& file, const std::string& table) {
     runSql(file, "DROP TABLE " + table);
 }
 
+// The seed's tables and rows in a new file whose text encoding is UTF-16.
+void remakeInUtf16(const fs::path& file) {
+    fs::remove(file);
+    runSql(file, "PRAGMA encoding = 'UTF-16le';" + fileBytes(OVRI_SEED_SOURCE));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Candidates, RefusedCandidate,
     testing::Values(
@@ -84,22 +92,102 @@ INSTANTIATE_TEST_SUITE_P(
                           addManyRows(f, "keynum", 3000);
                           leaveHotJournal(f, "UPDATE keynum SET name = 'half written';");
                       },
-                      ErrorKind::Other}),
+                      ErrorKind::Other},
+        // Files the screens cannot use: refused as not a data file of this application.
+        CandidateCase{"TablesOfAnyColumns",
+                      [](auto& f) {
+                          fs::remove(f);
+                          std::string sql;
+                          for (std::string_view table : store::acceptanceTables()) {
+                              sql += "CREATE TABLE " + std::string(table) + " (anything);";
+                          }
+                          runSql(f, sql);
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"ColumnsInAnotherOrder",
+                      [](auto& f) {
+                          runSql(f, "DROP TABLE keynum; CREATE TABLE keynum (phone, name, "
+                                    "originalItem)");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"ExtraColumn",
+                      [](auto& f) { runSql(f, "ALTER TABLE fplocations ADD COLUMN notes"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{
+            "VersionWithoutNumber",
+            [](auto& f) { runSql(f, "DROP TABLE version; CREATE TABLE version (value NUM)"); },
+            ErrorKind::NotADatabase},
+        CandidateCase{"WithoutRowIdentifiers",
+                      [](auto& f) {
+                          runSql(f, "DROP TABLE keyweb; CREATE TABLE keyweb (webname PRIMARY KEY, "
+                                    "webadd, originalItem) WITHOUT ROWID");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"Trigger",
+                      [](auto& f) {
+                          runSql(f, "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM "
+                                    "keyweb; END");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"ViewOfAMissingTable",
+                      [](auto& f) {
+                          runSql(f, "CREATE TABLE gone (a); CREATE VIEW v AS SELECT * FROM gone; "
+                                    "DROP TABLE gone");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"ViewNamedLikeTheCopy",
+                      [](auto& f) { runSql(f, "CREATE VIEW keynum1 AS SELECT * FROM keynum"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"Index", [](auto& f) { runSql(f, "CREATE INDEX byName ON keynum (name)"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"VirtualTable",
+                      [](auto& f) { runSql(f, "CREATE VIRTUAL TABLE notes USING fts5(body)"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"ExtraTable", [](auto& f) { runSql(f, "CREATE TABLE extra (a)"); },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"Utf16", [](auto& f) { remakeInUtf16(f); }, ErrorKind::NotADatabase},
+        CandidateCase{"LargerThanTheLimit",
+                      [](auto& f) {
+                          runSql(f, "INSERT INTO fputilities VALUES ('big', zeroblob(" +
+                                        std::to_string(store::kMaxDataFileBytes) + "))");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{"PicturePathOfAnotherFile",
+                      [](auto& f) {
+                          runSql(f, "UPDATE keynum SET originalItem = '../../somewhere/a_fifo' "
+                                    "WHERE ROWID = 1");
+                      },
+                      ErrorKind::NotADatabase},
+        CandidateCase{
+            "PictureThatIsNoText",
+            [](auto& f) { runSql(f, "UPDATE checklist SET checkmark = NULL WHERE ROWID = 2"); },
+            ErrorKind::NotADatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AcceptanceCheckTest = StoreTest;
 
-TEST_F(AcceptanceCheckTest, AcceptsAnyFileHoldingTheTenTables) {
-    // Only the tables' existence counts: not their columns, rows or version.
-    const fs::path candidate = root / "minimal.db";
-    std::string sql;
-    for (std::string_view table : store::acceptanceTables()) {
-        sql += "CREATE TABLE " + std::string(table) + " (anything);";
-    }
-    runSql(candidate,
-           sql + "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM keyweb; END;");
-    EXPECT_NO_THROW(store::acceptanceTest(candidate));
+TEST_F(AcceptanceCheckTest, AcceptsWhatTheApplicationWrites) {
     EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
+    // A user database after every kind of change the screens make, at version 1.0.
+    fs::copy_file(shippedSeed(), files.userDatabase());
+    {
+        auto connection = store::Connection::openOrSeed(files);
+        for (const store::TableSpec& spec : store::listTables()) {
+            store::ListTable list(connection, spec, files);
+            std::vector<std::string> values(spec.parameters.size(), "mine");
+            if (!spec.pictureColumn.empty()) { // the last column of each
+                values.back() = spec.name == "checklist" ? "assets//images/naBoxMy.png"
+                                                         : "assets//images/phone.png";
+            }
+            list.insert(values);
+            (void)list.getChecklist();
+            (void)list.deleteAndCompact(1);
+            (void)list.getChecklist();
+        }
+        store::ListTable(connection, store::tableSpec("keyweb"), files).resetDB();
+        connection.database().exec("DELETE FROM fputilities; UPDATE version SET number = 1.0");
+    }
+    EXPECT_NO_THROW(store::acceptanceTest(files.userDatabase()));
 }
 
 TEST_F(AcceptanceCheckTest, ReportsAFileLockedByAWriterAsInUse) {

@@ -1,5 +1,6 @@
 #include "StoreTestSupport.h"
 
+#include "store/AcceptanceTest.h"
 #include "store/AtomicCopy.h"
 #include "store/Connection.h"
 #include "store/DatabaseFiles.h"
@@ -8,7 +9,11 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace storetest {
 namespace {
@@ -85,7 +90,7 @@ TEST_P(Replacement, NoJournalOfTheOldFileAppliesToTheNewOne) {
     // Opening and reading the new file must not roll anything of the old one into it.
     auto connection = store::Connection::openOrSeed(files);
     store::ListTable keynum(connection, store::tableSpec("keynum"), files);
-    EXPECT_EQ(keynum.getChecklist().size(), storedRows(from, "keynum").size());
+    EXPECT_EQ(keynum.getChecklist().rows.size(), storedRows(from, "keynum").size());
     connection.close();
     EXPECT_EQ(quickCheck(files.userDatabase()), "ok");
 }
@@ -117,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     ReplacementCase{"LoadSavedFile",
                                     [](const store::StoreFiles& f, const fs::path& source) {
-                                        store::replaceUserDatabase(f, source);
+                                        store::loadUserDatabase(f, source);
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -125,8 +130,8 @@ TEST_F(DatabaseFilesTest, FailedReplacementLeavesTheOldFileWhole) {
     const std::string before = fileBytes(files.userDatabase());
     fs::remove(files.seedDatabase());
     EXPECT_EQ(kindOf([&] { store::masterResetData(files); }), ErrorKind::Io);
-    EXPECT_EQ(kindOf([&] { store::replaceUserDatabase(files, root / "no such file.db"); }),
-              ErrorKind::Io);
+    EXPECT_EQ(kindOf([&] { store::loadUserDatabase(files, root / "no such file.db"); }),
+              ErrorKind::Other);
     // A copy that cannot be written out whole.
     fs::copy_file(shippedSeed(), files.seedDatabase());
     {
@@ -208,6 +213,212 @@ TEST_F(DatabaseFilesTest, FailedSaveNeverDestroysOrLeavesAFile) {
     EXPECT_EQ(kindOf([&] { store::exportUserDatabase(files, documents / "new.db"); }),
               ErrorKind::Io);
     EXPECT_FALSE(fs::exists(documents / "new.db"));
+}
+
+} // namespace
+} // namespace storetest
+
+namespace storetest {
+namespace {
+
+// The three ways a whole file is put in place, each with the folder it writes in.
+struct PutInPlaceCase {
+    const char* name;
+    bool writesDocuments; // else the private folder
+    std::function<bool(const store::StoreFiles&, const fs::path& documents)> run;
+};
+
+void PrintTo(const PutInPlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A user database, a documents folder and a saved file in it, chosen.db, to be loaded.
+class PutInPlace : public DatabaseFilesTest, public testing::WithParamInterface<PutInPlaceCase> {
+protected:
+    void SetUp() override {
+        DatabaseFilesTest::SetUp();
+        documents = root / "documents";
+        fs::create_directory(documents);
+        fs::copy_file(shippedSeed(), documents / "chosen.db");
+        runSql(documents / "chosen.db", "INSERT INTO fputilities VALUES ('Water', 'valve')");
+    }
+    [[nodiscard]] fs::path folder() const {
+        return GetParam().writesDocuments ? documents : files.privateFolder;
+    }
+    [[nodiscard]] fs::path target() const {
+        return GetParam().writesDocuments ? documents / "backup.db" : files.userDatabase();
+    }
+    // What the target must hold afterwards.
+    [[nodiscard]] std::string expectedBytes() const {
+        const std::string name = GetParam().name;
+        return fileBytes(name == "Save"   ? files.userDatabase()
+                         : name == "Load" ? documents / "chosen.db"
+                                          : files.seedDatabase());
+    }
+
+    fs::path documents;
+};
+
+TEST_P(PutInPlace, AFailedFolderFlushAfterTheRenameIsNoFailure) {
+    const std::string expected = expectedBytes();
+    const auto namesBefore = folderNames(folder());
+    bool folderFlushed = true;
+    {
+        FailingFolderFlush failing;
+        EXPECT_NO_THROW(folderFlushed = GetParam().run(files, documents));
+    }
+    EXPECT_FALSE(folderFlushed); // the caller learns of it
+    EXPECT_EQ(fileBytes(target()), expected);
+    EXPECT_EQ(GetParam().run(files, documents), true);
+    EXPECT_EQ(fileBytes(target()), expected);
+    auto names = namesBefore;
+    names.push_back(target().filename().string());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(folderNames(folder()), names); // no temporary left
+}
+
+TEST_P(PutInPlace, RemovesLeftoverCopiesOfItsOwnFirst) {
+    const std::vector<std::string> leftovers{".kelvoApp.db.Ab12Cd", ".backup.db.XyZ789",
+                                             ".Family.DB.a1b2c3"};
+    // Names that are not ours, or not files: kept.
+    const std::vector<std::string> others{".notes.txt.abcdef", ".backup.db", "keep.db.abcdef",
+                                          ".backup.db.abc12", ".backup.db.abc-12"};
+    for (const std::string& name : leftovers) {
+        writeFile(folder() / name, "half a copy");
+    }
+    for (const std::string& name : others) {
+        writeFile(folder() / name, "the user's");
+    }
+    fs::create_directory(folder() / ".old.db.abcdef");
+    const auto namesBefore = folderNames(folder());
+
+    (void)GetParam().run(files, documents);
+
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(fs::exists(folder() / name)) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_EQ(fileBytes(folder() / name), "the user's") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(folder() / ".old.db.abcdef"));
+    EXPECT_EQ(fileBytes(target()), expectedBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PutInPlace,
+    testing::Values(PutInPlaceCase{"Save", true,
+                                   [](const store::StoreFiles& f, const fs::path& documents) {
+                                       return store::exportUserDatabase(f, documents / "backup.db");
+                                   }},
+                    PutInPlaceCase{"Load", false,
+                                   [](const store::StoreFiles& f, const fs::path& documents) {
+                                       return store::loadUserDatabase(f, documents / "chosen.db");
+                                   }},
+                    PutInPlaceCase{"MasterReset", false,
+                                   [](const store::StoreFiles& f, const fs::path&) {
+                                       return store::masterResetData(f);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseFilesTest, StartUpRemovesLeftoverCopiesFromPrivateStorage) {
+    writeFile(files.privateFolder / ".kelvoApp.db.Q1w2E3", "half a copy");
+    writeFile(files.privateFolder / ".kelvoApp.db", "not ours");
+    store::removeLeftoverCopies(files);
+    EXPECT_EQ(folderNames(files.privateFolder),
+              (std::vector<std::string>{".kelvoApp.db", "kelvoApp.db"}));
+    store::removeLeftoverCopies(store::StoreFiles{root / "no such folder", root}); // never throws
+}
+
+// A chosen file that the load must refuse, leaving the user database as it was.
+struct RefusedLoadCase {
+    const char* name;
+    // Makes the chosen file from a copy of the seed; `keep` may hold a connection open on it.
+    std::function<void(const fs::path& chosen, std::optional<SQLite::Database>& keep)> make;
+    ErrorKind refusal;
+};
+
+void PrintTo(const RefusedLoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedLoad : public DatabaseFilesTest,
+                    public testing::WithParamInterface<RefusedLoadCase> {};
+
+TEST_P(RefusedLoad, LeavesTheUserDatabaseAndTheChosenFileAsTheyWere) {
+    const fs::path chosen = root / "chosen.db";
+    fs::copy_file(shippedSeed(), chosen);
+    std::optional<SQLite::Database> keep;
+    GetParam().make(chosen, keep);
+    const std::string userBefore = fileBytes(files.userDatabase());
+    const bool isFile = fs::is_regular_file(chosen);
+    const std::string chosenBefore = isFile ? fileBytes(chosen) : "";
+
+    EXPECT_EQ(kindOf([&] { store::loadUserDatabase(files, chosen); }), GetParam().refusal);
+
+    EXPECT_EQ(fileBytes(files.userDatabase()), userBefore);
+    EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
+    if (isFile) {
+        EXPECT_EQ(fileBytes(chosen), chosenBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLoad,
+    testing::Values(
+        RefusedLoadCase{"TableOnlyInItsLog",
+                        [](const fs::path& chosen, std::optional<SQLite::Database>& keep) {
+                            // The file alone lacks fputilities; only its log beside it has it.
+                            runSql(chosen, "DROP TABLE fputilities; PRAGMA journal_mode = WAL");
+                            keep.emplace(plainDatabase(chosen));
+                            keep->exec("PRAGMA wal_autocheckpoint = 0; CREATE TABLE fputilities "
+                                       "(utilitytype, utilityinformation)");
+                            ASSERT_GT(fs::file_size(chosen.string() + "-wal"), 0U);
+                        },
+                        ErrorKind::MissingTable},
+        RefusedLoadCase{"HalfWritten",
+                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
+                            addManyRows(chosen, "keynum", 3000);
+                            leaveHotJournal(chosen, "UPDATE keynum SET name = 'half written';");
+                        },
+                        ErrorKind::Other},
+        RefusedLoadCase{"Pipe",
+                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
+                            fs::remove(chosen);
+                            ASSERT_EQ(::mkfifo(chosen.c_str(), 0600), 0);
+                        },
+                        ErrorKind::Other},
+        RefusedLoadCase{"TooLarge",
+                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
+                            fs::resize_file(chosen, store::kMaxDataFileBytes + 1);
+                        },
+                        ErrorKind::NotADatabase},
+        RefusedLoadCase{"Trigger",
+                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
+                            runSql(chosen, "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN "
+                                           "DELETE FROM keyweb; END");
+                        },
+                        ErrorKind::NotADatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseFilesTest, ALoadedFileInWriteAheadLogModeLeavesAPlainDatabase) {
+    const fs::path chosen = root / "chosen.db";
+    fs::copy_file(shippedSeed(), chosen);
+    runSql(chosen, "PRAGMA journal_mode = WAL; INSERT INTO fputilities VALUES ('Gas', 'meter')");
+    ASSERT_FALSE(fs::exists(chosen.string() + "-wal")); // checkpointed when it closed
+    const auto rows = storedRows(chosen, "fputilities");
+
+    EXPECT_TRUE(store::loadUserDatabase(files, chosen));
+
+    {
+        auto connection = store::Connection::openOrSeed(files);
+        SQLite::Statement mode(connection.database(), "PRAGMA journal_mode");
+        ASSERT_TRUE(mode.executeStep());
+        EXPECT_EQ(mode.getColumn(0).getString(), "delete");
+        store::ListTable utilities(connection, store::tableSpec("fputilities"), files);
+        EXPECT_EQ(utilities.getChecklist().rows.size(), rows.size());
+    }
+    EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
 }
 
 } // namespace

@@ -107,7 +107,6 @@ ListTable tableOn(std::optional<Connection>& connection, const store::StoreFiles
 }
 
 const std::vector<FaultCase> kWritingOperations{
-    {"Rebuild", [](auto& c, auto& f) { (void)tableOn(c, f, "keynum").getChecklist(); }},
     {"Reset", [](auto& c, auto& f) { tableOn(c, f, "keynum").resetDB(); }},
     {"Insert",
      [](auto& c, auto& f) {
@@ -126,7 +125,7 @@ const std::vector<FaultCase> kWritingOperations{
     {"LoadSavedFile",
      [](auto& c, auto& f) {
          c.reset();
-         store::replaceUserDatabase(f, f.seedDatabase());
+         store::loadUserDatabase(f, f.seedDatabase());
      }},
 };
 
@@ -149,6 +148,47 @@ TEST_P(ReadOnlyFolder, FailsWithAnErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ReadOnlyFolder, testing::ValuesIn(kWritingOperations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Storage the list's rebuild cannot write to: the list still shows every stored row.
+struct StorageCase {
+    const char* name;
+    bool readOnly; // else full
+};
+
+void PrintTo(const StorageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnwritableStorage : public OwnFileSystemTest,
+                          public testing::WithParamInterface<StorageCase> {};
+
+TEST_P(UnwritableStorage, ListsEveryStoredRowUnsorted) {
+    const auto before = storedRows(files.userDatabase(), "keynum"); // two rows not yet sorted
+    if (GetParam().readOnly) {
+        connection.reset();
+        remountReadOnly(files.privateFolder);
+        connection.emplace(Connection::openOrSeed(files));
+    } else {
+        (void)fillFileSystem(files.privateFolder);
+    }
+
+    const store::ListRows list = table("keynum").getChecklist();
+
+    EXPECT_FALSE(list.sorted);
+    std::vector<StoredRow> shown;
+    for (const store::Row& row : list.rows) {
+        shown.push_back({row.rowId, row.values});
+    }
+    EXPECT_EQ(shown, before);
+    EXPECT_TRUE(std::any_of(list.rows.begin(), list.rows.end(),
+                            [](const store::Row& row) { return row.value("phone") == "911"; }));
+    connection.reset();
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnwritableStorage,
+                         testing::Values(StorageCase{"Full", false}, StorageCase{"ReadOnly", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
@@ -307,7 +347,7 @@ TEST_F(FaultInjectionTest, AKilledWritersHalfTransactionIsRolledBackOnOpening) {
 
     Connection connection = Connection::openOrSeed(files);
     ListTable keynum(connection, store::tableSpec("keynum"), files);
-    const auto rows = keynum.getChecklist();
+    const auto rows = keynum.getChecklist().rows;
     EXPECT_EQ(rows.size(), committed.size());
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const store::Row& row) {
         return row.value("name") == "half written";

@@ -39,6 +39,15 @@ std::vector<std::int64_t> rowIds(const fs::path& file, const std::string& table)
     return ids;
 }
 
+// The rows a list shows, as the table stores them: identifier and values.
+std::vector<StoredRow> asStored(const store::ListRows& list) {
+    std::vector<StoredRow> rows;
+    for (const store::Row& row : list.rows) {
+        rows.push_back({row.rowId, row.values});
+    }
+    return rows;
+}
+
 std::vector<std::int64_t> oneTo(std::int64_t n) {
     std::vector<std::int64_t> ids;
     for (std::int64_t i = 1; i <= n; ++i) {
@@ -68,7 +77,7 @@ protected:
 
 TEST_F(ListTableTest, OpenOrSeedCopiesTheSeedAndListsItsRowsSorted) {
     EXPECT_EQ(fileBytes(files.userDatabase()), fileBytes(files.seedDatabase()));
-    const auto rows = table("keynum").getChecklist();
+    const auto rows = table("keynum").getChecklist().rows;
     auto seedNames = storedColumn(files.seedDatabase(), "keynum", "name");
     std::sort(seedNames.begin(), seedNames.end());
     EXPECT_EQ(columnOf(rows, "name"), seedNames);
@@ -82,11 +91,12 @@ TEST_F(ListTableTest, RebuildSortsWithoutCaseAndNumbersRowsFromOne) {
     for (const char* name : {"delta", "Alpha", "charlie", "Bravo", "echo"}) {
         keynum.insert({name, "123-4567", "assets//images/phone.png"});
     }
-    const auto rows = keynum.getChecklist();
+    const auto rows = keynum.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "name"),
               (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta", "echo"}));
     EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(5));
     EXPECT_EQ(storedColumn(files.userDatabase(), "keynum", "name"), columnOf(rows, "name"));
+    EXPECT_EQ(asStored(keynum.getChecklist()), storedRows(files.userDatabase(), "keynum"));
 }
 
 TEST_F(ListTableTest, DeleteAndUpdateAddressRowsByTheirListPosition) {
@@ -97,17 +107,17 @@ TEST_F(ListTableTest, DeleteAndUpdateAddressRowsByTheirListPosition) {
     }
     (void)keynum.getChecklist();
     EXPECT_TRUE(keynum.deleteAndCompact(3)); // list position 2
-    auto rows = keynum.getChecklist();
+    auto rows = keynum.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"a", "b", "d", "e"}));
     EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(4));
 
     keynum.update(4, {"e2", "765-4321", "assets//images/phone.png"}); // shown fourth
-    rows = keynum.getChecklist();
+    rows = keynum.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"a", "b", "d", "e2"}));
     EXPECT_EQ(rows[3].value("phone"), "765-4321");
 
     keynum.update(1, {"z", "111-1111", "assets//images/phone.png"}); // new sort key: moves last
-    rows = keynum.getChecklist();
+    rows = keynum.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "name"), (std::vector<std::string>{"b", "d", "e2", "z"}));
 }
 
@@ -119,7 +129,7 @@ TEST_F(ListTableTest, TwoKeySortsCompareTheFirstKeyExactly) {
                                      {"home", "c yard"}}) {
         places.insert({type, description, ""});
     }
-    const auto rows = places.getChecklist();
+    const auto rows = places.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "locationtype"),
               (std::vector<std::string>{"Work", "home", "home", "home"}));
     EXPECT_EQ(columnOf(rows, "locationdescription"),
@@ -142,7 +152,7 @@ TEST_F(ListTableTest, ChecklistShowsSixGroupsShippedBeforeUser) {
     for (const auto& [description, picture] : items) {
         checklist.insert({"", description, picture});
     }
-    EXPECT_EQ(columnOf(checklist.getChecklist(), "description"),
+    EXPECT_EQ(columnOf(checklist.getChecklist().rows, "description"),
               (std::vector<std::string>{"open shipped", "A open user", "b open user",
                                         "done shipped", "done user", "n/a shipped", "n/a user"}));
 }
@@ -151,7 +161,7 @@ TEST_F(ListTableTest, ValuesAreBoundAsTextNeverSpliced) {
     ListTable keynum = table("keynum");
     const std::string hostile = "x', 'y', 'z'); DROP TABLE keyweb; --";
     keynum.insert({hostile, "O'Brien :phoneNum", "assets//images/phone.png"});
-    const auto rows = keynum.getChecklist();
+    const auto rows = keynum.getChecklist().rows;
     const auto it = std::find_if(rows.begin(), rows.end(), [&](const store::Row& row) {
         return row.value("NAME") == hostile;
     });
@@ -162,11 +172,35 @@ TEST_F(ListTableTest, ValuesAreBoundAsTextNeverSpliced) {
     EXPECT_THROW(keynum.insert({"too few"}), std::invalid_argument);
 }
 
-TEST_F(ListTableTest, NullReadsAsEmptyText) {
+TEST_F(ListTableTest, TextsReadBackWhole) {
     connection->database().exec("INSERT INTO fputilities VALUES ('Water', NULL)");
-    const auto rows = table("fputilities").getChecklist();
-    ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(rows[0].value("utilityinformation"), "");
+    const std::string withNul("Gas\0valve", 9);
+    ListTable utilities = table("fputilities");
+    utilities.insert({withNul, "by the meter"});
+    const auto rows = utilities.getChecklist().rows;
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].value("utilitytype"), withNul);   // every byte, the NUL included
+    EXPECT_EQ(rows[1].value("utilityinformation"), ""); // NULL
+
+    utilities.update(rows[0].rowId, {rows[0].value("utilitytype"), "changed"});
+    SQLite::Statement stored(connection->database(),
+                             "SELECT length(CAST(utilitytype AS BLOB)) FROM fputilities WHERE "
+                             "utilityinformation = 'changed'");
+    ASSERT_TRUE(stored.executeStep());
+    EXPECT_EQ(stored.getColumn(0).getInt(), 9);
+}
+
+TEST_F(ListTableTest, RowsAreReadByColumnName) {
+    // A table whose columns stand in another order still fills each value from its column.
+    SQLite::Database& db = connection->database();
+    db.exec("DROP TABLE keynum");
+    db.exec("CREATE TABLE keynum (phone, originalItem, name)");
+    db.exec("INSERT INTO keynum VALUES ('911', 'assets//images/favoritePhone.png', 'Police')");
+    const auto list = table("keynum").getChecklist();
+    ASSERT_EQ(list.rows.size(), 1U);
+    EXPECT_EQ(list.rows[0].columns, (std::vector<std::string>{"name", "phone", "originalItem"}));
+    EXPECT_EQ(list.rows[0].values,
+              (std::vector<std::string>{"Police", "911", "assets//images/favoritePhone.png"}));
 }
 
 // Every list table, driven by its TableSpec alone: add, change and delete keep the table
@@ -189,18 +223,18 @@ TEST_P(EveryListTable, AddChangeAndDeleteKeepTheTableSortedAndDense) {
         list.insert(valuesFor(first));
     }
     const std::string last(spec.columns.back());
-    auto rows = list.getChecklist();
+    auto rows = list.getChecklist().rows;
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].columns, std::vector<std::string>(spec.columns.begin(), spec.columns.end()));
     EXPECT_EQ(columnOf(rows, last),
               (std::vector<std::string>{"apple more", "birch more", "cedar more"}));
 
     list.update(1, valuesFor("dogwood"));
-    rows = list.getChecklist();
+    rows = list.getChecklist().rows;
     EXPECT_EQ(columnOf(rows, last),
               (std::vector<std::string>{"birch more", "cedar more", "dogwood more"}));
     EXPECT_TRUE(list.deleteAndCompact(1));
-    rows = list.getChecklist();
+    rows = list.getChecklist().rows;
     EXPECT_EQ(rows.size(), 2U);
     EXPECT_EQ(rowIds(files.userDatabase(), std::string(spec.name)), oneTo(2));
 }
@@ -227,7 +261,7 @@ TEST_P(LeftoverCopy, TakesTheTablesPlace) {
     if (!GetParam().tableStillThere) {
         db.exec("DROP TABLE keynum");
     }
-    const auto rows = table("keynum").getChecklist();
+    const auto rows = table("keynum").getChecklist().rows;
     EXPECT_EQ(columnOf(rows, "name"), std::vector<std::string>{"from the copy"});
     EXPECT_FALSE(db.tableExists("keynum1"));
 }
@@ -253,20 +287,102 @@ TEST_F(ListTableTest, RebuildThatFailsWithoutACopyKeepsTheTable) {
     EXPECT_EQ(storedColumn(files.userDatabase(), "keynum", "a"), std::vector<std::string>{"kept"});
 }
 
-TEST_F(ListTableTest, RebuildThatCannotGrowTheFileKeepsTheTable) {
+TEST_F(ListTableTest, RebuildThatCannotGrowTheFileKeepsTheTableAndListsIt) {
     // The copy needs new pages at the end of the file; dropping and renaming would not.
     ListTable keynum = table("keynum");
     keynum.insert({"Zulu", "123-4567", "assets//images/phone.png"});
+    keynum.insert({"Aunt May", "765-4321", "assets//images/phone.png"});
     connection->database().exec("VACUUM");
     const auto before = storedRows(files.userDatabase(), "keynum");
     {
         FileSizeLimit limit(fs::file_size(files.userDatabase()));
-        EXPECT_THROW((void)keynum.getChecklist(), StoreError);
+        const auto list = keynum.getChecklist();
+        EXPECT_FALSE(list.sorted);
+        EXPECT_EQ(asStored(list), before); // every row, as stored
     }
     EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), before);
     EXPECT_FALSE(connection->database().tableExists("keynum1"));
-    EXPECT_EQ(keynum.getChecklist().size(), before.size()); // and works once space is back
+    const auto list = keynum.getChecklist(); // and sorts once space is back
+    EXPECT_TRUE(list.sorted);
+    EXPECT_EQ(list.rows.size(), before.size());
 }
+
+TEST_F(ListTableTest, ChangesWhoseRebuildFailsComeBackAsStored) {
+    emptyTable("keynum");
+    ListTable keynum = table("keynum");
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        keynum.insert({name, "123-4567", "assets//images/phone.png"});
+    }
+    ASSERT_TRUE(keynum.getChecklist().sorted);
+    SQLite::Database& db = connection->database();
+    db.exec("VACUUM");
+    // Full storage: the file may not grow by a single page.
+    db.exec("PRAGMA max_page_count = " +
+            std::to_string(db.execAndGet("PRAGMA page_count").getInt()));
+    const std::string file = files.userDatabase();
+
+    auto list = keynum.getChecklist();
+    (void)keynum.deleteAndCompact(list.rows[2].rowId); // c
+    list = keynum.getChecklist();
+    EXPECT_FALSE(list.sorted);
+    EXPECT_EQ(asStored(list), storedRows(file, "keynum"));
+    EXPECT_EQ(columnOf(list.rows, "name"), (std::vector<std::string>{"a", "b", "d", "e"}));
+
+    // The row shown third is d, whatever gap the failed rebuild left before it.
+    keynum.update(list.rows[2].rowId, {"d2", "765-4321", "assets//images/phone.png"});
+    list = keynum.getChecklist();
+    EXPECT_FALSE(list.sorted);
+    EXPECT_EQ(asStored(list), storedRows(file, "keynum"));
+    EXPECT_EQ(columnOf(list.rows, "name"), (std::vector<std::string>{"a", "b", "d2", "e"}));
+
+    keynum.insert({"aa", "111-1111", "assets//images/phone.png"});
+    list = keynum.getChecklist();
+    EXPECT_FALSE(list.sorted);
+    EXPECT_EQ(asStored(list), storedRows(file, "keynum"));
+    EXPECT_EQ(columnOf(list.rows, "name"), (std::vector<std::string>{"a", "b", "d2", "e", "aa"}));
+}
+
+// What may stand in the place of a list table when the user resets it.
+struct ResetCase {
+    const char* name;
+    const char* sql; // run on the user database before the reset
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResetFrom : public ListTableTest, public testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetFrom, BringsBackTheShippedRows) {
+    if (GetParam().sql == nullptr) {
+        connection->close(); // a user file of zero length: every table missing
+        writeFile(files.userDatabase(), "");
+    } else {
+        connection->database().exec(GetParam().sql);
+    }
+    ListTable keynum = table("keynum");
+    keynum.resetDB();
+    const auto list = keynum.getChecklist();
+    EXPECT_TRUE(list.sorted);
+    auto shipped = storedColumn(files.seedDatabase(), "keynum", "name");
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(columnOf(list.rows, "name"), shipped);
+    EXPECT_FALSE(connection->database().tableExists("keynum1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ResetFrom,
+    testing::Values(ResetCase{"ZeroLengthFile", nullptr},
+                    ResetCase{"TableMissing", "DROP TABLE keynum"},
+                    ResetCase{"OtherColumns", "DROP TABLE keynum; CREATE TABLE keynum (a, b)"},
+                    ResetCase{"View", "DROP TABLE keynum; CREATE VIEW keynum AS SELECT webname "
+                                      "AS name, webadd AS phone, originalItem FROM keyweb"},
+                    ResetCase{"CopyLeftBehind", "CREATE TABLE keynum1 (name, phone, originalItem);"
+                                                "INSERT INTO keynum1 VALUES ('old', '1', '')"},
+                    ResetCase{"ViewNamedLikeTheCopy",
+                              "CREATE VIEW keynum1 AS SELECT * FROM keyweb"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListTableTest, ResetRestoresExactlyTheSeedRows) {
     ListTable keynum = table("keynum");
@@ -280,7 +396,7 @@ TEST_F(ListTableTest, ResetRestoresExactlyTheSeedRows) {
     connection->close(); // as a deactivated screen: the reset reopens the file
     keynum.resetDB();
     EXPECT_TRUE(connection->isOpen());
-    const auto rows = keynum.getChecklist();
+    const auto rows = keynum.getChecklist().rows;
     auto seedRows = storedRows(files.seedDatabase(), "keynum");
     std::sort(seedRows.begin(), seedRows.end(),
               [](const StoredRow& a, const StoredRow& b) { return a.values < b.values; });
@@ -333,14 +449,14 @@ TEST_F(ListTableTest, FailedResetKeepsTheTableAndCanBeRetried) {
 
 TEST_F(ListTableTest, DeleteStandsWhenOnlyTheCompactionFails) {
     ListTable keynum = table("keynum");
-    const std::size_t count = keynum.getChecklist().size();
+    const std::size_t count = keynum.getChecklist().rows.size();
     {
         // A statement still reading makes VACUUM refuse to run, while the delete goes through.
         SQLite::Statement reader(connection->database(), "SELECT * FROM keyweb");
         ASSERT_TRUE(reader.executeStep());
         EXPECT_FALSE(keynum.deleteAndCompact(1));
     }
-    const auto rows = keynum.getChecklist();
+    const auto rows = keynum.getChecklist().rows;
     EXPECT_EQ(rows.size(), count - 1);
     EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(static_cast<std::int64_t>(count - 1)));
 }

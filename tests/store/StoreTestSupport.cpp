@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -12,8 +13,32 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace storetest {
+
+namespace {
+
+bool gFailFolderFlush = false;
+
+} // namespace
+
+} // namespace storetest
+
+// Stands in for the C library's fsync in this test program (the store is linked in statically),
+// so that a folder flush can be made to fail as a device error would.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (storetest::gFailFolderFlush && ::fstat(descriptor, &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
 
 namespace storetest {
 
@@ -142,6 +167,14 @@ FileSizeLimit::FileSizeLimit(std::uintmax_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     rlimit limit{previousSoft_, previousHard_};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FailingFolderFlush::FailingFolderFlush() {
+    gFailFolderFlush = true;
+}
+
+FailingFolderFlush::~FailingFolderFlush() {
+    gFailFolderFlush = false;
 }
 
 // Decided once at start-up by the test main (it must run before any thread exists).

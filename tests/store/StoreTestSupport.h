@@ -70,6 +70,16 @@ private:
     std::uintmax_t previousHard_;
 };
 
+// Makes every flush of a folder (fsync on a folder's descriptor) in this process fail with EIO,
+// for the time of the scope. Flushes of files go through.
+class FailingFolderFlush {
+public:
+    FailingFolderFlush();
+    FailingFolderFlush(const FailingFolderFlush&) = delete;
+    FailingFolderFlush& operator=(const FailingFolderFlush&) = delete;
+    ~FailingFolderFlush();
+};
+
 // Whether the test process runs in a mount namespace of its own, where it may mount file systems.
 [[nodiscard]] bool canMount();
 // Mounts a small tmpfs on a folder for the rest of the test (undone in TearDown).
