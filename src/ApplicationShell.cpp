@@ -10,6 +10,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtWebView/QtWebView>
+#include <unistd.h>
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     : QObject(parent),
@@ -34,9 +36,29 @@ void ApplicationShell::registerFonts(const QString& applicationFolder) {
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
+void ApplicationShell::prepareProcess() {
+    // Chromium's sandbox cannot start as root (CI runs as root); a normal user keeps it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+        // The web view must be initialised before the application object exists. On the desktop it
+        // is Chromium, which shares OpenGL contexts with Qt Quick's renderer.
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+#endif
+    QtWebView::initialize();
+}
+
 bool ApplicationShell::start() {
     // The module is compiled into the application under the resource root.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    auto ready = std::make_shared<QMetaObject::Connection>();
+    *ready = connect(m_frame.get(), &OvriMobile::activeScreenChanged, this, [this, ready] {
+        if (m_frame->activeScreen() != QLatin1String(OvriMobile::kHomeScreen))
+            return;
+        disconnect(*ready);
+        emit homeReady();
+    });
     m_engine->load(QUrl(QStringLiteral("qrc:/Ovri/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         return false;
@@ -49,9 +71,24 @@ bool ApplicationShell::start() {
     connect(m_window, &QWindow::heightChanged, this, &ApplicationShell::reportUsableArea);
     connect(m_window, &QWindow::screenChanged, this, &ApplicationShell::reportUsableArea);
     reportUsableArea();
+    watchStartupMilestones();
     // Start-up has completed once the frame and the home screen exist: check the database then.
     QTimer::singleShot(0, m_frame.get(), &OvriMobile::startupCompleted);
     return true;
+}
+
+void ApplicationShell::watchStartupMilestones() {
+    // frameSwapped comes from the render thread; the queued connection brings it to this one.
+    auto first = std::make_shared<QMetaObject::Connection>();
+    *first = connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this, first] {
+            disconnect(*first);
+            emit firstFrameShown();
+        },
+        Qt::QueuedConnection);
+    if (QObject* splash = m_window->findChild<QObject*>(QStringLiteral("splash")))
+        connect(splash, SIGNAL(leaving()), this, SIGNAL(homeShown()));
 }
 
 void ApplicationShell::reportUsableArea() {

@@ -7,6 +7,11 @@ Rectangle {
     id: splash
     objectName: "splash"
     color: Theme.background
+    // True until the splash starts to leave; from then on the home screen takes taps and keys.
+    readonly property bool covering: state !== "gone"
+    // The splash has started to leave.
+    signal leaving()
+    onCoveringChanged: if (!covering) leaving()
     Image {
         anchors.fill: parent
         source: Theme.picture("spLogo")
