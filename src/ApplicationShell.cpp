@@ -5,11 +5,14 @@
 #include "views/OvriMobileSingleton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtWebView/QtWebView>
+#include <unistd.h>
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     : QObject(parent),
@@ -34,6 +37,28 @@ void ApplicationShell::registerFonts(const QString& applicationFolder) {
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
+void ApplicationShell::prepareProcess() {
+    // Chromium's sandbox cannot start as root (CI runs as root); a normal user keeps it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    QtWebView::initialize();
+#else
+    // On the desktop the web view is Chromium, which shares OpenGL contexts with Qt Quick's
+    // renderer: both settings must be made before the application object exists. That is all
+    // it needs from start-up; its engine's libraries are loaded when the first page is opened
+    // (or by the warm-up once the home screen is shown), not before the first frame.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // Without a session bus there is no screen reader to talk to; left unset, the bus library
+    // would spawn a helper to start one for the accessibility bridge.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        (runtime.isEmpty() || !QFileInfo::exists(QString::fromLocal8Bit(runtime + "/bus"))))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
 bool ApplicationShell::start() {
     // The module is compiled into the application under the resource root.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -49,9 +74,36 @@ bool ApplicationShell::start() {
     connect(m_window, &QWindow::heightChanged, this, &ApplicationShell::reportUsableArea);
     connect(m_window, &QWindow::screenChanged, this, &ApplicationShell::reportUsableArea);
     reportUsableArea();
-    // Start-up has completed once the frame and the home screen exist: check the database then.
-    QTimer::singleShot(0, m_frame.get(), &OvriMobile::startupCompleted);
+    // frameSwapped comes from the render thread; the queued connection brings it to this one.
+    connect(m_window, &QQuickWindow::frameSwapped, this, &ApplicationShell::onFrameSwapped,
+            Qt::QueuedConnection);
+    connect(m_frame.get(), &OvriMobile::activeScreenChanged, this, [this] {
+        if (!m_homeReady && m_frame->activeScreen() == QLatin1String(OvriMobile::kHomeScreen)) {
+            m_homeReady = true;
+            emit homeReady();
+        }
+    });
+    if (QObject* splash = m_window->findChild<QObject*>(QStringLiteral("splash")))
+        connect(splash, SIGNAL(leaving()), this, SLOT(onSplashLeaving()));
     return true;
+}
+
+void ApplicationShell::onFrameSwapped() {
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    emit firstFrameShown();
+    // The splash is on the screen: make the home screen under it, then, start-up being complete,
+    // check the database, all before the splash leaves.
+    QTimer::singleShot(0, this, [this] {
+        QMetaObject::invokeMethod(m_window, "showHome");
+        m_frame->startupCompleted();
+    });
+}
+
+void ApplicationShell::onSplashLeaving() {
+    m_homeShown = true;
+    emit homeShown();
 }
 
 void ApplicationShell::reportUsableArea() {
@@ -62,6 +114,25 @@ void ApplicationShell::reportUsableArea() {
 
 bool ApplicationShell::eventFilter(QObject* watched, QEvent* event) {
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == m_window && keyEvent) {
+        // Under the splash there is nothing to act on; a key pressed then is dropped with its
+        // release, which may come after the splash has gone.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool release = event->type() == QEvent::KeyRelease &&
+                             !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        if (!m_homeShown) {
+            if (release)
+                m_keysPressedUnderSplash.remove(key);
+            else
+                m_keysPressedUnderSplash.insert(key);
+            return true;
+        }
+        if (m_keysPressedUnderSplash.contains(key)) {
+            if (release)
+                m_keysPressedUnderSplash.remove(key);
+            return true;
+        }
+    }
     if (watched == m_window && keyEvent && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (event->type() == QEvent::KeyPress)
             return m_frame->keyPressed(static_cast<QKeyEvent*>(event)->key());

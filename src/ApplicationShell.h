@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -10,13 +11,18 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 
 // Puts the whole application together on a platform: registers the fonts, makes the frame,
-// loads Main.qml, routes the window's hardware keys and size to the frame and starts the
-// version check once start-up has completed. main() and the whole-application tests share it.
+// loads Main.qml with the splash, makes the home screen once the splash's first frame is shown,
+// starts the version check then, and routes the window's hardware keys (once the splash has
+// gone) and size to the frame. main() and the whole-application tests share it.
 class ApplicationShell : public QObject {
     Q_OBJECT
 public:
     explicit ApplicationShell(Platform& platform, QObject* parent = nullptr);
     ~ApplicationShell() override;
+
+    // Sets up what must be in place before the application object exists (the web view's
+    // shared OpenGL contexts on the desktop). main() and programs that start the shell call it.
+    static void prepareProcess();
 
     // Loads the user interface; false if Main.qml could not be loaded.
     bool start();
@@ -24,6 +30,16 @@ public:
     [[nodiscard]] OvriMobile& frame() const { return *m_frame; }
     [[nodiscard]] QQmlApplicationEngine& engine() const { return *m_engine; }
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
+    // Whether the splash has started to leave, so that the home screen takes taps and keys.
+    [[nodiscard]] bool isHomeShown() const { return m_homeShown; }
+
+signals:
+    // The window has shown its first frame.
+    void firstFrameShown();
+    // The home screen has been made and is the active screen.
+    void homeReady();
+    // The splash has left: the home screen is shown and takes taps and keys.
+    void homeShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,8 +47,15 @@ protected:
 private:
     void registerFonts(const QString& applicationFolder);
     void reportUsableArea();
+    Q_SLOT void onFrameSwapped();
+    Q_SLOT void onSplashLeaving();
 
     std::unique_ptr<OvriMobile> m_frame;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
+    bool m_firstFrameShown = false;
+    bool m_homeReady = false;
+    bool m_homeShown = false;
+    // Keys pressed while the splash covered the home screen, until they are released.
+    QSet<int> m_keysPressedUnderSplash;
 };

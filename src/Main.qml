@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Window
 import Ovri
 
-// The application window: the screen stack with its 500 ms cross-fades, and the splash.
+// The application window: the screen stack with its 500 ms cross-fades, and the splash. The first
+// frame holds only the splash; the home screen is made under it once that frame is on the screen
+// (ApplicationShell calls showHome), so the splash waits for none of the home screen's pictures.
 ApplicationWindow {
     id: window
     width: 480
@@ -12,11 +14,19 @@ ApplicationWindow {
     title: "OVRI"
     color: Theme.background
 
+    // Puts the home screen on the stack as its only screen.
+    function showHome() {
+        if (stack.depth === 0)
+            stack.push(Qt.resolvedUrl("views/OvriMobileHomeView.qml"), {}, StackView.Immediate)
+    }
+
     StackView {
         id: stack
         objectName: "screenStack"
         anchors.fill: parent
-        initialItem: "views/OvriMobileHomeView.qml"
+        // Hidden while the splash covers it, so that neither the screen reader nor the keyboard
+        // reaches the controls underneath.
+        visible: !splash.covering
 
         pushEnter: CrossFade { entering: true }
         pushExit: CrossFade { entering: false }
@@ -36,6 +46,7 @@ ApplicationWindow {
     }
 
     Splash {
+        id: splash
         anchors.fill: parent
         z: 10
     }

@@ -1,12 +1,23 @@
 import QtQuick
 import Ovri
 
-// The splash picture, scaled to cover the window with the overflow cropped, shown for at least
-// one second while the home screen is made underneath it.
+// The splash picture, scaled to cover the window with the overflow cropped, shown for one second
+// while the home screen is made underneath it; then it fades out.
 Rectangle {
     id: splash
     objectName: "splash"
     color: Theme.background
+    // True until the splash starts to leave; from then on the home screen takes taps and keys.
+    readonly property bool covering: state !== "gone"
+    // The splash has started to leave.
+    signal leaving()
+    onCoveringChanged: if (!covering) leaving()
+
+    // The screen reader announces the application while the splash is up, and nothing under it.
+    Accessible.role: Accessible.Graphic
+    Accessible.name: "OVRI"
+    Accessible.ignored: !covering
+
     Image {
         anchors.fill: parent
         source: Theme.picture("spLogo")
@@ -26,6 +37,9 @@ Rectangle {
             PropertyAction { property: "visible" }
         }
     }
-    // While shown, it takes the taps.
-    MouseArea { anchors.fill: parent }
+    // While it covers the home screen, it takes the taps; while it fades, they reach the home screen.
+    MouseArea {
+        anchors.fill: parent
+        enabled: splash.covering
+    }
 }

@@ -50,6 +50,7 @@ private slots:
     void infoPageScrollsAndGoesHome();
     void rotationAndResizeRelayOutHome();
     void coveredScreensAreMadeAnew();
+    void keysUnderTheSplashDoNothing();
 };
 
 void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
@@ -430,6 +431,30 @@ void ShellTest::coveredScreensAreMadeAnew() {
     app.frame().slideViewBack();
     QVERIFY(app.waitForScreen("threatsListPage"));
     QCOMPARE(app.controller(), list.data());
+}
+
+void ShellTest::keysUnderTheSplashDoNothing() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    // The home screen is made while the splash still covers it: the menu key pressed then, and
+    // the back key pressed then but released after the splash has gone, do nothing.
+    bool pressedUnderSplash = false;
+    QObject::connect(&app.frame(), &OvriMobile::activeScreenChanged, &app.frame(), [&] {
+        if (pressedUnderSplash || app.activeScreen() != QStringLiteral("ovriMobileHomeView"))
+            return;
+        pressedUnderSplash = app.item("splash") != nullptr;
+        app.pressKey(Qt::Key_F10);
+        QTest::keyPress(app.window(), Qt::Key_Escape);
+    });
+    QVERIFY(app.start());
+    QVERIFY(pressedUnderSplash);
+    QVERIFY(!app.frame().optionsMenuOpen());
+    QVERIFY(!app.isOpen("optionsMenu"));
+    QTest::keyRelease(app.window(), Qt::Key_Escape);
+    QCOMPARE(platform.exitCount, 0);
+    // Once the splash has gone, the same keys act.
+    app.pressKey(Qt::Key_F10);
+    QVERIFY(app.frame().optionsMenuOpen());
 }
 
 QTEST_MAIN(ShellTest)

@@ -22,8 +22,10 @@ public:
             return false;
         window()->resize(480, 800);
         window()->show();
-        return QTest::qWaitForWindowExposed(window()) &&
-               QTest::qWaitFor([this] { return !activeScreen().isEmpty(); });
+        // Keys and taps reach the home screen once the splash has started to leave.
+        return QTest::qWaitForWindowExposed(window()) && QTest::qWaitFor([this] {
+                   return m_shell.isHomeShown() && !activeScreen().isEmpty();
+               });
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.

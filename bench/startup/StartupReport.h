@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+// Writes one start-up milestone ("frame", "ready" or "shown") as a line to the pipe whose
+// descriptor the benchmark passes in OVRI_STARTUP_REPORT_FD; does nothing without it. The
+// application's main.cpp speaks the same protocol.
+inline void startupReport(const char* milestone) {
+    const char* fd = std::getenv("OVRI_STARTUP_REPORT_FD");
+    if (!fd)
+        return;
+    char line[32];
+    const size_t length = std::strlen(milestone);
+    if (length + 1 > sizeof line)
+        return;
+    std::memcpy(line, milestone, length);
+    line[length] = '\n';
+    (void)::write(std::atoi(fd), line, length + 1);
+}
