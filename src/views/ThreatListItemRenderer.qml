@@ -50,7 +50,8 @@ Rectangle {
         width: 50 * Theme.u
         height: width
         source: Theme.picture("threats/" + row.icon)
-        sourceSize: Qt.size(100, 100)
+        sourceSize.width: 100
+        sourceSize.height: 100
         fillMode: Image.PreserveAspectFit
     }
     Text {

@@ -35,9 +35,8 @@ QVariant ThreatListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ThreatListModel::roleNames() const {
-    return {{LabelRole, "label"},       {IconRole, "icon"},
-            {SectionRole, "section"},   {Section2Role, "section2"},
-            {Section3Role, "section3"}, {BandColorRole, "bandColor"}};
+    return {{LabelRole, "label"},       {IconRole, "icon"},         {SectionRole, "section"},
+            {Section2Role, "section2"}, {Section3Role, "section3"}, {BandColorRole, "bandColor"}};
 }
 
 void ThreatListModel::setRows(QList<Row> rows) {

@@ -15,8 +15,14 @@ class ThreatListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the threat list")
 public:
-    enum Role { LabelRole = Qt::UserRole, IconRole, SectionRole, Section2Role, Section3Role,
-                BandColorRole };
+    enum Role {
+        LabelRole = Qt::UserRole,
+        IconRole,
+        SectionRole,
+        Section2Role,
+        Section3Role,
+        BandColorRole
+    };
 
     // One threat: its title, its picture's name and its band key ("section" to "section4",
     // or empty for a plain row).

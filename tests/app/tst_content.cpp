@@ -457,8 +457,7 @@ void ContentTest::threatModelStaysOneModel() {
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.data(model.index(1), ThreatListModel::SectionRole).toString(), "Terrorism");
     QCOMPARE(model.data(model.index(1), ThreatListModel::Section2Role).toString(), QString());
-    QCOMPARE(model.data(model.index(0), ThreatListModel::BandColorRole).value<QColor>().alpha(),
-             0);
+    QCOMPARE(model.data(model.index(0), ThreatListModel::BandColorRole).value<QColor>().alpha(), 0);
     model.setRows({});
     QCOMPARE(model.rowCount(), 0);
 
@@ -469,8 +468,8 @@ void ContentTest::threatModelStaysOneModel() {
     QVERIFY(s.openThreatList());
     auto* rows = s.app.controller()->property("viewsAC").value<ThreatListModel*>();
     QVERIFY(rows);
-    QAbstractItemModelTester screenTester(
-        rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester screenTester(rows,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(rows->rowCount(), 18);
     QCOMPARE(s.app.item("viewsList")->property("model").value<QObject*>(), rows);
     QVERIFY(s.openThreat(3));
