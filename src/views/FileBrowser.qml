@@ -63,10 +63,9 @@ ScreenPage {
         onTextEdited: browser.fileName = text
 
         // Ends the keyboard's composition before the name is used: the word still being composed
-        // is part of the name the person sees. Where the input method does not commit it itself,
-        // the field's shown text (text and pre-edit) becomes the name.
+        // is part of the name the person sees, so the shown text (text and pre-edit) becomes the
+        // name; the field then takes it as its text, which ends the composition.
         function commitPreedit() {
-            Qt.inputMethod.commit()
             if (preeditText.length > 0)
                 browser.fileName = displayText
         }

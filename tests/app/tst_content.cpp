@@ -10,6 +10,7 @@
 #include "views/ThreatListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 
 #include <QDir>
 #include <QFile>
@@ -377,6 +378,9 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage() {
     QVERIFY2(picture.toString().endsWith("assets/images/threats/" + icon + ".png"),
              qPrintable(picture.toString()));
     QVERIFY2(QFile::exists(picture.toLocalFile()), qPrintable(picture.toString()));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), label);
     QQuickItem* bandItem = row->findChild<QQuickItem*>("band");
     QCOMPARE(bandItem->isVisible(), !band.isEmpty());
     if (!band.isEmpty()) {
