@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -36,7 +37,10 @@ ScreenPage {
             text: qsTr("Save data here")
             picture: "saveButtonIcon"
             visible: screen.saving
-            onClicked: browser.saveDataFileClick()
+            onClicked: {
+                fileNameInput.commitPreedit()
+                browser.saveDataFileClick()
+            }
         },
         CustomActionBarButtonSkin {
             objectName: "updateButton"
@@ -57,12 +61,21 @@ ScreenPage {
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         text: browser.fileName
         onTextEdited: browser.fileName = text
+
+        // Ends the keyboard's composition before the name is used: the word still being composed
+        // is part of the name the person sees, so the shown text (text and pre-edit) becomes the
+        // name; the field then takes it as its text, which ends the composition.
+        function commitPreedit() {
+            if (preeditText.length > 0)
+                browser.fileName = displayText
+        }
     }
 
     ListView {
         id: browserList
         objectName: "browserList"
-        function rowTapped(index) { browser.listClickHandler(index) }
+        signal rowTapped(int index)
+        onRowTapped: (index) => browser.listClickHandler(index)
         anchors {
             left: parent.left; right: parent.right; bottom: parent.bottom
             top: parent.top; topMargin: screen.saving ? 68 * Theme.u : 0
@@ -70,7 +83,11 @@ ScreenPage {
         clip: true
         model: browser.rows
         currentIndex: browser.selectedIndex
-        delegate: FileBrowserItemRenderer {}
+        delegate: FileBrowserItemRenderer {
+            id: browserRow
+            width: browserList.width
+            onTapped: browserList.rowTapped(browserRow.index)
+        }
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
     }

@@ -4,12 +4,12 @@
 #include "platform/Platform.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
+#include "views/LogCategories.h"
 #include "views/PopupHost.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVariantMap>
 
 #include <filesystem>
 #include <system_error>
@@ -17,44 +17,48 @@
 namespace fs = std::filesystem;
 
 namespace {
-const auto kSaveHelp =
-    QStringLiteral("Choose the directory you would like to save your data file into.");
-const auto kLoadHelp = QStringLiteral("Choose the data file you would like to restore from.") +
-                       QString(49, QLatin1Char(' ')) +
-                       QStringLiteral("- WARNING - This will replace all current data with data "
-                                      "from the selected file.");
-const auto kOverwriteQuestion = QStringLiteral("FILE ALREADY EXISTS. Overwrite existing file?");
-const auto kReplaceQuestion = QStringLiteral("REPLACE ALL CURRENT DATA?");
-const auto kNothingToSave = QStringLiteral("There is no new data to be saved.");
-const auto kSaveFailed = QStringLiteral(
-    "You may not have the necessary permissions to save data into this directory. Please select "
-    "a different directory.");
-const auto kNothingChosen = QStringLiteral("Select the file to be used to replace current data.");
-const auto kLoaded = QStringLiteral("Database was updated successfully.");
-const auto kInUse =
-    QStringLiteral("The database is currently in use. Exit and restart the app, then try again.");
-const auto kNotValid = QStringLiteral(
+// The screen's fixed texts, translated where they are shown.
+constexpr const char* kSaveHelp = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Choose the directory you would like to save your data file into.");
+constexpr const char* kLoadHelp = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Choose the data file you would like to restore from.");
+constexpr const char* kLoadWarning = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "- WARNING - This will replace all current data with data from the selected file.");
+constexpr const char* kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("FileBrowserController", "FILE ALREADY EXISTS. Overwrite existing file?");
+constexpr const char* kReplaceQuestion =
+    QT_TRANSLATE_NOOP("FileBrowserController", "REPLACE ALL CURRENT DATA?");
+constexpr const char* kNothingToSave =
+    QT_TRANSLATE_NOOP("FileBrowserController", "There is no new data to be saved.");
+constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "You may not have the necessary permissions to save data into this directory. "
+    "Please select a different directory.");
+constexpr const char* kNothingChosen = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Select the file to be used to replace current data.");
+constexpr const char* kLoaded =
+    QT_TRANSLATE_NOOP("FileBrowserController", "Database was updated successfully.");
+constexpr const char* kInUse = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "The database is currently in use. Exit and restart the app, then try again.");
+constexpr const char* kNotValid = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
     "The database you selected is not a valid database file. Please select a valid file.");
-const auto kLoadFailed = QStringLiteral("An error occurred.");
-const auto kBadFileName = QStringLiteral(
-    "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not begin with "
-    "a dot.");
-const auto kFolderUnreadable =
-    QStringLiteral("This folder cannot be opened. Please select a different directory.");
+constexpr const char* kLoadFailed =
+    QT_TRANSLATE_NOOP("FileBrowserController", "An error occurred.");
+constexpr const char* kBadFileName = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not "
+    "begin with a dot.");
+constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "This folder cannot be opened. Please select a different directory.");
 
 const auto kDefaultFileName = QStringLiteral("kelvoApp.db");
 const auto kExtension = QStringLiteral(".db");
-const auto kGoBack = QStringLiteral("Go Back");
-const auto kGoBackPicture = QStringLiteral("assets//images/navBack.png");
-const auto kFolderPicture = QStringLiteral("assets//images/folder.png");
-const auto kFilePicture = QStringLiteral("assets//images/file.png");
 
 [[nodiscard]] fs::path toPath(const QString& path) {
     return fs::path(QFile::encodeName(path).toStdString());
-}
-
-[[nodiscard]] QVariantMap row(const QString& name, const QString& picture) {
-    return {{QStringLiteral("name"), name}, {QStringLiteral("itemType"), picture}};
 }
 
 [[nodiscard]] bool isDatabaseFileName(const QString& name) {
@@ -70,7 +74,7 @@ const auto kFilePicture = QStringLiteral("assets//images/file.png");
            !name.contains(QChar::Null);
 }
 
-[[nodiscard]] QString loadFailureMessage(store::ErrorKind kind) {
+[[nodiscard]] const char* loadFailureMessage(store::ErrorKind kind) {
     switch (kind) {
     case store::ErrorKind::InUse:
         return kInUse;
@@ -84,13 +88,37 @@ const auto kFilePicture = QStringLiteral("assets//images/file.png");
     }
     return kLoadFailed;
 }
+
+// A store failure for the log: its kind only, as its text names full paths.
+[[nodiscard]] const char* kindName(store::ErrorKind kind) {
+    switch (kind) {
+    case store::ErrorKind::NotADatabase:
+        return "not a database";
+    case store::ErrorKind::Corrupt:
+        return "corrupt";
+    case store::ErrorKind::MissingTable:
+        return "missing table";
+    case store::ErrorKind::InUse:
+        return "in use";
+    case store::ErrorKind::Io:
+        return "file system";
+    case store::ErrorKind::Other:
+        break;
+    }
+    return "other";
+}
+
+// The last part of a path: what the log may name of a file under the documents folder.
+[[nodiscard]] QString nameOnly(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 } // namespace
 
 FileBrowserController::FileBrowserController(QObject* parent)
-    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)) {
+    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this) {
     setScreenName(QStringLiteral("fileBrowser"));
-    setTitle(QStringLiteral("File Browser"));
-    setHelpText(kSaveHelp);
+    setTitle(tr("File Browser"));
+    setHelpText(tr(kSaveHelp));
 }
 
 void FileBrowserController::setFileName(const QString& name) {
@@ -103,7 +131,8 @@ void FileBrowserController::setFileName(const QString& name) {
 void FileBrowserController::onCreated() {
     const QString start = frame().platform().documentsFolder();
     // A fresh device may not have its documents folder yet; saving needs it.
-    QDir().mkpath(start);
+    if (!QDir().mkpath(start))
+        qCWarning(lcBackup) << "the documents folder could not be made";
     m_navStack = {start};
     m_currentDir = start;
     emit folderChanged();
@@ -112,18 +141,19 @@ void FileBrowserController::onCreated() {
     if (data == QStringLiteral("loadData")) {
         m_state = QString::fromLatin1(kLoadDataState);
         emit stateChanged();
-        setTitle(QStringLiteral("Load User Data"));
-        setHelpText(kLoadHelp);
+        setTitle(tr("Load User Data"));
+        setHelpText(tr(kLoadHelp) + QString(49, QLatin1Char(' ')) + tr(kLoadWarning));
     } else if (data == QStringLiteral("saveData")) {
-        setTitle(QStringLiteral("Save User Data"));
+        setTitle(tr("Save User Data"));
     }
     getList();
 }
 
 void FileBrowserController::getList(const QVariant& /*tap*/) {
-    QVariantList rows;
+    using Kind = FileBrowserModel::Kind;
+    QList<FileBrowserModel::Entry> rows;
     if (m_navStack.size() > 1)
-        rows.append(row(kGoBack, kGoBackPicture));
+        rows.append({tr("Go Back"), Kind::GoBack});
     const qsizetype firstEntry = rows.size();
 
     std::error_code error;
@@ -134,40 +164,46 @@ void FileBrowserController::getList(const QVariant& /*tap*/) {
             continue;
         std::error_code typeError;
         if (entry->is_directory(typeError))
-            rows.append(row(name, kFolderPicture));
+            rows.append({name, Kind::Folder});
         else if (isDatabaseFileName(name) && entry->is_regular_file(typeError))
-            rows.append(row(name, kFilePicture));
+            rows.append({name, Kind::DatabaseFile});
     }
     // Half a listing would look like the whole folder: show none of it.
-    if (error)
+    if (error) {
+        qCWarning(lcBackup) << "listing the folder" << nameOnly(m_currentDir)
+                            << "failed:" << QString::fromStdString(error.message());
         rows.erase(rows.begin() + firstEntry, rows.end());
+    }
 
-    m_rows = rows;
+    m_rows.setRows(std::move(rows));
     m_selectedIndex = -1;
-    emit rowsChanged();
     emit selectionChanged();
     if (error)
         showMessage(kFolderUnreadable);
 }
 
 void FileBrowserController::listClickHandler(int index) {
-    if (index < 0 || index >= m_rows.size())
+    const FileBrowserModel::Entry* tapped = m_rows.entry(index);
+    // The chosen file stays selected: tapping it again is no change of selection.
+    if (!tapped || index == m_selectedIndex)
         return;
-    const QVariantMap tapped = m_rows.at(index).toMap();
-    const QString name = tapped.value(QStringLiteral("name")).toString();
-    const QString picture = tapped.value(QStringLiteral("itemType")).toString();
+    const QString& name = tapped->name;
 
-    if (picture == kGoBackPicture) {
+    switch (tapped->kind) {
+    case FileBrowserModel::Kind::GoBack:
         m_navStack.removeLast();
         m_currentDir = m_navStack.last();
         enterFolder();
-    } else if (picture == kFolderPicture) {
+        break;
+    case FileBrowserModel::Kind::Folder:
         m_currentDir = m_currentDir + QLatin1Char('/') + name;
         m_navStack.append(m_currentDir);
         enterFolder();
-    } else {
+        break;
+    case FileBrowserModel::Kind::DatabaseFile:
         choose(index, m_currentDir + QLatin1Char('/') + name);
         setFileName(name.left(name.size() - kExtension.size()));
+        break;
     }
 }
 
@@ -198,7 +234,7 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
         clearChoice();
     } else if (existing.exists() || existing.isSymLink()) {
         popups()->deleteAlert_clickHandler(
-            {}, kOverwriteQuestion,
+            {}, tr(kOverwriteQuestion),
             {QStringLiteral("saveData"), [this](const QVariant& t) { saveData(t); }});
     } else {
         saveData();
@@ -211,14 +247,20 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     const QString target = m_selectedDBFile;
     try {
         store::exportUserDatabase(frame().storeFiles(), toPath(target));
+    } catch (const store::StoreError& failure) {
+        qCWarning(lcBackup) << "saving as" << nameOnly(target)
+                            << "failed:" << kindName(failure.kind());
+        showMessage(kSaveFailed);
+        clearChoice();
+        return;
     } catch (const std::exception&) {
+        qCWarning(lcBackup) << "saving as" << nameOnly(target) << "failed unexpectedly";
         showMessage(kSaveFailed);
         clearChoice();
         return;
     }
-    showMessage(QStringLiteral("Your data was saved as -") + QString(21, QLatin1Char(' ')) +
-                QFileInfo(target).fileName() + QStringLiteral(" in the directory - ") +
-                m_currentDir);
+    showMessage(tr("Your data was saved as -%1%2 in the directory - %3")
+                    .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir));
     clearChoice();
     getList();
 }
@@ -228,7 +270,7 @@ void FileBrowserController::loadDataFile(const QVariant& tap) {
         showMessage(kNothingChosen);
     else
         popups()->deleteAlert_clickHandler(
-            tap, kReplaceQuestion,
+            tap, tr(kReplaceQuestion),
             {QStringLiteral("loadNewData"), [this](const QVariant& t) { loadNewData(t); }});
 }
 
@@ -239,9 +281,12 @@ void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
     try {
         store::loadUserDatabase(frame().storeFiles(), chosen);
     } catch (const store::StoreError& failure) {
+        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile)
+                            << "failed:" << kindName(failure.kind());
         showMessage(loadFailureMessage(failure.kind()));
         return;
     } catch (const std::exception&) {
+        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile) << "failed unexpectedly";
         showMessage(kLoadFailed);
         return;
     }
@@ -257,8 +302,7 @@ bool FileBrowserController::saving() const {
 }
 
 void FileBrowserController::setFolderTitle() {
-    setTitle((saving() ? QStringLiteral("Save to ") : QStringLiteral("Load from ")) +
-             QFileInfo(m_currentDir).fileName());
+    setTitle((saving() ? tr("Save to %1") : tr("Load from %1")).arg(nameOnly(m_currentDir)));
 }
 
 void FileBrowserController::enterFolder() {
@@ -281,4 +325,8 @@ void FileBrowserController::clearChoice() {
 
 void FileBrowserController::showMessage(const QString& text) {
     popups()->helpAlert_clickHandler({}, text);
+}
+
+void FileBrowserController::showMessage(const char* text) {
+    showMessage(tr(text));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "views/FileBrowserModel.h"
 #include "views/ScreenController.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 // The file browser `fileBrowser`: from the user's documents folder downwards, saves the user
 // database as a ".db" file in the current folder (`saveDataState`) or puts a chosen ".db" file
@@ -15,7 +15,7 @@ class FileBrowserController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(FileBrowserModel* rows READ rows CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedDBFile READ selectedDBFile NOTIFY selectionChanged)
     Q_PROPERTY(QString currentDir READ currentDir NOTIFY folderChanged)
@@ -31,8 +31,9 @@ public:
     // The text of `fileNameInput`: a file name without its ".db" ending.
     [[nodiscard]] QString fileName() const { return m_fileName; }
     void setFileName(const QString& name);
-    // The rows of `browserList`, each {name, itemType}: Go Back, then folders and ".db" files.
-    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    // The rows of `browserList`: Go Back, then folders and ".db" files. One model for the
+    // screen's life, refilled on every listing.
+    [[nodiscard]] FileBrowserModel* rows() { return &m_rows; }
     // The selected row, or -1.
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     // The full path of the chosen file (tapped, or the save target), or empty.
@@ -44,7 +45,8 @@ public:
 
     // Lists currentDir anew and rebuilds the rows, none selected.
     Q_INVOKABLE void getList(const QVariant& tap = {});
-    // A tap on row `index`: Go Back, enter a folder, or choose a database file.
+    // A tap on row `index`: Go Back, enter a folder, or choose a database file. Tapping the
+    // file already chosen changes nothing, so a name typed over its name stays.
     Q_INVOKABLE void listClickHandler(int index);
     // The save button: checks that there is data and a usable name, asks before overwriting.
     Q_INVOKABLE void saveDataFileClick(const QVariant& tap = {});
@@ -60,7 +62,6 @@ public:
 signals:
     void stateChanged();
     void fileNameChanged();
-    void rowsChanged();
     void selectionChanged();
     void folderChanged();
 
@@ -75,11 +76,13 @@ private:
     void enterFolder();
     void choose(int index, const QString& path);
     void clearChoice();
+    // Shows a text in the help popup: composed, or a fixed one that is translated first.
     void showMessage(const QString& text);
+    void showMessage(const char* text);
 
     QString m_state;
     QString m_fileName;
-    QVariantList m_rows;
+    FileBrowserModel m_rows;
     int m_selectedIndex = -1;
     QString m_selectedDBFile;
     QString m_currentDir;

@@ -1,6 +1,7 @@
 #include "views/ThreatListController.h"
 
 #include "ovriMobile.h"
+#include "views/LogCategories.h"
 
 #include <array>
 
@@ -33,29 +34,24 @@ constexpr std::array<Threat, 18> kThreats{{
     {"Nuclear Power Plants", "nuclearIcon", "section3", "Radiological"},
 }};
 
-const auto kHelpText =
-    QStringLiteral("Select a threat from the list to view more information on each event.");
 const auto kViewer = QStringLiteral("threatsPageView");
 } // namespace
 
-ThreatListController::ThreatListController(QObject* parent) : ScreenController(parent) {
+ThreatListController::ThreatListController(QObject* parent)
+    : ScreenController(parent), m_rows(this) {
     setScreenName(QStringLiteral("threatsListPage"));
-    setTitle(QStringLiteral("Threats"));
-    setHelpText(kHelpText);
+    setTitle(tr("Threats"));
+    setHelpText(tr("Select a threat from the list to view more information on each event."));
 }
 
 void ThreatListController::onCreated() {
     // Filled once per screen: the list survives the viewer pushed over it.
-    m_rows.clear();
-    for (const Threat& threat : kThreats) {
-        const QString label = QString::fromUtf8(threat.label);
-        QVariantMap row{{QStringLiteral("label"), label},
-                        {QStringLiteral("icon"), QString::fromLatin1(threat.icon)}};
-        if (threat.bandKey)
-            row.insert(QString::fromLatin1(threat.bandKey), label);
-        m_rows.append(row);
-    }
-    emit viewsACChanged();
+    QList<ThreatListModel::Row> rows;
+    rows.reserve(kThreats.size());
+    for (const Threat& threat : kThreats)
+        rows.append({QString::fromUtf8(threat.label), QString::fromLatin1(threat.icon),
+                     threat.bandKey ? QString::fromLatin1(threat.bandKey) : QString()});
+    m_rows.setRows(std::move(rows));
 }
 
 QString ThreatListController::pageNameFor(const QString& label) {
@@ -66,13 +62,18 @@ QString ThreatListController::pageNameFor(const QString& label) {
 }
 
 void ThreatListController::onThreatSelect(int index) {
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= m_rows.rowCount()) {
+        qCWarning(lcContent) << "threat row" << index << "tapped outside the list of"
+                             << m_rows.rowCount();
         return;
+    }
     setSelectedIndex(index);
     // The shown title decides the page, as the row's label is what a person picked.
-    const QString label = m_rows.at(index).toMap().value(QStringLiteral("label")).toString();
+    const QString label = m_rows.label(index);
     const QString page = pageNameFor(label);
-    if (!page.isEmpty())
+    if (page.isEmpty())
+        qCWarning(lcContent) << "no page ships for threat row" << index;
+    else
         frame().slideView(kViewer, label, page);
     setSelectedIndex(-1);
 }

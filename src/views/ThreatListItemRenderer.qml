@@ -2,46 +2,38 @@ import QtQuick
 import Ovri
 
 // A threat row: its picture and title, and for man-made threats a colour band over the
-// standard row background. The names of the row's keys are settable.
+// standard row background. It reports a tap; the list decides what a tap does.
 Rectangle {
     id: row
     required property int index
-    required property var modelData
-    property string normalLabelField: "label"
-    property string sectionField: "section"
-    property string sectionField2: "section2"
-    property string sectionField3: "section3"
-    property string sectionField4: "section4"
-    property string iconField: "icon"
-    readonly property var listView: ListView.view
+    required property string label
+    required property string icon
+    required property string section
+    required property string section2
+    required property string section3
+    required property color bandColor
     readonly property bool pressed: tap.pressed
-    // The first band key the row carries, tested in order; empty for a plain row.
-    readonly property string bandKey: modelData[sectionField] ? sectionField
-                                    : modelData[sectionField2] ? sectionField2
-                                    : modelData[sectionField3] ? sectionField3
-                                    : modelData[sectionField4] ? sectionField4 : ""
-    readonly property color bandColor: bandKey === "" ? "transparent"
-                                     : pressed ? "#BBBBBB"
-                                     : bandKey === sectionField ? "#974102"
-                                     : bandKey === sectionField2 ? "#C15A0E"
-                                     : bandKey === sectionField3 ? "#BF2122" : "#D84243"
-    readonly property string shownText: modelData[sectionField] || modelData[sectionField2]
-                                        || modelData[normalLabelField] || ""
+    readonly property bool banded: bandColor.a > 0
+    // The first band key's value, else the label (in this list always the same text).
+    readonly property string shownText: section || section2 || label
+
+    // A tap on the row.
+    signal tapped()
 
     objectName: "threatListItemRenderer"
-    width: listView ? listView.width : 0
     height: 92 * Theme.u
     color: tap.pressed ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: shownText
+    Accessible.onPressAction: row.tapped()
 
     Rectangle {
         objectName: "band"
-        visible: row.bandKey !== ""
+        visible: row.banded
         x: -Theme.u
         width: parent.width + Theme.u
         height: parent.height
-        color: row.bandColor
+        color: row.pressed ? "#BBBBBB" : row.bandColor
         border.color: "#999999"
         border.width: 1
     }
@@ -57,8 +49,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 50 * Theme.u
         height: width
-        source: Theme.picture("threats/" + row.modelData[row.iconField])
-        sourceSize: Qt.size(100, 100)
+        source: Theme.picture("threats/" + row.icon)
+        sourceSize.width: 100
+        sourceSize.height: 100
         fillMode: Image.PreserveAspectFit
     }
     Text {
@@ -69,7 +62,7 @@ Rectangle {
             verticalCenter: parent.verticalCenter
         }
         text: row.shownText
-        color: row.pressed && row.bandKey !== "" ? Theme.popupText : Theme.text
+        color: row.pressed && row.banded ? Theme.popupText : Theme.text
         font: Theme.bodyFont
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
@@ -77,6 +70,6 @@ Rectangle {
     MouseArea {
         id: tap
         anchors.fill: parent
-        onClicked: row.listView.rowTapped(row.index)
+        onClicked: row.tapped()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -5,14 +6,14 @@ import Ovri
 // The threat list: eighteen threats, a tap opening the threat's page in the viewer.
 ScreenPage {
     id: screen
-    controller: ThreatListController { frame: OvriMobile; removesContentOnBack: true }
+    controller: ThreatListController { id: threats; frame: OvriMobile; removesContentOnBack: true }
 
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
             text: qsTr("Home")
             picture: "homeButton"
-            onClicked: screen.controller.slideViewHome()
+            onClicked: threats.slideViewHome()
         }
     ]
     actionItems: [
@@ -20,20 +21,35 @@ ScreenPage {
             objectName: "helpButton"
             text: qsTr("Help")
             picture: "helpButton"
-            onClicked: screen.controller.showHelp()
+            onClicked: threats.showHelp()
         }
     ]
 
     ListView {
         id: viewsList
         objectName: "viewsList"
-        function rowTapped(index) { screen.controller.onThreatSelect(index) }
-        anchors.fill: parent
+        signal rowTapped(int index)
+        onRowTapped: (index) => threats.onThreatSelect(index)
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         clip: true
-        model: screen.controller.viewsAC
-        currentIndex: screen.controller.selectedIndex
-        delegate: ThreatListItemRenderer {}
+        model: threats.viewsAC
+        currentIndex: threats.selectedIndex
+        delegate: ThreatListItemRenderer {
+            id: threatRow
+            width: viewsList.width
+            onTapped: viewsList.rowTapped(threatRow.index)
+        }
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+    }
+    // Once the viewer covers this screen, the hidden page lays itself out without its title
+    // bar and grows; a list that followed would clamp its scroll position to the taller view
+    // and come back further up. So it keeps the height it had while it was on the screen.
+    Binding {
+        target: viewsList
+        property: "height"
+        value: viewsList.parent.height
+        when: screen.visible && screen.StackView.status !== StackView.Inactive
+        restoreMode: Binding.RestoreNone
     }
 }

@@ -7,6 +7,10 @@
 #include "views/ContentStager.h"
 #include "views/ContentViewerController.h"
 #include "views/ThreatListController.h"
+#include "views/ThreatListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +130,9 @@ private slots:
     // The threat list.
     void threatRowsShowTheirBandAndOpenTheirPage_data();
     void threatRowsShowTheirBandAndOpenTheirPage();
+    void threatListComesBackWhereItWas_data();
+    void threatListComesBackWhereItWas();
+    void threatModelStaysOneModel();
     void hubsHelpAndLeftoverFolder_data();
     void hubsHelpAndLeftoverFolder();
     // The viewer.
@@ -356,7 +363,9 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage() {
         QVERIFY(m_list->start());
         QVERIFY(m_list->openThreatList());
         QCOMPARE(m_list->app.controller()->title(), QStringLiteral("Threats"));
-        QCOMPARE(m_list->app.controller()->property("viewsAC").toList().size(), 18);
+        auto* rows = m_list->app.controller()->property("viewsAC").value<QAbstractItemModel*>();
+        QVERIFY(rows);
+        QCOMPARE(rows->rowCount(), 18);
     }
     Session& s = *m_list;
     QVERIFY(s.app.waitForScreen("threatsListPage"));
@@ -369,6 +378,9 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage() {
     QVERIFY2(picture.toString().endsWith("assets/images/threats/" + icon + ".png"),
              qPrintable(picture.toString()));
     QVERIFY2(QFile::exists(picture.toLocalFile()), qPrintable(picture.toString()));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), label);
     QQuickItem* bandItem = row->findChild<QQuickItem*>("band");
     QCOMPARE(bandItem->isVisible(), !band.isEmpty());
     if (!band.isEmpty()) {
@@ -397,6 +409,78 @@ void ContentTest::threatRowsShowTheirBandAndOpenTheirPage() {
     QCOMPARE(s.app.controller(), list);
     QCOMPARE(s.app.item("viewsList")->property("currentIndex").toInt(), -1);
     QVERIFY(!QDir(s.tempFolder()).exists());
+}
+
+void ContentTest::threatListComesBackWhereItWas_data() {
+    QTest::addColumn<bool>("backKey"); // else the viewer's back button
+    QTest::newRow("back button") << false;
+    QTest::newRow("back key") << true;
+}
+
+void ContentTest::threatListComesBackWhereItWas() {
+    QFETCH(bool, backKey);
+
+    FakePlatform platform(QStringLiteral("AND 13"), 240);
+    Session s(platform);
+    QVERIFY(s.start());
+    QVERIFY(s.openThreatList());
+    QQuickItem* list = s.app.item("viewsList");
+    QQuickItem* stack = s.app.item("screenStack");
+    QVERIFY(list && stack);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+    const qreal scrolled = list->property("contentY").toReal();
+    QVERIFY(scrolled > 0);
+    QQuickItem* last = s.row(17);
+    QVERIFY(last);
+    const QPointF lastAt = last->mapToScene(QPointF(0, 0));
+
+    QVERIFY(s.tapRow(17));
+    QVERIFY(s.app.waitForScreen("threatsPageView"));
+    QTRY_VERIFY(!stack->property("busy").toBool());
+    if (backKey)
+        s.app.pressKey(Qt::Key_Escape);
+    else
+        QVERIFY(s.app.tap("backButton"));
+    QVERIFY(s.app.waitForScreen("threatsListPage"));
+    QTRY_VERIFY(!stack->property("busy").toBool());
+    s.app.settle();
+
+    QCOMPARE(list->property("contentY").toReal(), scrolled);
+    QCOMPARE(list->property("currentIndex").toInt(), -1);
+    QQuickItem* lastAgain = s.row(17);
+    QVERIFY(lastAgain);
+    QCOMPARE(lastAgain->mapToScene(QPointF(0, 0)), lastAt);
+}
+
+void ContentTest::threatModelStaysOneModel() {
+    // The model alone, refilled: every reset keeps to the model rules.
+    ThreatListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setRows({{"Tornadoes", "tornIcon", {}}, {"Terrorism", "terrorismIcon", "section"}});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.data(model.index(1), ThreatListModel::SectionRole).toString(), "Terrorism");
+    QCOMPARE(model.data(model.index(1), ThreatListModel::Section2Role).toString(), QString());
+    QCOMPARE(model.data(model.index(0), ThreatListModel::BandColorRole).value<QColor>().alpha(), 0);
+    model.setRows({});
+    QCOMPARE(model.rowCount(), 0);
+
+    // The screen's model: the same object after a page was opened and left.
+    FakePlatform platform;
+    Session s(platform);
+    QVERIFY(s.start());
+    QVERIFY(s.openThreatList());
+    auto* rows = s.app.controller()->property("viewsAC").value<ThreatListModel*>();
+    QVERIFY(rows);
+    QAbstractItemModelTester screenTester(rows,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(rows->rowCount(), 18);
+    QCOMPARE(s.app.item("viewsList")->property("model").value<QObject*>(), rows);
+    QVERIFY(s.openThreat(3));
+    QVERIFY(s.app.tap("backButton"));
+    QVERIFY(s.app.waitForScreen("threatsListPage"));
+    QCOMPARE(s.app.controller()->property("viewsAC").value<ThreatListModel*>(), rows);
+    QCOMPARE(rows->rowCount(), 18);
 }
 
 void ContentTest::hubsHelpAndLeftoverFolder_data() {

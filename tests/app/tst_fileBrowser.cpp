@@ -5,14 +5,20 @@
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
 #include "views/FileBrowserController.h"
+#include "views/FileBrowserModel.h"
 #include "views/RecordListController.h"
 #include "views/RecordListModel.h"
 
+#include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <SQLiteCpp/Database.h>
@@ -347,6 +353,8 @@ private slots:
     void savesUnderTheTypedName();
     void savingAgainAsksBeforeOverwriting();
     void tappedFileIsSavedUnderItsNameWithALowerCaseExtension();
+    void tappingTheChosenFileAgainKeepsTheEditedName();
+    void wordStillBeingComposedIsSaved();
     void nothingToSaveYet();
     void refusesNamesThatAreNotPlainFileNames_data();
     void refusesNamesThatAreNotPlainFileNames();
@@ -425,15 +433,31 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
 
     QVERIFY(device.openBrowser("loadDataItem"));
     QVERIFY2(device.waitForRows(systemOrder), qPrintable(device.shownRows().join(", ")));
-    const QVariantList rows = device.browser()->rows();
-    for (const QVariant& row : rows) {
-        const QString name = row.toMap().value("name").toString();
+    const FileBrowserModel* rows = device.browser()->rows();
+    QCOMPARE(rows->rowCount(), systemOrder.size());
+    QStringList descriptions;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QModelIndex index = rows->index(i);
+        const QString name = index.data(FileBrowserModel::NameRole).toString();
         const bool folder = name == "sub" || name == "photos.db";
-        QCOMPARE(row.toMap().value("itemType").toString(),
+        QCOMPARE(index.data(FileBrowserModel::ItemTypeRole).toString(),
                  folder ? QStringLiteral("assets//images/folder.png")
                         : QStringLiteral("assets//images/file.png"));
+        descriptions.append(index.data(FileBrowserModel::DescriptionRole).toString());
     }
     QCOMPARE(device.browser()->selectedIndex(), -1);
+
+    // A screen reader hears each row's name and whether it is a folder or a file, which the
+    // pictures alone tell a person who sees them.
+    const QList<QQuickItem*> shown = device.rowItems();
+    QCOMPARE(shown.size(), systemOrder.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(shown[i]);
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), systemOrder[i]);
+        QCOMPARE(row->text(QAccessible::Description), descriptions[i]);
+    }
+    QCOMPARE(QSet<QString>(descriptions.begin(), descriptions.end()).size(), 2);
 }
 
 void FileBrowserTest::browsingDownAndBackUp_data() {
@@ -455,6 +479,11 @@ void FileBrowserTest::browsingDownAndBackUp() {
     QVERIFY(files::write(docs + "/Outer/Inner/deep.db", "x"));
     QVERIFY(device.openBrowser(menuItem));
     QVERIFY(device.waitForRows({"Outer"}));
+    // Every listing below resets the same model, by the rules of a model.
+    QAbstractItemModelTester rules(device.browser()->rows(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(device.app.item("browserList")->property("model").value<QObject*>(),
+             device.browser()->rows());
 
     QVERIFY(device.tapRow("Outer"));
     QVERIFY(device.waitForRows({"Go Back", "Inner"}));
@@ -474,6 +503,8 @@ void FileBrowserTest::browsingDownAndBackUp() {
     QVERIFY(device.waitForRows({"Outer"}));
     QCOMPARE(device.title(), prefix + QFileInfo(docs).fileName());
     QCOMPARE(device.browser()->navStack(), QStringList{docs});
+    QCOMPARE(device.app.item("browserList")->property("model").value<QObject*>(),
+             device.browser()->rows());
 }
 
 void FileBrowserTest::unreadableFolderShowsOnlyGoBack() {
@@ -592,6 +623,46 @@ void FileBrowserTest::tappedFileIsSavedUnderItsNameWithALowerCaseExtension() {
     QCOMPARE(files::read(docs + "/Family.DB"), QByteArray("an older file"));
 }
 
+void FileBrowserTest::tappingTheChosenFileAgainKeepsTheEditedName() {
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString docs = device.documents();
+    QVERIFY(files::write(docs + "/Family.db", "an older file"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("Family.db"));
+    QTRY_COMPARE(device.fileNameField(), QStringLiteral("Family"));
+    QVERIFY(device.typeFileName("Family2024"));
+
+    // The same row again: no change of selection, so nothing is put back into the field.
+    QVERIFY(device.tapRow("Family.db"));
+    device.app.settle();
+    QCOMPARE(device.fileNameField(), QStringLiteral("Family2024"));
+    QCOMPARE(device.browser()->selectedIndex(), 0);
+    QCOMPARE(device.browser()->selectedDBFile(), docs + "/Family.db");
+
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), savedMessage("Family2024.db", docs));
+    QCOMPARE(files::read(docs + "/Family.db"), QByteArray("an older file"));
+}
+
+void FileBrowserTest::wordStillBeingComposedIsSaved() {
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.typeFileName("Fam"));
+    // The on-screen keyboard is still composing the rest of the word.
+    QQuickItem* field = device.app.item("fileNameInput");
+    QInputMethodEvent composing(QStringLiteral("ily2024"), {});
+    QCoreApplication::sendEvent(field, &composing);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("Fam"));
+    QCOMPARE(field->property("displayText").toString(), QStringLiteral("Family2024"));
+
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.message(), savedMessage("Family2024.db", device.documents()));
+    QVERIFY(QFile::exists(device.documents() + "/Family2024.db"));
+    QVERIFY(!QFile::exists(device.documents() + "/Fam.db"));
+}
+
 void FileBrowserTest::nothingToSaveYet() {
     Device device;
     QVERIFY(files::write(device.documents() + "/old.db", "x"));
@@ -664,6 +735,7 @@ void FileBrowserTest::failedSaveLosesNoByte() {
 
     std::optional<ReadOnlyMount> readOnly;
     std::optional<FileSizeLimit> fullDisk;
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(docs)));
     if (failure == "folder") {
         QVERIFY(device.typeFileName("kelvoApp.db"));
         QVERIFY(device.app.tap("saveButton"));
@@ -679,6 +751,7 @@ void FileBrowserTest::failedSaveLosesNoByte() {
         } else {
             fullDisk.emplace(QFileInfo(device.userDatabase()).size() / 3);
         }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saving as \"kelvoApp.db\" failed"));
         QVERIFY(device.answer(true));
     }
     QCOMPARE(device.message(), kSaveFailed);
@@ -782,6 +855,9 @@ void FileBrowserTest::refusedOrFailedLoadLosesNoByte() {
     } else if (candidate == "full") {
         fullDisk.emplace(QFileInfo(chosen).size() / 3);
     }
+    // A trace of the failure that names the file, never its folders.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^loading \"candidate.db\" failed: "));
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
     QVERIFY(device.answer(true));
     QCOMPARE(device.message(), expected);
     fullDisk.reset();
