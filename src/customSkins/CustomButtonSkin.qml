@@ -39,7 +39,11 @@ AbstractButton {
         width: 124 * Theme.u
         text: tile.text
         color: Theme.text
-        font: Theme.myNewSmallFont
+        // Two lines of a long label still fit the group's rows.
+        font.family: Theme.myNewSmallFont.family
+        font.weight: Theme.myNewSmallFont.weight
+        font.pixelSize: 17 * Theme.u
+        lineHeight: 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 2

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ovri
 
 // The detail pane of a family record page: each slot with its caption, the multi-line slot
@@ -72,23 +71,18 @@ Item {
                         onClicked: pane.page.makeCall_clickHandler()
                     }
                 }
-                // The multi-line slot scrolls when it is long.
-                ScrollView {
+                // The multi-line slot: all of it wraps, and the pane scrolls to show it.
+                Text {
+                    objectName: slot.slotName
                     visible: slot.multiLine
                     width: parent.width
-                    height: Math.min(multiText.implicitHeight, 200 * Theme.u)
-                    TextArea {
-                        id: multiText
-                        objectName: slot.slotName
-                        readOnly: true
-                        text: slot.text
-                        color: Theme.text
-                        font: Theme.popupFontBig
-                        wrapMode: TextEdit.Wrap
-                        padding: 0
-                        background: null
-                        Accessible.name: slot.caption + ": " + slot.text
-                    }
+                    text: slot.text
+                    color: Theme.text
+                    font: Theme.popupFontBig
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.1
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: slot.caption + ": " + slot.text
                 }
             }
         }

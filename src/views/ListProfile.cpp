@@ -115,7 +115,7 @@ ListProfile familyRecordPage(const char* screenName, const char* title, const ch
     p.hasBackButton = true;
     p.everyTapCounts = true;
     p.editsWhenEmpty = true;
-    p.viewCaption = tr("Tap an entry to see it here.");
+    p.viewCaption = tr("Tap an entry in the list to see all of it.");
     return p;
 }
 
@@ -161,12 +161,12 @@ ListProfile insurancePolicies() {
                 {QStringLiteral("d0"), QStringLiteral("additionalinfo"), tr("Additional information")}};
     p.values = asTyped(p.fields);
     p.detailSlots = {
+        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Insurance Policies")},
         {QStringLiteral("nameLabelIn"), tr("Insurance"), QStringLiteral("insurancetype")},
         {QStringLiteral("numberLabelIn"), tr("Policy number"), QStringLiteral("policynumber"), {},
          true},
         {QStringLiteral("numberLabelIn0"), tr("Additional information"),
-         QStringLiteral("additionalinfo")},
-        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Insurance Policies")}};
+         QStringLiteral("additionalinfo")}};
     p.privacyNotice = true;
     p.entryCaption = tr("An insurance policy");
     p.helpText = tr("Select a policy, use the option button to add or edit content. Use Edit List "
@@ -185,12 +185,13 @@ ListProfile meetingPlaces() {
                 {Value::Source::Field, QStringLiteral("d")},
                 optionalPhone("d0")};
     p.detailSlots = {
+        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Meeting Places")},
         {QStringLiteral("nameLabelIn"), tr("Place"), QStringLiteral("locationtype")},
-        {QStringLiteral("numberLabelIn"), tr("Description"), QStringLiteral("locationdescription"),
-         {}, true},
+        // The number to call stands before the long description.
         {QStringLiteral("numberLabelIn0"), tr("Phone"), QStringLiteral("locationphone"), {}, false,
          true},
-        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Meeting Places")}};
+        {QStringLiteral("numberLabelIn"), tr("Description"), QStringLiteral("locationdescription"),
+         {}, true}};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
     p.entryCaption = tr("A meeting place");
@@ -234,10 +235,10 @@ ListProfile utilities() {
                 {QStringLiteral("d"), QStringLiteral("utilityinformation"), tr("Information")}};
     p.values = asTyped(p.fields);
     p.detailSlots = {
+        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Utilities")},
         {QStringLiteral("nameLabelIn"), tr("Utility"), QStringLiteral("utilitytype")},
         {QStringLiteral("numberLabelIn"), tr("Information"), QStringLiteral("utilityinformation"),
-         {}, true},
-        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Utilities")}};
+         {}, true}};
     p.entryCaption = tr("A utility");
     p.helpText = tr(kNumbersHelp);
     return p;

@@ -85,7 +85,7 @@ ScreenPage {
         id: side
         objectName: "sidePanel"
         visible: screen.sideShown
-        x: 0
+        x: screen.wide ? screen.width / 2 : 0
         y: 0
         width: screen.wide ? screen.width / 2 : screen.width
         height: screen.wide ? screen.height
@@ -93,7 +93,10 @@ ScreenPage {
         contentHeight: sideColumn.height + 24 * Theme.u
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Always shown when there is more below: a long entry must not look cut off.
+        ScrollBar.vertical: ScrollBar {
+            policy: side.contentHeight > side.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         Column {
             id: sideColumn
@@ -138,7 +141,7 @@ ScreenPage {
                         function commitDisplayed() { screen.list[modelData.name] = displayText }
                         Connections {
                             target: screen.list
-                            function onRowLoaded(name: string) { if (name === field.modelData.name) field.forceActiveFocus() }
+                            function onRowLoaded(name: string) { if (name === field.modelData.name) { field.forceActiveFocus(); field.selectAll() } }
                         }
                     }
                 }
@@ -156,7 +159,7 @@ ScreenPage {
         id: l
         objectName: "l"
         function rowTapped(index) { screen.list.rowTapped(index) }
-        x: screen.wide && screen.sideShown ? screen.width / 2 : 0
+        x: 0
         y: !screen.wide && screen.sideShown ? side.height : 0
         width: screen.wide && screen.sideShown ? screen.width / 2 : screen.width
         height: screen.height - y
