@@ -70,7 +70,7 @@ ScreenPage {
 
     // Beside each other in landscape, one above the other in portrait: the entry panel while
     // editing, or the detail pane while browsing (the pages that have one), and the list.
-    readonly property bool wide: width > height
+    readonly property bool wide: area.width > area.height
     readonly property bool detailShown: detailPane !== null && !editing
     readonly property bool sideShown: editing || detailShown
 
@@ -81,100 +81,106 @@ ScreenPage {
             entryFields.itemAt(i).commitDisplayed()
     }
 
-    Flickable {
-        id: side
-        objectName: "sidePanel"
-        visible: screen.sideShown
-        x: screen.wide ? screen.width / 2 : 0
-        y: 0
-        width: screen.wide ? screen.width / 2 : screen.width
-        height: screen.wide ? screen.height
-                            : Math.min(sideColumn.height + 24 * Theme.u, screen.height * 0.55)
-        contentHeight: sideColumn.height + 24 * Theme.u
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // Always shown when there is more below: a long entry must not look cut off.
-        ScrollBar.vertical: ScrollBar {
-            policy: side.contentHeight > side.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-        }
+    // The content area under the title bar.
+    Item {
+        id: area
+        anchors.fill: parent
 
-        Column {
-            id: sideColumn
-            x: 12 * Theme.u
-            y: 12 * Theme.u
-            width: side.width - 24 * Theme.u
-            spacing: 10 * Theme.u
-
-            Text {
-                objectName: "caption"
-                width: parent.width
-                visible: text.length > 0
-                text: screen.editing ? screen.list.entryCaption
-                                     : (screen.list.state === "viewState" ? screen.list.viewCaption : "")
-                color: Theme.secondaryText
-                font: Theme.bodyFont
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+        Flickable {
+            id: side
+            objectName: "sidePanel"
+            visible: screen.sideShown
+            x: screen.wide ? area.width / 2 : 0
+            y: 0
+            width: screen.wide ? area.width / 2 : area.width
+            height: screen.wide ? area.height
+                                : Math.min(sideColumn.height + 24 * Theme.u, area.height * 0.55)
+            contentHeight: sideColumn.height + 24 * Theme.u
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Always shown when there is more below: a long entry must not look cut off.
+            ScrollBar.vertical: ScrollBar {
+                policy: side.contentHeight > side.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
+
             Column {
-                id: entryPanel
-                objectName: "entryPanel"
-                visible: screen.editing
-                width: parent.width
+                id: sideColumn
+                x: 12 * Theme.u
+                y: 12 * Theme.u
+                width: side.width - 24 * Theme.u
                 spacing: 10 * Theme.u
-                Repeater {
-                    id: entryFields
-                    model: screen.list.fields
-                    delegate: CustomTextFieldSkin {
-                        id: field
-                        required property var modelData
-                        objectName: modelData.name
-                        width: entryPanel.width
-                        height: 60 * Theme.u
-                        placeholderText: modelData.prompt
-                        inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
-                                         : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
-                                         : Qt.ImhNone
-                        text: screen.list[modelData.name]
-                        onTextEdited: screen.list[modelData.name] = text
-                        function commitDisplayed() { screen.list[modelData.name] = displayText }
-                        Connections {
-                            target: screen.list
-                            function onRowLoaded(name: string) { if (name === field.modelData.name) { field.forceActiveFocus(); field.selectAll() } }
+
+                Text {
+                    objectName: "caption"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: screen.editing ? screen.list.entryCaption
+                                         : (screen.list.state === "viewState" ? screen.list.viewCaption : "")
+                    color: Theme.secondaryText
+                    font: Theme.bodyFont
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Column {
+                    id: entryPanel
+                    objectName: "entryPanel"
+                    visible: screen.editing
+                    width: parent.width
+                    spacing: 10 * Theme.u
+                    Repeater {
+                        id: entryFields
+                        model: screen.list.fields
+                        delegate: CustomTextFieldSkin {
+                            id: field
+                            required property var modelData
+                            objectName: modelData.name
+                            width: entryPanel.width
+                            height: 60 * Theme.u
+                            placeholderText: modelData.prompt
+                            inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
+                                             : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
+                                             : Qt.ImhNone
+                            text: screen.list[modelData.name]
+                            onTextEdited: screen.list[modelData.name] = text
+                            function commitDisplayed() { screen.list[modelData.name] = displayText }
+                            Connections {
+                                target: screen.list
+                                function onRowLoaded(name: string) { if (name === field.modelData.name) { field.forceActiveFocus(); field.selectAll() } }
+                            }
                         }
                     }
                 }
-            }
-            Loader {
-                objectName: "detailPaneLoader"
-                width: parent.width
-                active: screen.detailShown
-                sourceComponent: screen.detailPane
+                Loader {
+                    objectName: "detailPaneLoader"
+                    width: parent.width
+                    active: screen.detailShown
+                    sourceComponent: screen.detailPane
+                }
             }
         }
-    }
 
-    ListView {
-        id: l
-        objectName: "l"
-        function rowTapped(index) { screen.list.rowTapped(index) }
-        x: 0
-        y: !screen.wide && screen.sideShown ? side.height : 0
-        width: screen.wide && screen.sideShown ? screen.width / 2 : screen.width
-        height: screen.height - y
-        clip: true
-        model: screen.list.model
-        currentIndex: screen.list.selectedIndex
-        enabled: screen.list.listEnabled
-        opacity: enabled ? 1 : 0.6
-        delegate: screen.rowDelegate
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        // A tap beside the rows reaches the controller too (the family record pages use it).
-        TapHandler {
-            onTapped: (eventPoint) => l.rowTapped(l.indexAt(eventPoint.position.x + l.contentX,
-                                                             eventPoint.position.y + l.contentY))
+        ListView {
+            id: l
+            objectName: "l"
+            function rowTapped(index) { screen.list.rowTapped(index) }
+            x: 0
+            y: !screen.wide && screen.sideShown ? side.height : 0
+            width: screen.wide && screen.sideShown ? area.width / 2 : area.width
+            height: area.height - y
+            clip: true
+            model: screen.list.model
+            currentIndex: screen.list.selectedIndex
+            enabled: screen.list.listEnabled
+            opacity: enabled ? 1 : 0.6
+            delegate: screen.rowDelegate
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            // A tap beside the rows reaches the controller too (the family record pages use it).
+            TapHandler {
+                onTapped: (eventPoint) => l.rowTapped(l.indexAt(eventPoint.position.x + l.contentX,
+                                                                 eventPoint.position.y + l.contentY))
+            }
         }
     }
 }

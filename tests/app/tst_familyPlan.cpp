@@ -1,0 +1,506 @@
+// The family plan: its record pages' controller on a real database (detail pane, logo, the
+// privacy notice, the empty-list rule, taps beside the rows, the phone forms, Emergency
+// Numbers' shipped rows), and the whole application tapped from the home tile to a saved row
+// on every page.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "ovriMobile.h"
+#include "store/Connection.h"
+#include "views/ListProfile.h"
+#include "views/PopupHost.h"
+#include "views/RecordListModel.h"
+#include "views/familyPlan/DetailPane.h"
+#include "views/familyPlan/FamilyRecordController.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+const QString kPrivacy = QStringLiteral(
+    "Information stored is not protected nor transferred to any location outside of this device. "
+    "However, you should ensure you safe guard your device to protect your privacy.");
+const QString kInvalid = QStringLiteral("Invalid Phone Number: Please correct and try again.");
+const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
+
+// One device with the frame and a family-plan page's controller on it, rows already stored.
+struct Page {
+    explicit Page(const QString& profile, const QList<QStringList>& rows = {})
+        : frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
+                                            platform.applicationFolder().toStdString()}) {
+        if (!rows.isEmpty())
+            insertRows(profile, rows);
+        list = std::make_unique<FamilyRecordController>();
+        list->setFrame(&frame);
+        list->setProfileName(profile);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->detail(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list->created();
+        list->activated();
+    }
+    // Stores rows straight into the page's table, before the page opens it.
+    void insertRows(const QString& profile, const QList<QStringList>& rows) {
+        (void)store::Connection::openOrSeed(frame.storeFiles());
+        const auto profileTable = ListProfile::forScreen(profile)->table.toStdString();
+        SQLite::Database db(userDatabase().toStdString(), SQLite::OPEN_READWRITE);
+        for (const QStringList& row : rows) {
+            std::string values;
+            for (const QString& value : row)
+                values += (values.empty() ? "'" : ",'") + value.toStdString() + "'";
+            db.exec("INSERT INTO " + profileTable + " VALUES (" + values + ")");
+        }
+    }
+    [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
+    [[nodiscard]] int rows() const { return list->model()->rowCount(); }
+    [[nodiscard]] QString value(int row, const QString& column) const {
+        return list->model()->value(row, column);
+    }
+    [[nodiscard]] DetailPane& detail() const { return *list->detail(); }
+    // Types into the page's fields in order (g, d, d0, d1) and saves.
+    void save(const QStringList& typed) {
+        const char* fields[] = {"g", "d", "d0", "d1"};
+        for (int i = 0; i < typed.size(); ++i)
+            list->setProperty(fields[i], typed.at(i));
+        list->saveEdit_clickHandler();
+    }
+
+    FakePlatform platform;
+    OvriMobile frame;
+    std::unique_ptr<FamilyRecordController> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+const QStringList kMember = {"Ada", "1990-01-02", "123-45-6789", "Asthma; inhaler in the bag"};
+} // namespace
+
+class FamilyPlanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void paneLogoAndState_data();
+    void paneLogoAndState();
+    void detailSlotsPerPage_data();
+    void detailSlotsPerPage();
+    void privacyNotice_data();
+    void privacyNotice();
+    void emptyListOpensTheEditor_data();
+    void emptyListOpensTheEditor();
+    void editTapsLoadAndFocus();
+    void phoneForms_data();
+    void phoneForms();
+    void dialFromTheDetailPane();
+    void meetingPlacesSortTheirTypeByCase();
+    void localNumbersShippedRows();
+    void fromTheHomeTileToASavedRow_data();
+    void fromTheHomeTileToASavedRow();
+};
+
+// The summary of the pane, the logo, the call icon and the state, one event per row.
+void FamilyPlanTest::paneLogoAndState_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("showsRow");
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<bool>("call");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("created, rows found") << "created" << false << true << false << "viewState";
+    QTest::newRow("tap on a row") << "tap row" << true << false << true << "viewState";
+    QTest::newRow("tap beside the rows") << "tap beside" << false << true << false << "viewState";
+    QTest::newRow("Edit List") << "edit list" << true << false << false << "editState";
+    QTest::newRow("Done") << "done" << false << true << false << "viewState";
+    QTest::newRow("Reset List, empty seed table")
+        << "reset" << false << false << false << "editState";
+    QTest::newRow("call launched") << "call" << true << false << true << "linkJump";
+}
+
+void FamilyPlanTest::paneLogoAndState() {
+    QFETCH(QString, event);
+    QFETCH(bool, showsRow);
+    QFETCH(bool, logo);
+    QFETCH(bool, call);
+    QFETCH(QString, state);
+    Page page("familyPlanMeetingPlaces", {{"Home", "Front porch", "(555) 123-4567"}});
+    if (event == "tap row" || event == "edit list" || event == "call") {
+        page.list->rowTapped(0);
+        // The same row again shows it again: nothing stays selected.
+        QCOMPARE(page.list->selectedIndex(), -1);
+    }
+    if (event == "tap beside") {
+        page.list->rowTapped(0);
+        page.list->rowTapped(-1);
+    }
+    if (event == "edit list")
+        page.list->editContent_changeStatesClick();
+    if (event == "done") {
+        page.list->rowTapped(0);
+        page.list->editContent_changeStatesClick();
+        page.list->cancelDone_clickHandler();
+    }
+    if (event == "reset") {
+        page.list->rowTapped(0);
+        page.list->runMenuItem(0);
+        page.list->popups()->confirmClosed(true);
+        QCOMPARE(page.rows(), 0);
+    }
+    if (event == "call")
+        page.list->makeCall_clickHandler();
+    QCOMPARE(page.detail().showingRow(), showsRow);
+    QCOMPARE(page.detail().logoVisible(), logo);
+    QCOMPARE(page.detail().callVisible(), call);
+    QCOMPARE(page.list->state(), state);
+}
+
+void FamilyPlanTest::detailSlotsPerPage_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QStringList>("slotTexts"); // nameLabelIn, numberLabelIn, ...0, ...1
+    QTest::newRow("members") << "familyPlanMemberInfo" << kMember << kMember;
+    QTest::newRow("insurance")
+        << "familyPlanInsurancePolicies" << QStringList{"Home", "HO-1", "Agent Lee"}
+        << QStringList{"Home", "HO-1", "Agent Lee", "Family Insurance Policies"};
+    QTest::newRow("meeting places")
+        << "familyPlanMeetingPlaces" << QStringList{"Park", "By the gate", ""}
+        << QStringList{"Park", "By the gate", "", "Family Meeting Places"};
+    QTest::newRow("locations") << "familyPlanFamilyLocations"
+                               << QStringList{"School", "1 Oak St", "555-1234", "Gym, then bus"}
+                               << QStringList{"School", "1 Oak St", "555-1234", "Gym, then bus"};
+    QTest::newRow("utilities") << "familyPlanUtilities" << QStringList{"Gas", "Valve at meter"}
+                               << QStringList{"Gas", "Valve at meter", "", "Utilities"};
+}
+
+void FamilyPlanTest::detailSlotsPerPage() {
+    QFETCH(QString, profile);
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, slotTexts);
+    Page page(profile, {row});
+    page.list->popups()->ackClosed();
+    page.list->rowTapped(0);
+    const QStringList names = {"nameLabelIn", "numberLabelIn", "numberLabelIn0", "numberLabelIn1"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(page.detail().text(names.at(i)), slotTexts.at(i));
+    // A fixed heading shows only with a row.
+    page.list->rowTapped(-1);
+    for (const QString& name : names)
+        QVERIFY(page.detail().text(name).isEmpty());
+}
+
+void FamilyPlanTest::privacyNotice_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("members") << "familyPlanMemberInfo" << true;
+    QTest::newRow("insurance") << "familyPlanInsurancePolicies" << true;
+    QTest::newRow("meeting places") << "familyPlanMeetingPlaces" << false;
+    QTest::newRow("utilities") << "familyPlanUtilities" << false;
+}
+
+void FamilyPlanTest::privacyNotice() {
+    QFETCH(QString, profile);
+    QFETCH(bool, asks);
+    // Asked on every opening: a second page instance asks again.
+    for (int opening = 0; opening < 2; ++opening) {
+        const int columns = profile == QLatin1String("familyPlanMemberInfo")  ? 4
+                            : profile == QLatin1String("familyPlanUtilities") ? 2
+                                                                              : 3;
+        Page page(profile, {QStringList{"A", "B", "C", "D"}.mid(0, columns)});
+        PopupHost* popups = page.list->popups();
+        QCOMPARE(popups->ackOpen(), asks);
+        QCOMPARE(page.list->titleBarVisible(), !asks);
+        if (!asks)
+            continue;
+        QCOMPARE(popups->ackText(), kPrivacy);
+        // The menu key does nothing while it is open; a tap outside leaves it open.
+        page.list->keyDown(ScreenController::Key::Menu);
+        QVERIFY(!page.frame.optionsMenuOpen());
+        popups->alertPopUp_offClickHandler();
+        QVERIFY(popups->ackOpen());
+        // Another popup opening and closing meanwhile keeps the title bar hidden and the backdrop.
+        page.list->showHelp();
+        popups->helpClosed();
+        QVERIFY(!page.list->titleBarVisible());
+        QVERIFY(popups->modalBackVisible());
+        popups->ackClosed();
+        QVERIFY(page.list->titleBarVisible());
+        QVERIFY(!popups->modalBackVisible());
+        page.list->keyDown(ScreenController::Key::Menu);
+        QVERIFY(page.frame.optionsMenuOpen());
+    }
+}
+
+void FamilyPlanTest::emptyListOpensTheEditor_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("opensEditor");
+    QTest::newRow("members") << "familyPlanMemberInfo" << true;
+    QTest::newRow("locations") << "familyPlanFamilyLocations" << true;
+    QTest::newRow("utilities") << "familyPlanUtilities" << true;
+    // Emergency Numbers follows Key Numbers: no such rule, and it ships rows anyway.
+    QTest::newRow("local numbers") << "familyPlanLocalNumbers" << false;
+}
+
+void FamilyPlanTest::emptyListOpensTheEditor() {
+    QFETCH(QString, profile);
+    QFETCH(bool, opensEditor);
+    auto page = std::make_unique<Page>(profile);
+    if (!opensEditor) {
+        QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+        return;
+    }
+    QCOMPARE(page->rows(), 0);
+    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    QVERIFY(!page->detail().logoVisible());
+    // The back key asks although nothing was typed; committing leaves.
+    page->frame.slideView(QStringLiteral("infoPage"));
+    page->list->keyDown(ScreenController::Key::Back);
+    QCOMPARE(page->list->popups()->confirmText(),
+             QStringLiteral("Data has not been saved. Leave Without Saving?"));
+    // An entry of empty texts is stored and stands first; deleting it keeps the editor open.
+    page->list->popups()->confirmClosed(false);
+    page->list->saveEdit_clickHandler();
+    QCOMPARE(page->rows(), 1);
+    QCOMPARE(page->value(0, page->list->model()->roleNames().value(Qt::UserRole)), QString());
+    page->list->rowTapped(0);
+    page->list->deleteButton_clickHandler();
+    page->list->popups()->confirmClosed(true);
+    QCOMPARE(page->rows(), 0);
+    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    // Done then shows the empty list with the logo, and stays there until the next reload.
+    page->list->cancelDone_clickHandler();
+    QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+    QVERIFY(page->detail().logoVisible());
+}
+
+void FamilyPlanTest::editTapsLoadAndFocus() {
+    Page page("familyPlanMemberInfo", {kMember});
+    page.list->popups()->ackClosed();
+    page.list->editContent_changeStatesClick();
+    QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
+    page.list->rowTapped(0);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first().first().toString(), QStringLiteral("g"));
+    QCOMPARE((QStringList{page.list->g(), page.list->d(), page.list->d0(), page.list->d1()}),
+             kMember);
+    QVERIFY(!page.list->listEnabled());
+    QVERIFY(page.list->deleteEnabled());
+    // Save asks before overwriting; the update moves nothing else.
+    page.list->setD1(QStringLiteral("No allergies"));
+    page.list->saveEdit_clickHandler();
+    QCOMPARE(page.list->popups()->confirmText(),
+             QStringLiteral("This will overwrite the selected entry."));
+    page.list->popups()->confirmClosed(true);
+    QCOMPARE(page.value(0, "medinfo"), QStringLiteral("No allergies"));
+    QVERIFY(!page.list->deleteEnabled());
+    // A tap beside the rows in the editor only disables Delete.
+    page.list->rowTapped(0);
+    page.list->cancelClick();
+    page.list->rowTapped(-1);
+    QVERIFY(!page.list->deleteEnabled());
+    QVERIFY(page.list->g().isEmpty());
+}
+
+void FamilyPlanTest::phoneForms_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty with refused: nothing stored
+    QTest::addColumn<bool>("refused");
+    const QString meeting = QStringLiteral("familyPlanMeetingPlaces");
+    const QString locations = QStringLiteral("familyPlanFamilyLocations");
+    const QString local = QStringLiteral("familyPlanLocalNumbers");
+    QTest::newRow("meeting, seven digits") << meeting << "555 12-34" << "555-1234" << false;
+    QTest::newRow("meeting, ten digits") << meeting << "555.123.4567" << "(555) 123-4567" << false;
+    QTest::newRow("meeting, letters only") << meeting << "none" << "" << false;
+    QTest::newRow("meeting, country code") << meeting << "+1 555 123 4567" << "" << true;
+    QTest::newRow("locations, empty") << locations << "" << "" << false;
+    QTest::newRow("locations, eight digits") << locations << "5551234-9" << "" << true;
+    QTest::newRow("local, three digits") << local << "911" << "911" << false;
+    QTest::newRow("local, empty") << local << "" << "" << true;
+    QTest::newRow("local, seven digits") << local << "5550100" << "555-0100" << false;
+}
+
+void FamilyPlanTest::phoneForms() {
+    QFETCH(QString, profile);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, refused);
+    Page page(profile);
+    page.list->editContent_changeStatesClick();
+    const int before = page.rows();
+    const bool local = profile == QLatin1String("familyPlanLocalNumbers");
+    if (local)
+        page.save({"Kind", typed});
+    else
+        page.save({"Kind", "Where", typed});
+    QCOMPARE(page.list->popups()->helpOpen(), refused);
+    if (refused) {
+        QCOMPARE(page.list->popups()->helpText(), kInvalid);
+        QCOMPARE(page.rows(), before);
+        // Every field keeps what was typed.
+        QCOMPARE(local ? page.list->d() : page.list->d0(), typed);
+        QCOMPARE(page.list->g(), QStringLiteral("Kind"));
+        return;
+    }
+    QCOMPARE(page.rows(), before + 1);
+    const QString column = local ? "emergencyphone" : "locationphone";
+    const QString kindColumn = local ? "emergencytype"
+                               : profile == QLatin1String("familyPlanMeetingPlaces") ? "locationtype"
+                                                                                      : "locationname";
+    for (int i = 0; i < page.rows(); ++i)
+        if (page.value(i, kindColumn) == QLatin1String("Kind"))
+            QCOMPARE(page.value(i, column), stored);
+}
+
+void FamilyPlanTest::dialFromTheDetailPane() {
+    Page page("familyPlanFamilyLocations",
+              {{"School", "1 Oak St", "(555) 123-4567", "Gym"}, {"Work", "2 Elm St", "", "Lobby"}});
+    page.list->rowTapped(1);
+    QVERIFY(!page.detail().callVisible());
+    page.list->makeCall_clickHandler();
+    QVERIFY(page.platform.openedUrls.isEmpty());
+    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    page.list->rowTapped(0);
+    QVERIFY(page.detail().callVisible());
+    page.list->makeCall_clickHandler();
+    QCOMPARE(page.platform.openedUrls, (QList<QUrl>{QUrl("tel:(555) 123-4567")}));
+    QCOMPARE(page.list->state(), QStringLiteral("linkJump"));
+    // Back from the call: the same place still shown.
+    page.platform.returnToForeground();
+    page.list->returnView();
+    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.detail().text("nameLabelIn"), QStringLiteral("School"));
+}
+
+void FamilyPlanTest::meetingPlacesSortTheirTypeByCase() {
+    Page page("familyPlanMeetingPlaces",
+              {{"home", "b", ""}, {"Work", "z", ""}, {"home", "A", ""}, {"Home", "c", ""}});
+    QStringList order;
+    for (int i = 0; i < page.rows(); ++i)
+        order.append(page.value(i, "locationtype") + "/" + page.value(i, "locationdescription"));
+    QCOMPARE(order, (QStringList{"Home/c", "Work/z", "home/A", "home/b"}));
+}
+
+void FamilyPlanTest::localNumbersShippedRows() {
+    Page page("familyPlanLocalNumbers");
+    int shipped = -1;
+    for (int i = 0; i < page.rows(); ++i)
+        if (page.value(i, "originalItem") == kFavoritePhone)
+            shipped = i;
+    QVERIFY2(shipped >= 0, "the seed ships local numbers");
+    const int count = page.rows();
+    page.list->editContent_changeStatesClick();
+    QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
+    page.list->rowTapped(shipped);
+    // Loaded with the focus in the phone field, and never deletable.
+    QCOMPARE(loaded.first().first().toString(), QStringLiteral("d"));
+    QVERIFY(!page.list->deleteEnabled());
+    QVERIFY(!page.list->listEnabled());
+    page.list->setG(QStringLiteral("Town emergency line"));
+    page.list->setD(QStringLiteral("311"));
+    page.list->saveEdit_clickHandler();
+    QCOMPARE(page.list->popups()->confirmText(),
+             QStringLiteral("This will overwrite the selected entry."));
+    page.list->popups()->confirmClosed(true);
+    QCOMPARE(page.rows(), count);
+    int changed = -1;
+    for (int i = 0; i < page.rows(); ++i)
+        if (page.value(i, "emergencytype") == QLatin1String("Town emergency line"))
+            changed = i;
+    QVERIFY(changed >= 0);
+    QCOMPARE(page.value(changed, "emergencyphone"), QStringLiteral("311"));
+    QCOMPARE(page.value(changed, "originalItem"), kFavoritePhone);
+    // Reset brings the shipped rows back as they ship.
+    page.list->runMenuItem(0);
+    page.list->popups()->confirmClosed(true);
+    for (int i = 0; i < page.rows(); ++i)
+        QVERIFY(page.value(i, "emergencytype") != QLatin1String("Town emergency line"));
+    // A shipped row loaded, both fields emptied: Cancel or Done ends editing.
+    page.list->rowTapped(shipped);
+    page.list->setG({});
+    page.list->setD({});
+    page.list->cancelDone_clickHandler();
+    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+}
+
+void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("dialled"); // empty: the page does not dial
+    QTest::newRow("meeting places") << "btn1" << "familyPlanMeetingPlaces"
+                                    << QStringList{"Park", "By the gate", "5551234"}
+                                    << "tel:555-1234";
+    QTest::newRow("members") << "btn2" << "familyPlanMemberInfo" << kMember << "";
+    QTest::newRow("emergency numbers") << "btn3" << "familyPlanLocalNumbers"
+                                       << QStringList{"Aunt Jo", "5550123"} << "tel:555-0123";
+    QTest::newRow("locations") << "btn4" << "familyPlanFamilyLocations"
+                               << QStringList{"School", "1 Oak St", "5551239876", "Gym"}
+                               << "tel:(555) 123-9876";
+    QTest::newRow("insurance") << "btn5" << "familyPlanInsurancePolicies"
+                               << QStringList{"Car", "C-77", "Roadside help"} << "";
+    QTest::newRow("utilities") << "btn6" << "familyPlanUtilities"
+                               << QStringList{"Water", "Main valve in the basement"} << "";
+}
+
+void FamilyPlanTest::fromTheHomeTileToASavedRow() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, dialled);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(app.tap("btn5"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    QVERIFY(app.tap(button));
+    QVERIFY(app.waitForScreen(screen));
+    if (app.popups()->ackOpen()) {
+        QVERIFY(!app.item("titleBar"));
+        QVERIFY(app.tap("ackCloseButton"));
+        QTRY_VERIFY(app.item("titleBar"));
+    }
+    auto* page = qobject_cast<RecordListController*>(app.controller());
+    if (page->state() != QLatin1String("editState")) {
+        QVERIFY(app.tap("optionButton"));
+        QTRY_VERIFY(app.item("editListItem"));
+        QVERIFY(app.tap("editListItem"));
+    }
+    // Typed into the fields as a person types, then saved and done.
+    const QStringList fields = {"g", "d", "d0", "d1"};
+    for (int i = 0; i < typed.size(); ++i) {
+        QVERIFY(app.tap(fields.at(i)));
+        for (const QChar character : typed.at(i))
+            QTest::keyClick(app.window(), character.toLatin1());
+    }
+    QVERIFY(app.tap("saveButton"));
+    QTRY_VERIFY(page->g().isEmpty());
+    QVERIFY(app.tap("cancelDoneButton"));
+    QTRY_COMPARE(page->state(), QStringLiteral("viewState"));
+    int row = -1;
+    for (int i = 0; i < page->model()->rowCount(); ++i)
+        if (page->model()->data(page->model()->index(i), Qt::UserRole).toString() == typed.first())
+            row = i;
+    QVERIFY(row >= 0);
+    page->rowTapped(row);
+    if (auto* family = qobject_cast<FamilyRecordController*>(page)) {
+        QCOMPARE(family->detail()->text("nameLabelIn"), typed.first());
+        if (!dialled.isEmpty())
+            QVERIFY(app.tap("makeCall"));
+        // A tap on the list below its last row empties the pane and brings the logo back.
+        app.settle();
+        QQuickItem* list = app.item("l");
+        QVERIFY(list);
+        app.tapAt(list->mapToScene({list->width() / 2, list->height() - 8}).toPoint());
+        QTRY_VERIFY(!family->detail()->showingRow());
+        QVERIFY(family->detail()->logoVisible());
+    }
+    if (dialled.isEmpty())
+        QVERIFY(platform.openedUrls.isEmpty());
+    else
+        QCOMPARE(platform.openedUrls, (QList<QUrl>{QUrl(dialled)}));
+    // The back button returns to the hub.
+    QVERIFY(app.tap("backButton"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+}
+
+QTEST_MAIN(FamilyPlanTest)
+#include "tst_familyPlan.moc"
