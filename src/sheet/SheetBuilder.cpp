@@ -62,7 +62,7 @@ constexpr std::size_t kShownDigits = 4;
         const MeetingPlace& place = plan.meetingPlaces[i];
         card.front.lines.push_back({place.locationtype, place.locationphone});
         if (!place.locationdescription.empty()) {
-            card.front.lines.push_back({place.locationdescription, {}});
+            card.front.lines.push_back({place.locationdescription, {}, true});
         }
     }
     card.back.heading = labels.keyNumbers;

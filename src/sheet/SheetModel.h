@@ -21,10 +21,12 @@ struct SheetSection {
     std::vector<SheetTable> tables;
 };
 
-// One line of the wallet card: a label and a phone number, either may be empty.
+// One line of the wallet card: a label and a phone number, either may be empty; a detail line
+// belongs to the line above it.
 struct CardLine {
     std::string label;
     std::string phone;
+    bool detail = false;
 };
 
 // One face of the wallet card: a heading, lines under it, and a closing line.

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +20,7 @@ class Platform;
 class PlanSheetExporter : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("ovriMobile.h")
     Q_PROPERTY(OvriMobile* frame READ frame WRITE setFrame NOTIFY frameChanged)
 
 public:
@@ -53,7 +53,7 @@ signals:
 private:
     [[nodiscard]] QString finish(const QString& message);
 
-    QPointer<OvriMobile> m_frame;
+    OvriMobile* m_frame = nullptr; // the application's frame outlives every screen
     Platform* m_platform = nullptr;
     store::StoreFiles m_files;
     std::function<QDate()> m_today;

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 
 namespace {
@@ -32,6 +33,12 @@ constexpr double kFooterPt = 9.0;
 
 [[nodiscard]] double px(double millimetres) {
     return millimetres * kResolution / 25.4;
+}
+
+// The text layout takes its margins, paddings and borders in pixels at 96 dpi and scales them
+// to the paint device itself.
+[[nodiscard]] double layoutPx(double millimetres) {
+    return millimetres * 96.0 / 25.4;
 }
 
 [[nodiscard]] QString text(const std::string& value) {
@@ -56,31 +63,39 @@ constexpr double kFooterPt = 9.0;
 
 [[nodiscard]] QTextBlockFormat blockFormat(double topMm, double bottomMm) {
     QTextBlockFormat format;
-    format.setTopMargin(px(topMm));
-    format.setBottomMargin(px(bottomMm));
+    format.setTopMargin(layoutPx(topMm));
+    format.setBottomMargin(layoutPx(bottomMm));
     return format;
 }
 
+// A bordered table whose caption, if any, is its first row, so that the two never part at a
+// page break; caption and column headers repeat on every page the table runs onto.
 void insertTable(QTextCursor& cursor, const sheet::SheetTable& table) {
     const int columns = static_cast<int>(table.headers.size());
+    const int top = table.caption.empty() ? 0 : 1;
     QTextTableFormat format;
-    format.setBorder(px(kLineMm));
+    format.setBorder(layoutPx(kLineMm));
     format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(px(1.2));
+    format.setCellPadding(layoutPx(1.2));
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setHeaderRowCount(1); // repeated on every page the table runs onto
-    format.setTopMargin(px(1));
-    format.setBottomMargin(px(2));
+    format.setHeaderRowCount(top + 1);
+    format.setTopMargin(layoutPx(1));
+    format.setBottomMargin(layoutPx(2));
     QTextTable* grid =
-        cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
+        cursor.insertTable(static_cast<int>(table.rows.size()) + top + 1, columns, format);
 
+    if (top > 0) {
+        grid->mergeCells(0, 0, 1, columns);
+        grid->cellAt(0, 0).firstCursorPosition().insertText(
+            text(table.caption), charFormat(font(kCaptionPt, QFont::Bold)));
+    }
     const QTextCharFormat header = charFormat(font(kBodyPt, QFont::Bold));
     const QTextCharFormat body = charFormat(font(kBodyPt));
     for (int c = 0; c < columns; ++c) {
-        QTextTableCell cell = grid->cellAt(0, c);
+        QTextTableCell cell = grid->cellAt(top, c);
         QTextCharFormat shaded = cell.format();
         shaded.setBackground(QColor(0xe8, 0xe8, 0xe8)); // light enough for any printer
         cell.setFormat(shaded);
@@ -90,8 +105,9 @@ void insertTable(QTextCursor& cursor, const sheet::SheetTable& table) {
         for (int c = 0; c < columns; ++c) {
             const std::string& value =
                 static_cast<std::size_t>(c) < table.rows[r].size() ? table.rows[r][c] : "";
-            grid->cellAt(static_cast<int>(r) + 1, c).firstCursorPosition().insertText(text(value),
-                                                                                       body);
+            grid->cellAt(static_cast<int>(r) + top + 1, c)
+                .firstCursorPosition()
+                .insertText(text(value), body);
         }
     }
     cursor.movePosition(QTextCursor::End);
@@ -99,7 +115,13 @@ void insertTable(QTextCursor& cursor, const sheet::SheetTable& table) {
 
 // The sections as one flowing document; the layout breaks it into pages.
 void fillDocument(QTextDocument& document, const sheet::Sheet& sheet) {
-    document.setDocumentMargin(0);
+    // A margin above and below every page's content, so that a table broken across pages
+    // closes its last row before the break instead of running into it.
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    root.setTopMargin(layoutPx(2));
+    root.setBottomMargin(layoutPx(2));
+    document.rootFrame()->setFrameFormat(root);
     document.setDefaultFont(font(kBodyPt));
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // long numbers too
@@ -120,12 +142,12 @@ void fillDocument(QTextDocument& document, const sheet::Sheet& sheet) {
         cursor.insertBlock(heading, headingText);
         cursor.insertText(text(section.heading));
         for (const sheet::SheetTable& table : section.tables) {
-            if (!table.caption.empty()) {
-                cursor.insertBlock(blockFormat(2, 0.5),
-                                   charFormat(font(kCaptionPt, QFont::Bold)));
-                cursor.insertText(text(table.caption));
-            }
             if (table.rows.empty()) {
+                if (!table.caption.empty()) {
+                    cursor.insertBlock(blockFormat(2, 0.5),
+                                       charFormat(font(kCaptionPt, QFont::Bold)));
+                    cursor.insertText(text(table.caption));
+                }
                 cursor.insertBlock(blockFormat(1, 1),
                                    charFormat(font(kBodyPt, QFont::Normal, true)));
                 cursor.insertText(text(table.emptyNote));
@@ -177,13 +199,14 @@ void drawFace(QPainter& painter, const sheet::CardFace& face, const QRectF& area
     }
     for (int i = 0; i < shown; ++i) {
         const sheet::CardLine& entry = face.lines[static_cast<std::size_t>(i)];
-        const QRectF row(inner.left(), top + i * line, inner.width(), line);
+        const double indent = entry.detail ? px(3) : 0;
+        const QRectF row(inner.left() + indent, top + i * line, inner.width() - indent, line);
         const QString phone = text(entry.phone);
         const double phoneWidth = phone.isEmpty() ? 0 : metrics.horizontalAdvance(phone) + px(2);
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, phone);
         painter.drawText(row.adjusted(0, 0, -phoneWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(text(entry.label), Qt::ElideRight,
                                             row.width() - phoneWidth));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, phone);
     }
     if (shown < count) {
         painter.drawText(QRectF(inner.left(), top + shown * line, inner.width(), line),
