@@ -4,10 +4,12 @@
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 
+#include "platform/QtPlatform.h"
 #include "store/StoreFiles.h"
 #include "views/familyPlan/PlanSheetExporter.h"
 #include "views/familyPlan/PlanSheetPdf.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -132,6 +134,16 @@ void fillUp(const QString& folder) {
 }
 
 } // namespace
+
+// Receives what QDesktopServices would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
 
 class PlanSheetTest : public QObject {
     Q_OBJECT
@@ -325,6 +337,35 @@ private slots:
                                 "again."));
         QVERIFY(!QFile::exists(broken.target()));
         QVERIFY(broken.platform.sharedFiles.isEmpty());
+    }
+
+    void aCardFaceThatCannotHoldEveryNumberCountsTheRest() {
+        Setup s;
+        {
+            SQLite::Database db(s.files.userDatabase().string(), SQLite::OPEN_READWRITE);
+            std::vector<planfixture::Row> neighbours;
+            for (int i = 1; i <= 14; ++i)
+                neighbours.push_back({"Neighbour " + std::to_string(100 + i), "555-0100",
+                                      "assets//images/phone.png"});
+            planfixture::insertRows(db, "keynum", neighbours);
+        }
+        s.exporter->sharePlan();
+        const QString card = pdfText(s.target(), pageCount(s.target()));
+        const int shown = static_cast<int>(card.count(QStringLiteral("Neighbour1")));
+        QVERIFY2(shown >= 3, qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral("+%1moreontheplan").arg(16 - 2 - shown)),
+                 qPrintable(card));
+        QVERIFY(card.contains(QStringLiteral("Inanemergencycall911")));
+    }
+
+    void theDesktopOpensTheFileInTheSystemViewer() {
+        QtPlatform platform(QStringLiteral(OVRI_APP_DIR));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const QString path = QStringLiteral("/tmp/Family Emergency Plan 2026-03-14.pdf");
+        QVERIFY(platform.shareFile(path));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     }
 
     void theWalletCardPrintsAtCardSize() {

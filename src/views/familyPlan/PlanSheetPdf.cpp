@@ -256,9 +256,11 @@ bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevic
     const QRectF page(0, 0, writer.width(), writer.height());
     const QRectF body(0, 0, page.width(), page.height() - px(kFooterMm));
 
+    // Filled before its layout exists: a layout present during the filling would lay every
+    // table out again for each cell inserted.
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(&writer);
     fillDocument(document, sheet);
+    document.documentLayout()->setPaintDevice(&writer);
     document.setPageSize(body.size());
     const int pages = document.pageCount();
     const int count = pages + 1;
