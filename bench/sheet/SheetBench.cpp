@@ -38,7 +38,8 @@ struct BenchDevice {
 void BM_SaveUserDatabase(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
     const fs::path target =
-        fs::path(QFile::encodeName(device.platform.documentsFolder()).toStdString()) / "kelvoApp.db";
+        fs::path(QFile::encodeName(device.platform.documentsFolder()).toStdString()) /
+        "kelvoApp.db";
     for (auto _ : state) {
         store::exportUserDatabase(device.files, target);
     }

@@ -1,11 +1,11 @@
 #include "platform/AndroidShare.h"
 
 #include <QCoreApplication>
-#include <QtCore/qcoreapplication_platform.h>
 #include <QFileInfo>
 #include <QJniEnvironment>
 #include <QJniObject>
 #include <QMimeDatabase>
+#include <QtCore/qcoreapplication_platform.h>
 
 namespace {
 // Intent flags, as android.content.Intent defines them.
@@ -37,18 +37,17 @@ bool shareOnAndroid(const QString& path) {
 
     QJniObject send("android/content/Intent", "(Ljava/lang/String;)V",
                     javaString(QStringLiteral("android.intent.action.SEND")).object<jstring>());
-    send.callObjectMethod("setType", "(Ljava/lang/String;)Landroid/content/Intent;",
-                          javaString(QMimeDatabase().mimeTypeForFile(path).name())
-                              .object<jstring>());
+    send.callObjectMethod(
+        "setType", "(Ljava/lang/String;)Landroid/content/Intent;",
+        javaString(QMimeDatabase().mimeTypeForFile(path).name()).object<jstring>());
     send.callObjectMethod(
         "putExtra", "(Ljava/lang/String;Landroid/os/Parcelable;)Landroid/content/Intent;",
-        javaString(QStringLiteral("android.intent.extra.STREAM")).object<jstring>(),
-        uri.object());
+        javaString(QStringLiteral("android.intent.extra.STREAM")).object<jstring>(), uri.object());
     send.callObjectMethod("addFlags", "(I)Landroid/content/Intent;", kGrantReadUriPermission);
     QJniObject chooser = QJniObject::callStaticObjectMethod(
         "android/content/Intent", "createChooser",
-        "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
-        send.object(), javaString(QFileInfo(path).fileName()).object<jstring>());
+        "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;", send.object(),
+        javaString(QFileInfo(path).fileName()).object<jstring>());
     chooser.callObjectMethod("addFlags", "(I)Landroid/content/Intent;", kNewTask);
     context.callMethod<void>("startActivity", "(Landroid/content/Intent;)V", chooser.object());
     return !environment.checkAndClearExceptions();

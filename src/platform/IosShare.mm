@@ -24,8 +24,8 @@ bool shareOnIos(const QString& path) {
                                           applicationActivities:nil];
     // On an iPad the sheet is a popover and needs an anchor: the middle of the window.
     sheet.popoverPresentationController.sourceView = presenter.view;
-    sheet.popoverPresentationController.sourceRect =
-        CGRectMake(CGRectGetMidX(presenter.view.bounds), CGRectGetMidY(presenter.view.bounds), 0, 0);
+    sheet.popoverPresentationController.sourceRect = CGRectMake(
+        CGRectGetMidX(presenter.view.bounds), CGRectGetMidY(presenter.view.bounds), 0, 0);
     [presenter presentViewController:sheet animated:YES completion:nil];
     return true;
 }

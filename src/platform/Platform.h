@@ -7,8 +7,8 @@
 class QUrl;
 
 // The device, behind one interface: folders, runtime version text, density, links, the hand-over
-// of a finished file, exit and the return to the foreground. Screens never talk to the system directly, so tests can stand
-// in for any device.
+// of a finished file, exit and the return to the foreground. Screens never talk to the system
+// directly, so tests can stand in for any device.
 class Platform : public QObject {
     Q_OBJECT
 public:

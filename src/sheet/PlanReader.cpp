@@ -113,8 +113,8 @@ PlanRows readPlan(const std::filesystem::path& userDatabase) {
                 {r["name"], r["phone"], isFamilyKeyNumber(r["originalItem"])});
         });
         forEachRow(database, "fplocations", [&](const RowValues& r) {
-            plan.locations.push_back({r["locationname"], r["locationaddress"],
-                                      r["locationphone"], r["locationevacuation"]});
+            plan.locations.push_back({r["locationname"], r["locationaddress"], r["locationphone"],
+                                      r["locationevacuation"]});
         });
         forEachRow(database, "fpinsurancepolicies", [&](const RowValues& r) {
             plan.policies.push_back({r["insurancetype"], r["policynumber"], r["additionalinfo"]});

@@ -128,8 +128,8 @@ Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLa
     for (const KeyNumber& n : plan.keyNumbers) {
         (n.familyOwn ? own : shipped).rows.push_back({n.name, n.phone});
     }
-    SheetTable locations = table(
-        {labels.name, labels.address, labels.phone, labels.evacuation}, labels);
+    SheetTable locations =
+        table({labels.name, labels.address, labels.phone, labels.evacuation}, labels);
     for (const FamilyLocation& l : plan.locations) {
         locations.rows.push_back(
             {l.locationname, l.locationaddress, l.locationphone, l.locationevacuation});

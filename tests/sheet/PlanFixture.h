@@ -100,9 +100,10 @@ inline void fillEveryTable(const std::filesystem::path& file, int rows) {
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
     const std::string count = std::to_string(rows);
     const auto fill = [&](const std::string& table, const std::string& values) {
-        db.exec("DELETE FROM " + table + "; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i "
-                "+ 1 FROM n WHERE i < " + count + ") INSERT INTO " + table + " SELECT " + values +
-                " FROM n;");
+        db.exec("DELETE FROM " + table +
+                "; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i "
+                "+ 1 FROM n WHERE i < " +
+                count + ") INSERT INTO " + table + " SELECT " + values + " FROM n;");
     };
     fill("keynum", "printf('Number %d', i), printf('(555) %03d-%04d', i % 1000, i), "
                    "CASE i % 2 WHEN 0 THEN 'assets//images/phone.png' ELSE "

@@ -151,10 +151,9 @@ TEST_F(SheetTest, LaysOutThePlanInPrintOrderWithEveryEntry) {
     const auto& keys = sectionNamed(s, "Key Numbers").tables;
     ASSERT_EQ(keys.size(), 2U);
     EXPECT_EQ(keys[0].caption, "The family's own");
-    EXPECT_EQ(keys[0].rows,
-              (std::vector<std::vector<std::string>>{
-                  {"Dr. Søren Kierkegaard (paediatrician)", "(555) 321-9876"},
-                  {"Aunt Maëlle", "555-1234"}}));
+    EXPECT_EQ(keys[0].rows, (std::vector<std::vector<std::string>>{
+                                {"Dr. Søren Kierkegaard (paediatrician)", "(555) 321-9876"},
+                                {"Aunt Maëlle", "555-1234"}}));
     EXPECT_EQ(keys[1].rows.size(), 9U);
 
     const auto& kit = sectionNamed(s, "Emergency Supply Kit").tables;
@@ -162,8 +161,7 @@ TEST_F(SheetTest, LaysOutThePlanInPrintOrderWithEveryEntry) {
     // 28 shipped items, two ticked done and one N/A, and three of the family's, one each.
     EXPECT_EQ(kit[0].rows, (std::vector<std::vector<std::string>>{{"3", "26", "2"}}));
     ASSERT_EQ(kit[1].rows.size(), 26U);
-    EXPECT_EQ(kit[1].rows.back(),
-              (std::vector<std::string>{"", "Hörgerät batteries for Opa"}));
+    EXPECT_EQ(kit[1].rows.back(), (std::vector<std::string>{"", "Hörgerät batteries for Opa"}));
 }
 
 TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
@@ -190,12 +188,11 @@ TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
 TEST_F(SheetTest, WalletCardCarriesTwoMeetingPlacesAndTheFamilysNumbers) {
     const sheet::WalletCard card = sheet::buildSheet(sheet::readPlan(fixture()), "today").card;
     EXPECT_EQ(card.front.heading, "Meeting Places");
-    EXPECT_EQ(card.front.lines,
-              (std::vector<sheet::CardLine>{
-                  {"Neighbourhood", "(555) 234-5678"},
-                  {"Front porch of the Müllers' house, 12 Elm Street", "", true},
-                  {"Out of town", ""},
-                  {"Grandma's café, Rue de l'Église 3, Montréal", "", true}}));
+    EXPECT_EQ(card.front.lines, (std::vector<sheet::CardLine>{
+                                    {"Neighbourhood", "(555) 234-5678"},
+                                    {"Front porch of the Müllers' house, 12 Elm Street", "", true},
+                                    {"Out of town", ""},
+                                    {"Grandma's café, Rue de l'Église 3, Montréal", "", true}}));
     EXPECT_EQ(card.front.footer, "In an emergency call 911");
     EXPECT_EQ(card.back.heading, "Key Numbers");
     EXPECT_EQ(card.back.lines, (std::vector<sheet::CardLine>{

@@ -4,6 +4,7 @@
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 
+#include "ovriMobile.h"
 #include "platform/QtPlatform.h"
 #include "store/StoreFiles.h"
 #include "views/familyPlan/PlanSheetExporter.h"
@@ -71,8 +72,7 @@ QString squeezed(const std::string& text) {
 
 int pageCount(const QString& pdf) {
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-            .match(run(OVRI_PDFINFO, {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(OVRI_PDFINFO, {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
@@ -81,10 +81,9 @@ QImage renderPage(const QString& pdf, int page, int dpi, const QString& name) {
     const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     const QString base = folder + QLatin1Char('/') + name;
-    run(OVRI_PDFTOPPM, {QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                        QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                        QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                        base});
+    run(OVRI_PDFTOPPM, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                        QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
 
@@ -185,8 +184,8 @@ private slots:
 
         using planfixture::Row;
         const std::vector<std::vector<Row>> tables{
-            planfixture::kMembers,   planfixture::kMeetingPlaces, planfixture::kLocalNumbers,
-            planfixture::kFamilyKeyNumbers, planfixture::kLocations, planfixture::kPolicies,
+            planfixture::kMembers,          planfixture::kMeetingPlaces, planfixture::kLocalNumbers,
+            planfixture::kFamilyKeyNumbers, planfixture::kLocations,     planfixture::kPolicies,
             planfixture::kUtilities};
         for (const auto& table : tables)
             for (const Row& row : table)
@@ -197,7 +196,8 @@ private slots:
                     QVERIFY2(text.contains(squeezed(value)), value.c_str());
                 }
         // The kit lists what is still to get; checked and N/A items are only counted.
-        QVERIFY(text.contains(QStringLiteral("Hörgerätbatteriesfor" "Opa")));
+        QVERIFY(text.contains(QStringLiteral("Hörgerätbatteriesfor"
+                                             "Opa")));
         QVERIFY(!text.contains(QStringLiteral("Sparecarkey")));
         QVERIFY(!text.contains(QStringLiteral("Snowchains")));
 
@@ -220,10 +220,14 @@ private slots:
         QVERIFY(first.contains(QStringLiteral("FamilyMembers")));
         QVERIFY(first.contains(QStringLiteral("MeetingPlaces")));
         const QString whole = pdfText(s.target());
-        QStringList order{QStringLiteral("FamilyMembers"), QStringLiteral("MeetingPlaces"),
-                          QStringLiteral("LocalEmergencyNumbers"), QStringLiteral("KeyNumbers"),
-                          QStringLiteral("FamilyLocations"), QStringLiteral("InsurancePolicies"),
-                          QStringLiteral("Utilities"), QStringLiteral("EmergencySupplyKit"),
+        QStringList order{QStringLiteral("FamilyMembers"),
+                          QStringLiteral("MeetingPlaces"),
+                          QStringLiteral("LocalEmergencyNumbers"),
+                          QStringLiteral("KeyNumbers"),
+                          QStringLiteral("FamilyLocations"),
+                          QStringLiteral("InsurancePolicies"),
+                          QStringLiteral("Utilities"),
+                          QStringLiteral("EmergencySupplyKit"),
                           QStringLiteral("WalletCard")};
         qsizetype at = 0;
         for (const QString& heading : order) {
@@ -253,6 +257,22 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("PoisonControl(800)222-1222")));
         QVERIFY(text.contains(QStringLiteral("CommunityHelpandReferrals211")));
         QVERIFY(!QFile::exists(QString::fromStdString(s.files.userDatabase().string())));
+    }
+
+    void aScreenGivesTheFrameAndTheSheetIsWrittenForToday() {
+        Setup s;
+        OvriMobile frame(s.platform, s.files);
+        PlanSheetExporter exporter; // as QML makes it, with `frame: OvriMobile`
+        exporter.setFrame(&frame);
+        QSignalSpy finished(&exporter, &PlanSheetExporter::finished);
+        const QString message = exporter.sharePlan();
+        const QString today = exporter.targetPath(QDate::currentDate());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toString(), message);
+        QCOMPARE(s.platform.sharedFiles, QStringList{today});
+        QVERIFY(today.startsWith(s.platform.documentsFolder() +
+                                 QStringLiteral("/Family Emergency Plan ")));
+        QVERIFY(files::read(today).startsWith("%PDF-"));
     }
 
     void theSameDayReplacesTheSheetAndLeavesOtherFilesAlone() {
@@ -286,9 +306,9 @@ private slots:
         Setup s;
         s.exporter->sharePlan();
         const QString info = run(OVRI_PDFINFO, {s.target()});
-        QVERIFY2(info.contains(QStringLiteral("Page size:") + QString(7, QLatin1Char(' ')) +
-                               pageSize),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QStringLiteral("Page size:") + QString(7, QLatin1Char(' ')) + pageSize),
+            qPrintable(info));
     }
 
     void aFailedWriteReportsItAndLeavesNothing_data() {
@@ -317,7 +337,8 @@ private slots:
                      .arg(mountPoint.path()));
         QVERIFY(s.platform.sharedFiles.isEmpty());
         const QStringList left =
-            QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QDir(mountPoint.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(left, full ? QStringList{QStringLiteral("ballast")} : QStringList{});
         ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
     }
@@ -373,7 +394,8 @@ private slots:
         s.exporter->sharePlan();
         const int pages = pageCount(s.target());
         QFile::remove(QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf"));
-        QVERIFY(QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));
+        QVERIFY(
+            QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));
         for (int page = 1; page <= pages; ++page)
             QVERIFY(!renderPage(s.target(), page, 100, QStringLiteral("planSheet-page%1").arg(page))
                          .isNull());

@@ -84,8 +84,7 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
 PlanSheetExporter::PlanSheetExporter(QObject* parent)
     : QObject(parent), m_today([] { return QDate::currentDate(); }) {}
 
-PlanSheetExporter::PlanSheetExporter(Platform& platform, store::StoreFiles files,
-                                     QObject* parent)
+PlanSheetExporter::PlanSheetExporter(Platform& platform, store::StoreFiles files, QObject* parent)
     : QObject(parent), m_platform(&platform), m_files(std::move(files)),
       m_today([] { return QDate::currentDate(); }) {}
 
@@ -133,9 +132,8 @@ QString PlanSheetExporter::sharePlan() {
 
     const QDate today = m_today();
     const QLocale locale;
-    const sheet::Sheet sheet =
-        sheet::buildSheet(plan, utf8(locale.toString(today, QLocale::LongFormat)),
-                          translatedLabels());
+    const sheet::Sheet sheet = sheet::buildSheet(
+        plan, utf8(locale.toString(today, QLocale::LongFormat)), translatedLabels());
     const QString path = targetPath(today);
     const QFileInfo target(path);
     const QString notWritten =

@@ -45,8 +45,7 @@ constexpr double kFooterPt = 9.0;
     return QString::fromStdString(value);
 }
 
-[[nodiscard]] QFont font(double points, QFont::Weight weight = QFont::Normal,
-                         bool italic = false) {
+[[nodiscard]] QFont font(double points, QFont::Weight weight = QFont::Normal, bool italic = false) {
     QFont f(QStringLiteral("Roboto"));
     f.setPointSizeF(points);
     f.setWeight(weight);
@@ -171,8 +170,8 @@ void drawFooter(QPainter& painter, const QRectF& page, const QString& footer, in
 // One face: heading, then label and phone per line, and the footer at the bottom; lines that
 // do not fit are counted in an overflow line.
 void drawFace(QPainter& painter, const sheet::CardFace& face, const QRectF& area) {
-    const QRectF inner = area.adjusted(px(kCardPaddingMm), px(kCardPaddingMm),
-                                       -px(kCardPaddingMm), -px(kCardPaddingMm));
+    const QRectF inner = area.adjusted(px(kCardPaddingMm), px(kCardPaddingMm), -px(kCardPaddingMm),
+                                       -px(kCardPaddingMm));
     const QFont plain = font(kCardPt);
     const QFont bold = font(kCardPt, QFont::Bold);
     const QFontMetricsF metrics(plain, painter.device());
@@ -203,9 +202,9 @@ void drawFace(QPainter& painter, const sheet::CardFace& face, const QRectF& area
         const QRectF row(inner.left() + indent, top + i * line, inner.width() - indent, line);
         const QString phone = text(entry.phone);
         const double phoneWidth = phone.isEmpty() ? 0 : metrics.horizontalAdvance(phone) + px(2);
-        painter.drawText(row.adjusted(0, 0, -phoneWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(text(entry.label), Qt::ElideRight,
-                                            row.width() - phoneWidth));
+        painter.drawText(
+            row.adjusted(0, 0, -phoneWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(text(entry.label), Qt::ElideRight, row.width() - phoneWidth));
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, phone);
     }
     if (shown < count) {

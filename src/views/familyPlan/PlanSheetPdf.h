@@ -20,6 +20,5 @@ public:
 
     // Writes the PDF into `out`, which must be open for writing; false when the writer could
     // not start (the device's own write errors are left to the device).
-    [[nodiscard]] static bool write(const sheet::Sheet& sheet, sheet::Paper paper,
-                                    QIODevice& out);
+    [[nodiscard]] static bool write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevice& out);
 };
