@@ -30,7 +30,7 @@ constexpr std::string_view kUserPhonePicture = "assets//images/phone.png";
            });
 }
 
-// One row's texts by the table spec's column names; a column the file lacks reads as empty.
+// One row's texts by the TableSpec's column names; a column the file lacks reads as empty.
 class RowValues {
 public:
     RowValues(SQLite::Statement& query, const std::vector<std::optional<int>>& indexes,

@@ -235,6 +235,10 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(heading));
             at = found;
         }
+        // A table running onto the next page repeats its caption and column headers there.
+        const QString kitEnd = pdfText(s.target(), pages - 1);
+        QVERIFY(kitEnd.contains(QStringLiteral("Hörgerät")));
+        QVERIFY(kitEnd.startsWith(QStringLiteral("NotcheckedyetItemDescription")));
         // The kit: three checked, 26 not checked, two N/A.
         QVERIFY(whole.contains(QStringLiteral("CheckedNotcheckedN/A3262")));
 

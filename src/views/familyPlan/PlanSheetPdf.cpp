@@ -2,17 +2,20 @@
 
 #include "sheet/SheetModel.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,7 @@ constexpr double kMarginMm = 15.0;
 constexpr double kFooterMm = 8.0;
 constexpr double kCardPaddingMm = 3.0;
 constexpr double kLineMm = 0.3;
+constexpr double kCellPaddingMm = 1.2;
 
 // Body text stays at 10 points or more, so that the printout reads without glasses.
 constexpr double kBodyPt = 10.5;
@@ -31,14 +35,11 @@ constexpr double kCaptionPt = 11.5;
 constexpr double kCardPt = 10.0;
 constexpr double kFooterPt = 9.0;
 
+// Light enough to print on any printer, dark enough to set the column headers apart.
+const QColor kHeaderShade(0xe8, 0xe8, 0xe8);
+
 [[nodiscard]] double px(double millimetres) {
     return millimetres * kResolution / 25.4;
-}
-
-// The text layout takes its margins, paddings and borders in pixels at 96 dpi and scales them
-// to the paint device itself.
-[[nodiscard]] double layoutPx(double millimetres) {
-    return millimetres * 96.0 / 25.4;
 }
 
 [[nodiscard]] QString text(const std::string& value) {
@@ -53,107 +54,269 @@ constexpr double kFooterPt = 9.0;
     return f;
 }
 
-[[nodiscard]] QTextCharFormat charFormat(const QFont& f) {
-    QTextCharFormat format;
-    format.setFont(f);
-    format.setForeground(Qt::black);
-    return format;
+// Text broken into lines of at most `width`, at word boundaries and inside words too long for
+// a line (policy numbers); the same call measures a text and then draws it.
+[[nodiscard]] std::unique_ptr<QTextLayout>
+wrapped(const QString& value, const QFont& f, double width, QPaintDevice* device, double* height) {
+    auto layout = std::make_unique<QTextLayout>(value, f, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    double y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    *height = std::max(y, QFontMetricsF(f, device).height());
+    return layout;
 }
 
-[[nodiscard]] QTextBlockFormat blockFormat(double topMm, double bottomMm) {
-    QTextBlockFormat format;
-    format.setTopMargin(layoutPx(topMm));
-    format.setBottomMargin(layoutPx(bottomMm));
-    return format;
-}
+// What one page shows, in drawing order: shaded cells, then lines, then the texts in reading
+// order (which is the order a text extractor reads them in).
+struct PageContent {
+    struct Text {
+        QPointF at;
+        double width;
+        QString value;
+        QFont font;
+        bool underlined;
+    };
+    std::vector<QRectF> shades;
+    std::vector<QLineF> lines;
+    std::vector<Text> texts;
+};
 
-// A bordered table whose caption, if any, is its first row, so that the two never part at a
-// page break; caption and column headers repeat on every page the table runs onto.
-void insertTable(QTextCursor& cursor, const sheet::SheetTable& table) {
-    const int columns = static_cast<int>(table.headers.size());
-    const int top = table.caption.empty() ? 0 : 1;
-    QTextTableFormat format;
-    format.setBorder(layoutPx(kLineMm));
-    format.setBorderBrush(Qt::black);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(layoutPx(1.2));
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setHeaderRowCount(top + 1);
-    format.setTopMargin(layoutPx(1));
-    format.setBottomMargin(layoutPx(2));
-    QTextTable* grid =
-        cursor.insertTable(static_cast<int>(table.rows.size()) + top + 1, columns, format);
+// One row of a table as laid out: a text per cell (one cell across the table for a caption).
+struct TableRow {
+    std::vector<QString> cells;
+    QFont font;
+    bool shaded = false;
+};
 
-    if (top > 0) {
-        grid->mergeCells(0, 0, 1, columns);
-        grid->cellAt(0, 0).firstCursorPosition().insertText(
-            text(table.caption), charFormat(font(kCaptionPt, QFont::Bold)));
+// Lays the sections out top to bottom over as many pages as they need. Rows of a table never
+// split; a table that runs onto a new page repeats its caption and column headers there, and a
+// heading never stands alone at the foot of a page.
+class SheetFlow {
+public:
+    SheetFlow(QPaintDevice* device, QSizeF body) : m_device(device), m_body(body) {
+        m_pages.emplace_back();
     }
-    const QTextCharFormat header = charFormat(font(kBodyPt, QFont::Bold));
-    const QTextCharFormat body = charFormat(font(kBodyPt));
-    for (int c = 0; c < columns; ++c) {
-        QTextTableCell cell = grid->cellAt(top, c);
-        QTextCharFormat shaded = cell.format();
-        shaded.setBackground(QColor(0xe8, 0xe8, 0xe8)); // light enough for any printer
-        cell.setFormat(shaded);
-        cell.firstCursorPosition().insertText(text(table.headers[c]), header);
+
+    [[nodiscard]] const std::vector<PageContent>& pages() const { return m_pages; }
+
+    void title(const sheet::Sheet& sheet) {
+        place(text(sheet.title), font(kTitlePt, QFont::Bold), px(1));
+        place(text(sheet.dateLine), font(kBodyPt), px(2));
     }
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const std::string& value =
-                static_cast<std::size_t>(c) < table.rows[r].size() ? table.rows[r][c] : "";
-            grid->cellAt(static_cast<int>(r) + top + 1, c)
-                .firstCursorPosition()
-                .insertText(text(value), body);
+
+    void section(const sheet::SheetSection& section) {
+        if (section.startsPage && m_y > 0)
+            newPage();
+        const QFont headingFont = font(kHeadingPt, QFont::Bold);
+        const double heading = px(6) + measure(text(section.heading), headingFont) + px(1.5);
+        const double lead = section.tables.empty() ? 0 : leadHeight(section.tables.front());
+        if (!fits(heading + lead))
+            newPage();
+        if (m_y > 0)
+            m_y += px(6);
+        // A heading by shape (size, weight, rule), never by colour alone.
+        place(text(section.heading), headingFont, px(1.5), true);
+        for (const sheet::SheetTable& table : section.tables)
+            this->table(table);
+    }
+
+private:
+    [[nodiscard]] double measure(const QString& value, const QFont& f, double width = -1) const {
+        double height = 0;
+        (void)wrapped(value, f, width < 0 ? m_body.width() : width, m_device, &height);
+        return height;
+    }
+
+    [[nodiscard]] bool fits(double height) const { return m_y + height <= m_body.height(); }
+
+    void newPage() {
+        m_pages.emplace_back();
+        m_y = 0;
+    }
+
+    // A paragraph across the page at the current position.
+    void place(const QString& value, const QFont& f, double spaceAfter, bool underlined = false) {
+        m_pages.back().texts.push_back({QPointF(0, m_y), m_body.width(), value, f, underlined});
+        m_y += measure(value, f) + spaceAfter;
+    }
+
+    [[nodiscard]] std::vector<double> columnWidths(const sheet::SheetTable& table) const {
+        const double padding = 2 * px(kCellPaddingMm);
+        const QFontMetricsF header(font(kBodyPt, QFont::Bold), m_device);
+        const QFontMetricsF body(font(kBodyPt), m_device);
+        std::vector<double> natural;
+        for (std::size_t c = 0; c < table.headers.size(); ++c) {
+            double widest = header.horizontalAdvance(text(table.headers[c]));
+            for (const auto& row : table.rows)
+                if (c < row.size())
+                    widest = std::max(widest, body.horizontalAdvance(text(row[c])));
+            natural.push_back(widest + padding + px(1));
         }
-    }
-    cursor.movePosition(QTextCursor::End);
-}
-
-// The sections as one flowing document; the layout breaks it into pages.
-void fillDocument(QTextDocument& document, const sheet::Sheet& sheet) {
-    // A margin above and below every page's content, so that a table broken across pages
-    // closes its last row before the break instead of running into it.
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(0);
-    root.setTopMargin(layoutPx(2));
-    root.setBottomMargin(layoutPx(2));
-    document.rootFrame()->setFrameFormat(root);
-    document.setDefaultFont(font(kBodyPt));
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // long numbers too
-    document.setDefaultTextOption(wrapping);
-
-    QTextCursor cursor(&document);
-    cursor.setBlockFormat(blockFormat(0, 1));
-    cursor.insertText(text(sheet.title), charFormat(font(kTitlePt, QFont::Bold)));
-    cursor.insertBlock(blockFormat(0, 2), charFormat(font(kBodyPt)));
-    cursor.insertText(text(sheet.dateLine));
-
-    for (const sheet::SheetSection& section : sheet.sections) {
-        QTextBlockFormat heading = blockFormat(6, 1.5);
-        if (section.startsPage)
-            heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCharFormat headingText = charFormat(font(kHeadingPt, QFont::Bold));
-        headingText.setFontUnderline(true); // a heading by shape, not by colour
-        cursor.insertBlock(heading, headingText);
-        cursor.insertText(text(section.heading));
-        for (const sheet::SheetTable& table : section.tables) {
-            if (table.rows.empty()) {
-                if (!table.caption.empty()) {
-                    cursor.insertBlock(blockFormat(2, 0.5),
-                                       charFormat(font(kCaptionPt, QFont::Bold)));
-                    cursor.insertText(text(table.caption));
+        // Narrow columns keep their natural width; the wide ones share what is left and wrap.
+        std::vector<double> widths(natural.size(), 0);
+        std::vector<std::size_t> open(natural.size());
+        std::iota(open.begin(), open.end(), 0);
+        double remaining = m_body.width();
+        for (bool fixedOne = true; fixedOne && !open.empty();) {
+            fixedOne = false;
+            const double share = remaining / static_cast<double>(open.size());
+            for (auto it = open.begin(); it != open.end();) {
+                if (natural[*it] <= share) {
+                    widths[*it] = natural[*it];
+                    remaining -= natural[*it];
+                    it = open.erase(it);
+                    fixedOne = true;
+                } else {
+                    ++it;
                 }
-                cursor.insertBlock(blockFormat(1, 1),
-                                   charFormat(font(kBodyPt, QFont::Normal, true)));
-                cursor.insertText(text(table.emptyNote));
-            } else {
-                cursor.insertBlock(blockFormat(0, 0), charFormat(font(kBodyPt)));
-                insertTable(cursor, table);
             }
+        }
+        for (std::size_t c : open)
+            widths[c] = remaining / static_cast<double>(open.size());
+        // Spare room goes to every column alike, so that the table spans the page.
+        const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
+        for (double& width : widths)
+            width *= m_body.width() / sum;
+        return widths;
+    }
+
+    [[nodiscard]] std::vector<TableRow> leadRows(const sheet::SheetTable& table) const {
+        std::vector<TableRow> rows;
+        if (!table.caption.empty())
+            rows.push_back({{text(table.caption)}, font(kCaptionPt, QFont::Bold), false});
+        TableRow header{{}, font(kBodyPt, QFont::Bold), true};
+        for (const std::string& h : table.headers)
+            header.cells.push_back(text(h));
+        rows.push_back(std::move(header));
+        return rows;
+    }
+
+    [[nodiscard]] double rowHeight(const TableRow& row, const std::vector<double>& widths) const {
+        const double padding = px(kCellPaddingMm);
+        double tallest = 0;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const double width =
+                row.cells.size() == 1 ? m_body.width() : widths[std::min(c, widths.size() - 1)];
+            tallest = std::max(tallest, measure(row.cells[c], row.font, width - 2 * padding));
+        }
+        return tallest + 2 * padding;
+    }
+
+    // What must fit below a heading for the table not to leave it alone: its first rows.
+    [[nodiscard]] double leadHeight(const sheet::SheetTable& table) const {
+        if (table.rows.empty())
+            return measure(text(table.caption), font(kCaptionPt, QFont::Bold)) +
+                   measure(text(table.emptyNote), font(kBodyPt));
+        const std::vector<double> widths = columnWidths(table);
+        double height = 0;
+        for (const TableRow& row : leadRows(table))
+            height += rowHeight(row, widths);
+        return height + rowHeight(bodyRow(table.rows.front()), widths);
+    }
+
+    [[nodiscard]] static TableRow bodyRow(const std::vector<std::string>& cells) {
+        TableRow row{{}, font(kBodyPt), false};
+        for (const std::string& cell : cells)
+            row.cells.push_back(text(cell));
+        return row;
+    }
+
+    void placeRow(const TableRow& row, const std::vector<double>& widths, double height) {
+        PageContent& page = m_pages.back();
+        const double padding = px(kCellPaddingMm);
+        const double right = m_body.width();
+        std::vector<double> edges{0};
+        if (row.cells.size() > 1)
+            for (double width : widths)
+                edges.push_back(edges.back() + width);
+        else
+            edges.push_back(right);
+        edges.back() = right;
+        if (row.shaded)
+            page.shades.emplace_back(0, m_y, right, height);
+        page.lines.emplace_back(0, m_y, right, m_y);
+        page.lines.emplace_back(0, m_y + height, right, m_y + height);
+        for (double x : edges)
+            page.lines.emplace_back(x, m_y, x, m_y + height);
+        for (std::size_t c = 0; c < row.cells.size() && c + 1 < edges.size(); ++c) {
+            page.texts.push_back({QPointF(edges[c] + padding, m_y + padding),
+                                  edges[c + 1] - edges[c] - 2 * padding, row.cells[c], row.font,
+                                  false});
+        }
+        m_y += height;
+    }
+
+    void table(const sheet::SheetTable& table) {
+        if (table.rows.empty()) {
+            if (!fits(leadHeight(table)))
+                newPage();
+            m_y += px(1);
+            if (!table.caption.empty())
+                place(text(table.caption), font(kCaptionPt, QFont::Bold), px(0.5));
+            place(text(table.emptyNote), font(kBodyPt, QFont::Normal, true), px(2));
+            return;
+        }
+        const std::vector<double> widths = columnWidths(table);
+        const std::vector<TableRow> lead = leadRows(table);
+        std::vector<double> leadHeights;
+        double leadTotal = 0;
+        for (const TableRow& row : lead) {
+            leadHeights.push_back(rowHeight(row, widths));
+            leadTotal += leadHeights.back();
+        }
+        const auto placeLead = [&] {
+            for (std::size_t i = 0; i < lead.size(); ++i)
+                placeRow(lead[i], widths, leadHeights[i]);
+        };
+        m_y += px(1);
+        bool first = true;
+        for (const std::vector<std::string>& cells : table.rows) {
+            const TableRow row = bodyRow(cells);
+            const double height = rowHeight(row, widths);
+            if (first ? !fits(leadTotal + height) : !fits(height)) {
+                newPage();
+                placeLead();
+            } else if (first) {
+                placeLead();
+            }
+            first = false;
+            placeRow(row, widths, height);
+        }
+        m_y += px(3);
+    }
+
+    QPaintDevice* m_device;
+    QSizeF m_body;
+    std::vector<PageContent> m_pages;
+    double m_y = 0;
+};
+
+void drawPage(QPainter& painter, const PageContent& page) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHeaderShade);
+    for (const QRectF& shade : page.shades)
+        painter.drawRect(shade);
+    painter.setPen(QPen(Qt::black, px(kLineMm), Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(page.lines.data(), static_cast<int>(page.lines.size()));
+    painter.restore();
+    for (const PageContent::Text& t : page.texts) {
+        double height = 0;
+        const auto layout = wrapped(t.value, t.font, t.width, painter.device(), &height);
+        layout->draw(&painter, t.at);
+        if (t.underlined) {
+            const QTextLine line = layout->lineAt(0);
+            const double y = t.at.y() + line.ascent() + px(0.8);
+            painter.setPen(QPen(Qt::black, px(0.4)));
+            painter.drawLine(QLineF(t.at.x(), y, t.at.x() + line.naturalTextWidth(), y));
         }
     }
 }
@@ -253,29 +416,20 @@ bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevic
     if (!painter.begin(&writer))
         return false;
     const QRectF page(0, 0, writer.width(), writer.height());
-    const QRectF body(0, 0, page.width(), page.height() - px(kFooterMm));
 
-    // Filled before its layout exists: a layout present during the filling would lay every
-    // table out again for each cell inserted.
-    QTextDocument document;
-    fillDocument(document, sheet);
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setPageSize(body.size());
-    const int pages = document.pageCount();
-    const int count = pages + 1;
+    // Laid out first, so that every page's footer can give the number of pages.
+    SheetFlow flow(&writer, QSizeF(page.width(), page.height() - px(kFooterMm)));
+    flow.title(sheet);
+    for (const sheet::SheetSection& section : sheet.sections)
+        flow.section(section);
+    const int count = static_cast<int>(flow.pages().size()) + 1;
     const QString footer = text(sheet.footer);
 
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    for (int i = 0; i < pages; ++i) {
+    painter.setPen(Qt::black);
+    for (int i = 0; i < count - 1; ++i) {
         if (i > 0)
             writer.newPage();
-        painter.save();
-        painter.translate(0, -i * body.height());
-        context.clip = body.translated(0, i * body.height());
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+        drawPage(painter, flow.pages()[static_cast<std::size_t>(i)]);
         drawFooter(painter, page, footer, i + 1, count);
     }
     writer.newPage();
