@@ -397,6 +397,8 @@ private slots:
         Setup s;
         s.exporter->sharePlan();
         const int pages = pageCount(s.target());
+        // The whole sheet beside the page pictures, for a person to look at.
+        QVERIFY(QDir().mkpath(QStringLiteral(OVRI_BUILD_DIR "/screenshots")));
         QFile::remove(QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf"));
         QVERIFY(
             QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));
