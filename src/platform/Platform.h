@@ -6,9 +6,9 @@
 
 class QUrl;
 
-// The device, behind one interface: folders, runtime version text, density, links, exit and
-// the return to the foreground. Screens never talk to the system directly, so tests can stand
-// in for any device.
+// The device, behind one interface: folders, runtime version text, density, links, the hand-over
+// of a finished file, exit and the return to the foreground. Screens never talk to the system
+// directly, so tests can stand in for any device.
 class Platform : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +28,9 @@ public:
     [[nodiscard]] virtual double physicalDpi() const = 0;
     // Opens a tel: link or a web address with the system's handler.
     virtual void openUrl(const QUrl& url) = 0;
+    // Hands a finished file to the person: the system viewer on the desktop, the system share
+    // sheet on a phone. False when the system took nothing.
+    virtual bool shareFile(const QString& path) = 0;
     // Ends the application.
     virtual void exit() = 0;
 

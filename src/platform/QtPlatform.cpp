@@ -8,6 +8,12 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#if defined(Q_OS_ANDROID)
+#include "platform/AndroidShare.h"
+#elif defined(Q_OS_IOS)
+#include "platform/IosShare.h"
+#endif
+
 namespace {
 // A desktop window stands in for a phone; it reports the density of the phone it imitates
 // rather than the monitor's, so that the layout matches a handset.
@@ -66,6 +72,16 @@ double QtPlatform::physicalDpi() const {
 
 void QtPlatform::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::shareFile(const QString& path) {
+#if defined(Q_OS_ANDROID)
+    return shareOnAndroid(path);
+#elif defined(Q_OS_IOS)
+    return shareOnIos(path);
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
 
 void QtPlatform::exit() {

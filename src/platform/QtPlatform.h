@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 
-// The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices and the
-// application state.
+// The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices, the system
+// share sheet on Android and iOS, and the application state.
 class QtPlatform : public Platform {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
     [[nodiscard]] QString runtimeVersionText() const override;
     [[nodiscard]] double physicalDpi() const override;
     void openUrl(const QUrl& url) override;
+    bool shareFile(const QString& path) override;
     void exit() override;
 
 private:

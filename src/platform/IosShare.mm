@@ -1,0 +1,31 @@
+#include "platform/IosShare.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#import <UIKit/UIKit.h>
+
+bool shareOnIos(const QString& path) {
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window && !QGuiApplication::topLevelWindows().isEmpty())
+        window = QGuiApplication::topLevelWindows().first();
+    if (!window)
+        return false;
+    UIView* view = reinterpret_cast<UIView*>(window->winId());
+    UIViewController* presenter = view.window.rootViewController;
+    while (presenter.presentedViewController)
+        presenter = presenter.presentedViewController;
+    if (!presenter)
+        return false;
+
+    NSURL* file = [NSURL fileURLWithPath:path.toNSString()];
+    UIActivityViewController* sheet =
+        [[UIActivityViewController alloc] initWithActivityItems:@[ file ]
+                                          applicationActivities:nil];
+    // On an iPad the sheet is a popover and needs an anchor: the middle of the window.
+    sheet.popoverPresentationController.sourceView = presenter.view;
+    sheet.popoverPresentationController.sourceRect = CGRectMake(
+        CGRectGetMidX(presenter.view.bounds), CGRectGetMidY(presenter.view.bounds), 0, 0);
+    [presenter presentViewController:sheet animated:YES completion:nil];
+    return true;
+}

@@ -1,0 +1,160 @@
+#include "sheet/SheetBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace sheet {
+
+namespace {
+
+constexpr std::string_view kMaskedStart = "\u2022\u2022\u2022-\u2022\u2022-";
+constexpr std::string_view kMaskedDigit = "\u2022";
+constexpr std::size_t kShownDigits = 4;
+
+[[nodiscard]] SheetTable table(std::vector<std::string> headers, const SheetLabels& labels,
+                               std::string caption = {}) {
+    SheetTable t;
+    t.caption = std::move(caption);
+    t.headers = std::move(headers);
+    t.emptyNote = labels.nothingEntered;
+    return t;
+}
+
+[[nodiscard]] SheetSection section(std::string heading, bool startsPage,
+                                   std::vector<SheetTable> tables) {
+    return {std::move(heading), startsPage, std::move(tables)};
+}
+
+[[nodiscard]] SheetSection supplyKit(const std::vector<SupplyItem>& supplies,
+                                     const SheetLabels& labels) {
+    const auto count = [&](CheckState state) {
+        return std::to_string(std::count_if(supplies.begin(), supplies.end(),
+                                            [&](const SupplyItem& i) { return i.state == state; }));
+    };
+    SheetTable counts = table({labels.checked, labels.notChecked, labels.notApplicable}, labels);
+    if (!supplies.empty()) {
+        counts.rows.push_back(
+            {count(CheckState::Done), count(CheckState::Open), count(CheckState::NotApplicable)});
+    }
+    SheetTable open = table({labels.item, labels.description}, labels, labels.stillToGet);
+    for (const SupplyItem& item : supplies) {
+        if (item.state == CheckState::Open) {
+            open.rows.push_back({item.label, item.description});
+        }
+    }
+    if (!supplies.empty()) {
+        open.emptyNote = labels.allChecked;
+    }
+    return section(labels.supplies, false, {std::move(counts), std::move(open)});
+}
+
+[[nodiscard]] WalletCard walletCard(const PlanRows& plan, const SheetLabels& labels) {
+    WalletCard card;
+    card.heading = labels.walletCard;
+    card.instructions = labels.cutAndFold;
+    card.front.heading = labels.meetingPlaces;
+    card.front.emptyNote = labels.nothingEntered;
+    card.front.overflowNote = labels.moreOnThePlan;
+    card.front.footer = labels.callEmergency;
+    const std::size_t places = std::min(plan.meetingPlaces.size(), kCardMeetingPlaces);
+    for (std::size_t i = 0; i < places; ++i) {
+        const MeetingPlace& place = plan.meetingPlaces[i];
+        card.front.lines.push_back({place.locationtype, place.locationphone});
+        if (!place.locationdescription.empty()) {
+            card.front.lines.push_back({place.locationdescription, {}, true});
+        }
+    }
+    card.back.heading = labels.keyNumbers;
+    card.back.emptyNote = labels.nothingEntered;
+    card.back.overflowNote = labels.moreOnThePlan;
+    card.back.footer = labels.callEmergency;
+    for (const KeyNumber& number : plan.keyNumbers) {
+        if (number.familyOwn) {
+            card.back.lines.push_back({number.name, number.phone});
+        }
+    }
+    return card;
+}
+
+} // namespace
+
+std::string maskSocialSecurityNumber(std::string_view typed) {
+    if (typed.empty()) {
+        return {};
+    }
+    std::string digits;
+    for (char c : typed) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+        }
+    }
+    std::string masked(kMaskedStart);
+    if (digits.size() < kShownDigits) {
+        for (std::size_t i = 0; i < kShownDigits; ++i) {
+            masked += kMaskedDigit;
+        }
+        return masked;
+    }
+    return masked + digits.substr(digits.size() - kShownDigits);
+}
+
+std::string planFileName(std::string_view isoDate) {
+    return "Family Emergency Plan " + std::string(isoDate) + ".pdf";
+}
+
+Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLabels& labels) {
+    Sheet sheet;
+    sheet.title = labels.title;
+    sheet.dateLine = labels.datePrefix + std::string(shownDate);
+    sheet.footer = labels.title + " \u2013 " + std::string(shownDate);
+
+    SheetTable members =
+        table({labels.name, labels.birthdate, labels.ssnumber, labels.medinfo}, labels);
+    for (const FamilyMember& m : plan.members) {
+        members.rows.push_back(
+            {m.name, m.birthdate, maskSocialSecurityNumber(m.ssnumber), m.medinfo});
+    }
+    SheetTable places = table({labels.placeType, labels.description, labels.phone}, labels);
+    for (const MeetingPlace& p : plan.meetingPlaces) {
+        places.rows.push_back({p.locationtype, p.locationdescription, p.locationphone});
+    }
+    SheetTable local = table({labels.numberKind, labels.phone}, labels);
+    for (const LocalNumber& n : plan.localNumbers) {
+        local.rows.push_back({n.emergencytype, n.emergencyphone});
+    }
+    SheetTable own = table({labels.name, labels.phone}, labels, labels.familyNumbers);
+    SheetTable shipped = table({labels.name, labels.phone}, labels, labels.shippedNumbers);
+    for (const KeyNumber& n : plan.keyNumbers) {
+        (n.familyOwn ? own : shipped).rows.push_back({n.name, n.phone});
+    }
+    SheetTable locations =
+        table({labels.name, labels.address, labels.phone, labels.evacuation}, labels);
+    for (const FamilyLocation& l : plan.locations) {
+        locations.rows.push_back(
+            {l.locationname, l.locationaddress, l.locationphone, l.locationevacuation});
+    }
+    SheetTable policies =
+        table({labels.insuranceType, labels.policyNumber, labels.additionalInfo}, labels);
+    for (const InsurancePolicy& p : plan.policies) {
+        policies.rows.push_back({p.insurancetype, p.policynumber, p.additionalinfo});
+    }
+    SheetTable utilities = table({labels.utilityType, labels.utilityInformation}, labels);
+    for (const Utility& u : plan.utilities) {
+        utilities.rows.push_back({u.utilitytype, u.utilityinformation});
+    }
+
+    sheet.sections.push_back(section(labels.members, false, {std::move(members)}));
+    sheet.sections.push_back(section(labels.meetingPlaces, false, {std::move(places)}));
+    sheet.sections.push_back(section(labels.localNumbers, false, {std::move(local)}));
+    sheet.sections.push_back(
+        section(labels.keyNumbers, false, {std::move(own), std::move(shipped)}));
+    sheet.sections.push_back(section(labels.locations, true, {std::move(locations)}));
+    sheet.sections.push_back(section(labels.policies, false, {std::move(policies)}));
+    sheet.sections.push_back(section(labels.utilities, false, {std::move(utilities)}));
+    sheet.sections.push_back(supplyKit(plan.supplies, labels));
+    sheet.card = walletCard(plan, labels);
+    return sheet;
+}
+
+} // namespace sheet

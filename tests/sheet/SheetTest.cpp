@@ -1,0 +1,217 @@
+// The plan as read from a user database and laid out as the sheet model, without any window.
+#include "PlanFixture.h"
+
+#include "sheet/PaperSize.h"
+#include "sheet/PlanReader.h"
+#include "sheet/SheetBuilder.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace sheet {
+// Card lines compare by what they print.
+bool operator==(const CardLine& a, const CardLine& b) {
+    return a.label == b.label && a.phone == b.phone && a.detail == b.detail;
+}
+void PrintTo(const CardLine& line, std::ostream* os) {
+    *os << "{" << line.label << ", " << line.phone << (line.detail ? ", detail}" : "}");
+}
+} // namespace sheet
+
+namespace {
+
+namespace fs = std::filesystem;
+using sheet::CheckState;
+
+class SheetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ovri-sheet-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    [[nodiscard]] fs::path fixture() const {
+        const fs::path file = root / "kelvoApp.db";
+        planfixture::makeFixture(OVRI_SEED_DATABASE, file);
+        return file;
+    }
+
+    fs::path root;
+};
+
+const sheet::SheetSection& sectionNamed(const sheet::Sheet& s, const std::string& heading) {
+    for (const sheet::SheetSection& section : s.sections) {
+        if (section.heading == heading) {
+            return section;
+        }
+    }
+    throw std::runtime_error("no section " + heading);
+}
+
+TEST_F(SheetTest, ReadsEveryTableByColumnNameInStoredOrder) {
+    const sheet::PlanRows plan = sheet::readPlan(fixture());
+
+    ASSERT_EQ(plan.members.size(), 3U);
+    EXPECT_EQ(plan.members[0].name, "Zoë Ångström-Łukasiewicz"); // stored order, not sorted
+    EXPECT_EQ(plan.members[0].ssnumber, planfixture::kSsnDashed);
+    EXPECT_EQ(plan.members[0].medinfo, planfixture::kLongMedical);
+    EXPECT_EQ(plan.members[1].birthdate, "");
+    ASSERT_EQ(plan.meetingPlaces.size(), 3U);
+    EXPECT_EQ(plan.meetingPlaces[1].locationdescription,
+              "Grandma's café, Rue de l'Église 3, Montréal");
+    EXPECT_EQ(plan.localNumbers.size(), 4U); // three shipped and the family's
+    EXPECT_EQ(plan.locations[0].locationphone, "(555) 444-0101");
+    EXPECT_EQ(plan.policies[0].policynumber, planfixture::kUnbrokenPolicy);
+    EXPECT_EQ(plan.utilities[1].utilitytype, "Water");
+
+    int own = 0;
+    for (const sheet::KeyNumber& number : plan.keyNumbers) {
+        own += number.familyOwn ? 1 : 0;
+    }
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(plan.keyNumbers.size(), 11U);
+    EXPECT_EQ(plan.supplies[0].state, CheckState::Done);
+    EXPECT_EQ(plan.supplies[2].state, CheckState::NotApplicable);
+    EXPECT_EQ(plan.supplies[3].state, CheckState::Open);
+}
+
+TEST_F(SheetTest, MissingTablesAndColumnsReadAsEmpty) {
+    const fs::path file = root / "odd.db";
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // No medinfo column, names in another case, a column of numbers; no other table.
+        db.exec("CREATE TABLE fpmembers (NAME TEXT, birthdate NUM, ssnumber TEXT)");
+        db.exec("INSERT INTO fpmembers VALUES ('Ann', 1999, NULL)");
+        db.exec("CREATE TABLE keynum (name TEXT)");
+        db.exec("INSERT INTO keynum VALUES ('Bob')");
+    }
+    const sheet::PlanRows plan = sheet::readPlan(file);
+    ASSERT_EQ(plan.members.size(), 1U);
+    EXPECT_EQ(plan.members[0].name, "Ann");
+    EXPECT_EQ(plan.members[0].birthdate, "1999");
+    EXPECT_EQ(plan.members[0].ssnumber, "");
+    EXPECT_EQ(plan.members[0].medinfo, "");
+    ASSERT_EQ(plan.keyNumbers.size(), 1U);
+    EXPECT_FALSE(plan.keyNumbers[0].familyOwn);
+    EXPECT_TRUE(plan.meetingPlaces.empty());
+    EXPECT_TRUE(plan.supplies.empty());
+}
+
+TEST_F(SheetTest, AFileThatIsNoDatabaseIsAnErrorAndAMissingOneIsNeverCreated) {
+    const fs::path text = root / "notes.db";
+    std::ofstream(text) << "These are not the droids you are looking for, not a database at all.";
+    EXPECT_THROW((void)sheet::readPlan(text), store::StoreError);
+    EXPECT_THROW((void)sheet::readPlan(root / "absent.db"), store::StoreError);
+    EXPECT_FALSE(fs::exists(root / "absent.db"));
+}
+
+TEST(SheetMask, ShowsOnlyTheLastFourDigits) {
+    const std::string masked = "\u2022\u2022\u2022-\u2022\u2022-";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"987-65-4321", masked + "4321"},
+        {"246813579", masked + "3579"},
+        {" 123 45 6789 ", masked + "6789"},
+        {"12345678901", masked + "8901"},
+        {"123", masked + "\u2022\u2022\u2022\u2022"},
+        {"pending", masked + "\u2022\u2022\u2022\u2022"},
+        {"", ""},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(sheet::maskSocialSecurityNumber(typed), shown) << typed;
+    }
+}
+
+TEST_F(SheetTest, LaysOutThePlanInPrintOrderWithEveryEntry) {
+    const sheet::Sheet s = sheet::buildSheet(sheet::readPlan(fixture()), "14 March 2026");
+
+    EXPECT_EQ(s.title, "Family Emergency Plan");
+    EXPECT_EQ(s.dateLine, "Made on 14 March 2026");
+    std::vector<std::string> order;
+    for (const sheet::SheetSection& section : s.sections) {
+        order.push_back(section.heading + (section.startsPage ? " |" : ""));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Family Members", "Meeting Places",
+                                               "Local Emergency Numbers", "Key Numbers",
+                                               "Family Locations |", "Insurance Policies",
+                                               "Utilities", "Emergency Supply Kit"}));
+
+    const sheet::SheetTable& members = sectionNamed(s, "Family Members").tables.at(0);
+    ASSERT_EQ(members.rows.size(), 3U);
+    EXPECT_EQ(members.rows[0][2], "\u2022\u2022\u2022-\u2022\u2022-4321");
+    EXPECT_EQ(members.rows[1][2], "");
+    EXPECT_EQ(members.rows[2][2], "\u2022\u2022\u2022-\u2022\u2022-3579");
+
+    const auto& keys = sectionNamed(s, "Key Numbers").tables;
+    ASSERT_EQ(keys.size(), 2U);
+    EXPECT_EQ(keys[0].caption, "The family's own");
+    EXPECT_EQ(keys[0].rows, (std::vector<std::vector<std::string>>{
+                                {"Dr. Søren Kierkegaard (paediatrician)", "(555) 321-9876"},
+                                {"Aunt Maëlle", "555-1234"}}));
+    EXPECT_EQ(keys[1].rows.size(), 9U);
+
+    const auto& kit = sectionNamed(s, "Emergency Supply Kit").tables;
+    ASSERT_EQ(kit.size(), 2U);
+    // 28 shipped items, two ticked done and one N/A, and three of the family's, one each.
+    EXPECT_EQ(kit[0].rows, (std::vector<std::vector<std::string>>{{"3", "26", "2"}}));
+    ASSERT_EQ(kit[1].rows.size(), 26U);
+    EXPECT_EQ(kit[1].rows.back(), (std::vector<std::string>{"", "Hörgerät batteries for Opa"}));
+}
+
+TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
+    const sheet::Sheet s = sheet::buildSheet(sheet::PlanRows{}, "today");
+    int notes = 0;
+    for (const sheet::SheetSection& section : s.sections) {
+        for (const sheet::SheetTable& table : section.tables) {
+            EXPECT_TRUE(table.rows.empty()) << section.heading;
+            EXPECT_EQ(table.emptyNote, "Nothing entered yet") << section.heading;
+            ++notes;
+        }
+    }
+    EXPECT_EQ(notes, 10); // seven lists, key numbers in two parts, the kit's counts and items
+    EXPECT_TRUE(s.card.front.lines.empty());
+    EXPECT_EQ(s.card.front.emptyNote, "Nothing entered yet");
+
+    sheet::PlanRows allDone;
+    allDone.supplies.push_back({"", "Water", CheckState::Done});
+    const sheet::Sheet done = sheet::buildSheet(allDone, "today");
+    EXPECT_EQ(sectionNamed(done, "Emergency Supply Kit").tables.at(1).emptyNote,
+              "Every item is checked or N/A");
+}
+
+TEST_F(SheetTest, WalletCardCarriesTwoMeetingPlacesAndTheFamilysNumbers) {
+    const sheet::WalletCard card = sheet::buildSheet(sheet::readPlan(fixture()), "today").card;
+    EXPECT_EQ(card.front.heading, "Meeting Places");
+    EXPECT_EQ(card.front.lines, (std::vector<sheet::CardLine>{
+                                    {"Neighbourhood", "(555) 234-5678"},
+                                    {"Front porch of the Müllers' house, 12 Elm Street", "", true},
+                                    {"Out of town", ""},
+                                    {"Grandma's café, Rue de l'Église 3, Montréal", "", true}}));
+    EXPECT_EQ(card.front.footer, "In an emergency call 911");
+    EXPECT_EQ(card.back.heading, "Key Numbers");
+    EXPECT_EQ(card.back.lines, (std::vector<sheet::CardLine>{
+                                   {"Dr. Søren Kierkegaard (paediatrician)", "(555) 321-9876"},
+                                   {"Aunt Maëlle", "555-1234"}}));
+    EXPECT_EQ(card.back.footer, "In an emergency call 911");
+}
+
+TEST(SheetPaper, LetterWhereTheTerritoryUsesItA4Elsewhere) {
+    EXPECT_EQ(sheet::paperForTerritory("US"), sheet::Paper::Letter);
+    EXPECT_EQ(sheet::paperForTerritory("CA"), sheet::Paper::Letter);
+    EXPECT_EQ(sheet::paperForTerritory("MX"), sheet::Paper::Letter);
+    EXPECT_EQ(sheet::paperForTerritory("DE"), sheet::Paper::A4);
+    EXPECT_EQ(sheet::paperForTerritory("GB"), sheet::Paper::A4);
+    EXPECT_EQ(sheet::paperForTerritory(""), sheet::Paper::A4);
+}
+
+TEST(SheetFileName, DatedByTheDay) {
+    EXPECT_EQ(sheet::planFileName("2026-03-14"), "Family Emergency Plan 2026-03-14.pdf");
+}
+
+} // namespace

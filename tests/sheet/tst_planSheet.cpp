@@ -1,0 +1,432 @@
+// "Share Family Plan" end to end: the operation reads a user database, writes the PDF into the
+// documents folder and hands it to the platform; the PDF is read back with poppler's tools.
+#include "PlanFixture.h"
+#include "support/FakePlatform.h"
+#include "support/Files.h"
+
+#include "ovriMobile.h"
+#include "platform/QtPlatform.h"
+#include "store/StoreFiles.h"
+#include "views/familyPlan/PlanSheetExporter.h"
+#include "views/familyPlan/PlanSheetPdf.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace {
+
+bool gPrivateMountNamespace = false;
+
+const QDate kDay(2026, 3, 14);
+const QString kFileName = QStringLiteral("Family Emergency Plan 2026-03-14.pdf");
+const QString kNothingEntered = QStringLiteral("Nothing entered yet");
+const QString kMaskStart = QStringLiteral("\u2022\u2022\u2022-\u2022\u2022-");
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString run(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromUtf8(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text in content order (first to last page, or one page), without any white space,
+// so that a text wrapped inside a table cell still reads as one, and with ligatures ("ﬃ")
+// spelled out.
+QString pdfText(const QString& pdf, int page = 0) {
+    QStringList arguments{QStringLiteral("-raw")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << pdf << QStringLiteral("-");
+    return run(OVRI_PDFTOTEXT, arguments)
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString squeezed(const std::string& text) {
+    return QString::fromStdString(text)
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+int pageCount(const QString& pdf) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(OVRI_PDFINFO, {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// One page rendered to a PNG in the build folder's screenshots/, for a person to look at.
+QImage renderPage(const QString& pdf, int page, int dpi, const QString& name) {
+    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    const QString base = folder + QLatin1Char('/') + name;
+    run(OVRI_PDFTOPPM, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                        QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// Columns holding a dark vertical run of at least `minimum` pixels, with the run's length.
+QList<QPair<int, int>> verticalLines(const QImage& image, int minimum) {
+    QList<QPair<int, int>> lines;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        int longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = dark(image, x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= minimum)
+            lines.append({x, longest});
+    }
+    return lines;
+}
+
+// A small file system of its own on `folder` (inside this process's own mount namespace).
+bool mountTmpfs(const QString& folder, int kilobytes) {
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                   options.constData()) == 0;
+}
+
+bool remountReadOnly(const QString& folder) {
+    return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr) == 0;
+}
+
+void fillUp(const QString& folder) {
+    std::FILE* out = std::fopen(QFile::encodeName(folder + QStringLiteral("/ballast")), "wb");
+    if (!out)
+        return;
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    const std::array<char, 4096> page{};
+    while (std::fwrite(page.data(), 1, page.size(), out) == page.size()) {
+    }
+    while (std::fwrite(page.data(), 1, 1, out) == 1) {
+    }
+    std::fclose(out);
+}
+
+} // namespace
+
+// Receives what QDesktopServices would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+class PlanSheetTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A fresh device whose user database is the fixture, and an exporter on it for kDay.
+    struct Setup {
+        FakePlatform platform;
+        store::StoreFiles files;
+        std::unique_ptr<PlanSheetExporter> exporter;
+
+        explicit Setup(bool withFixture = true) {
+            files.privateFolder = toPath(platform.privateFolder());
+            files.applicationFolder = toPath(QStringLiteral(OVRI_APP_DIR));
+            if (withFixture)
+                planfixture::makeFixture(OVRI_SEED_DATABASE, files.userDatabase());
+            exporter = std::make_unique<PlanSheetExporter>(platform, files);
+            exporter->setToday([] { return kDay; });
+        }
+        [[nodiscard]] QString target() const {
+            return platform.documentsFolder() + QLatin1Char('/') + kFileName;
+        }
+    };
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void everyEntryIsPrintedAndTheNumberMasked() {
+        Setup s;
+        QSignalSpy written(s.exporter.get(), &PlanSheetExporter::written);
+        const QString message = s.exporter->sharePlan();
+
+        QCOMPARE(message, QStringLiteral("Your family plan was saved as - %1 in the directory - %2")
+                              .arg(kFileName, s.platform.documentsFolder()));
+        QCOMPARE(s.platform.sharedFiles, QStringList{s.target()});
+        QCOMPARE(written.count(), 1);
+        const QString text = pdfText(s.target());
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+
+        using planfixture::Row;
+        const std::vector<std::vector<Row>> tables{
+            planfixture::kMembers,          planfixture::kMeetingPlaces, planfixture::kLocalNumbers,
+            planfixture::kFamilyKeyNumbers, planfixture::kLocations,     planfixture::kPolicies,
+            planfixture::kUtilities};
+        for (const auto& table : tables)
+            for (const Row& row : table)
+                for (const std::string& value : row) {
+                    if (value == planfixture::kSsnDashed || value == planfixture::kSsnPlain ||
+                        value.rfind("assets//", 0) == 0)
+                        continue;
+                    QVERIFY2(text.contains(squeezed(value)), value.c_str());
+                }
+        // The kit lists what is still to get; checked and N/A items are only counted.
+        QVERIFY(text.contains(QStringLiteral("Hörgerätbatteriesfor"
+                                             "Opa")));
+        QVERIFY(!text.contains(QStringLiteral("Sparecarkey")));
+        QVERIFY(!text.contains(QStringLiteral("Snowchains")));
+
+        QVERIFY(text.contains(kMaskStart + QStringLiteral("4321")));
+        QVERIFY(text.contains(kMaskStart + QStringLiteral("3579")));
+        for (const char* part : {"987-65", "98765", "65-4321", "654321", "2468135", "813579"})
+            QVERIFY2(!text.contains(QLatin1String(part)), part);
+        QCOMPARE(text.count(kNothingEntered), 0);
+    }
+
+    void theFirstPageStartsThePlanAndTheLastHoldsTheWalletCard() {
+        Setup s;
+        s.exporter->sharePlan();
+        const int pages = pageCount(s.target());
+        QVERIFY(pages >= 3);
+
+        const QString first = pdfText(s.target(), 1);
+        QVERIFY(first.startsWith(QStringLiteral("FamilyEmergencyPlan")));
+        QVERIFY(first.contains(QStringLiteral("MadeonSaturday,March14,2026")));
+        QVERIFY(first.contains(QStringLiteral("FamilyMembers")));
+        QVERIFY(first.contains(QStringLiteral("MeetingPlaces")));
+        const QString whole = pdfText(s.target());
+        QStringList order{QStringLiteral("FamilyMembers"),
+                          QStringLiteral("MeetingPlaces"),
+                          QStringLiteral("LocalEmergencyNumbers"),
+                          QStringLiteral("KeyNumbers"),
+                          QStringLiteral("FamilyLocations"),
+                          QStringLiteral("InsurancePolicies"),
+                          QStringLiteral("Utilities"),
+                          QStringLiteral("EmergencySupplyKit"),
+                          QStringLiteral("WalletCard")};
+        qsizetype at = 0;
+        for (const QString& heading : order) {
+            const qsizetype found = whole.indexOf(heading, at);
+            QVERIFY2(found >= 0, qPrintable(heading));
+            at = found;
+        }
+        // A table running onto the next page repeats its caption and column headers there.
+        const QString kitEnd = pdfText(s.target(), pages - 1);
+        QVERIFY(kitEnd.contains(QStringLiteral("Hörgerät")));
+        QVERIFY(kitEnd.startsWith(QStringLiteral("NotcheckedyetItemDescription")));
+        // The kit: three checked, 26 not checked, two N/A.
+        QVERIFY(whole.contains(QStringLiteral("CheckedNotcheckedN/A3262")));
+
+        const QString card = pdfText(s.target(), pages);
+        QVERIFY(card.contains(QStringLiteral("WalletCard")));
+        QVERIFY(card.contains(QStringLiteral("Neighbourhood(555)234-5678")));
+        QVERIFY(card.contains(QStringLiteral("Outoftown")));
+        QVERIFY(!card.contains(QStringLiteral("Regional"))); // only the first two places
+        QVERIFY(card.contains(QStringLiteral("AuntMaëlle555-1234")));
+        QVERIFY(!card.contains(QStringLiteral("PoisonControl"))); // shipped numbers stay off
+        QCOMPARE(card.count(QStringLiteral("Inanemergencycall911")), 2);
+    }
+
+    void anEmptyPlanSaysNothingEnteredYet() {
+        Setup s(false); // no list screen has run: the shipped rows are the plan
+        s.exporter->sharePlan();
+        const QString text = pdfText(s.target());
+        // Members, places, the family's numbers, locations, policies, utilities, both card faces.
+        QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 8);
+        QVERIFY(text.contains(QStringLiteral("PoisonControl(800)222-1222")));
+        QVERIFY(text.contains(QStringLiteral("CommunityHelpandReferrals211")));
+        QVERIFY(!QFile::exists(QString::fromStdString(s.files.userDatabase().string())));
+    }
+
+    void aScreenGivesTheFrameAndTheSheetIsWrittenForToday() {
+        Setup s;
+        OvriMobile frame(s.platform, s.files);
+        PlanSheetExporter exporter; // as QML makes it, with `frame: OvriMobile`
+        exporter.setFrame(&frame);
+        QSignalSpy finished(&exporter, &PlanSheetExporter::finished);
+        const QString message = exporter.sharePlan();
+        const QString today = exporter.targetPath(QDate::currentDate());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toString(), message);
+        QCOMPARE(s.platform.sharedFiles, QStringList{today});
+        QVERIFY(today.startsWith(s.platform.documentsFolder() +
+                                 QStringLiteral("/Family Emergency Plan ")));
+        QVERIFY(files::read(today).startsWith("%PDF-"));
+    }
+
+    void theSameDayReplacesTheSheetAndLeavesOtherFilesAlone() {
+        Setup s;
+        QVERIFY(files::write(s.target(), "an older sheet of the same day"));
+        const QString other = s.platform.documentsFolder() + QStringLiteral("/kelvoApp.db");
+        QVERIFY(files::write(other, "a saved database"));
+
+        s.exporter->sharePlan();
+        QVERIFY(files::read(s.target()).startsWith("%PDF-"));
+        QCOMPARE(files::read(other), QByteArray("a saved database"));
+        QCOMPARE(QDir(s.platform.documentsFolder())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{kFileName, QStringLiteral("kelvoApp.db")}));
+    }
+
+    void thePaperFollowsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("United States")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("612 x 792");
+        QTest::newRow("Canada") << QLocale(QLocale::French, QLocale::Canada)
+                                << QStringLiteral("612 x 792");
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany)
+                                 << QStringLiteral("595");
+    }
+    void thePaperFollowsTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, pageSize);
+        QLocale::setDefault(locale);
+        Setup s;
+        s.exporter->sharePlan();
+        const QString info = run(OVRI_PDFINFO, {s.target()});
+        QVERIFY2(
+            info.contains(QStringLiteral("Page size:") + QString(7, QLatin1Char(' ')) + pageSize),
+            qPrintable(info));
+    }
+
+    void aFailedWriteReportsItAndLeavesNothing_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void aFailedWriteReportsItAndLeavesNothing() {
+        QFETCH(bool, full);
+        if (!gPrivateMountNamespace)
+            QSKIP("needs a mount namespace of its own (root, or unshare rights)");
+        Setup s;
+        QTemporaryDir mountPoint;
+        QVERIFY(mountTmpfs(mountPoint.path(), 256));
+        if (full)
+            fillUp(mountPoint.path());
+        else
+            QVERIFY(remountReadOnly(mountPoint.path()));
+        s.platform.documentsOverride = mountPoint.path();
+
+        const QString message = s.exporter->sharePlan();
+        QCOMPARE(message,
+                 QStringLiteral("The family plan could not be saved in the directory - %1. The "
+                                "device may be full, or the app may not be allowed to write "
+                                "there.")
+                     .arg(mountPoint.path()));
+        QVERIFY(s.platform.sharedFiles.isEmpty());
+        const QStringList left =
+            QDir(mountPoint.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, full ? QStringList{QStringLiteral("ballast")} : QStringList{});
+        ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
+    }
+
+    void aFolderOfTheSameNameOrAnUnreadableDatabaseIsReported() {
+        Setup s;
+        QVERIFY(QDir().mkpath(s.target()));
+        QVERIFY(s.exporter->sharePlan().startsWith(
+            QStringLiteral("The family plan could not be saved in the directory - ")));
+        QVERIFY(QFileInfo(s.target()).isDir());
+
+        Setup broken;
+        QVERIFY(files::write(QString::fromStdString(broken.files.userDatabase().string()),
+                             "not a database, just words, words and more words"));
+        QCOMPARE(broken.exporter->sharePlan(),
+                 QStringLiteral("The family plan could not be read. Please exit the app and try "
+                                "again."));
+        QVERIFY(!QFile::exists(broken.target()));
+        QVERIFY(broken.platform.sharedFiles.isEmpty());
+    }
+
+    void aCardFaceThatCannotHoldEveryNumberCountsTheRest() {
+        Setup s;
+        {
+            SQLite::Database db(s.files.userDatabase().string(), SQLite::OPEN_READWRITE);
+            std::vector<planfixture::Row> neighbours;
+            for (int i = 1; i <= 14; ++i)
+                neighbours.push_back({"Neighbour " + std::to_string(100 + i), "555-0100",
+                                      "assets//images/phone.png"});
+            planfixture::insertRows(db, "keynum", neighbours);
+        }
+        s.exporter->sharePlan();
+        const QString card = pdfText(s.target(), pageCount(s.target()));
+        const int shown = static_cast<int>(card.count(QStringLiteral("Neighbour1")));
+        QVERIFY2(shown >= 3, qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral("+%1moreontheplan").arg(16 - 2 - shown)),
+                 qPrintable(card));
+        QVERIFY(card.contains(QStringLiteral("Inanemergencycall911")));
+    }
+
+    void theDesktopOpensTheFileInTheSystemViewer() {
+        QtPlatform platform(QStringLiteral(OVRI_APP_DIR));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const QString path = QStringLiteral("/tmp/Family Emergency Plan 2026-03-14.pdf");
+        QVERIFY(platform.shareFile(path));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void theWalletCardPrintsAtCardSize() {
+        Setup s;
+        s.exporter->sharePlan();
+        const int pages = pageCount(s.target());
+        // The whole sheet beside the page pictures, for a person to look at.
+        QVERIFY(QDir().mkpath(QStringLiteral(OVRI_BUILD_DIR "/screenshots")));
+        QFile::remove(QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf"));
+        QVERIFY(
+            QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY(!renderPage(s.target(), page, 100, QStringLiteral("planSheet-page%1").arg(page))
+                         .isNull());
+
+        // At 254 dots per inch one millimetre is ten pixels.
+        const QImage card = renderPage(s.target(), pages, 254, QStringLiteral("planSheet-card"));
+        QVERIFY(!card.isNull());
+        const auto lines = verticalLines(card, 400); // the solid cutting edges, not the text
+        QVERIFY2(lines.size() >= 2, "no card edges found");
+        const double widthMm = (lines.last().first - lines.first().first) / 10.0;
+        const double heightMm = lines.first().second / 10.0;
+        QVERIFY2(qAbs(widthMm - 2 * PlanSheetPdf::kCardWidthMm) <= 0.6,
+                 qPrintable(QString::number(widthMm)));
+        QVERIFY2(qAbs(heightMm - PlanSheetPdf::kCardHeightMm) <= 0.6,
+                 qPrintable(QString::number(heightMm)));
+    }
+};
+
+int main(int argc, char** argv) {
+    // Before any thread exists: unshare refuses a mount namespace to a threaded process.
+    gPrivateMountNamespace = ::unshare(CLONE_NEWNS) == 0 &&
+                             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QGuiApplication app(argc, argv);
+    PlanSheetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_planSheet.moc"
