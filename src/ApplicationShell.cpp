@@ -2,7 +2,7 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
-#include "views/OvriMobileSingleton.h"
+#include "views/frame/OvriMobileSingleton.h"
 
 #include <QDir>
 #include <QFileInfo>

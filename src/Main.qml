@@ -17,7 +17,7 @@ ApplicationWindow {
     // Puts the home screen on the stack as its only screen.
     function showHome() {
         if (stack.depth === 0)
-            stack.push(Qt.resolvedUrl("views/OvriMobileHomeView.qml"), {}, StackView.Immediate)
+            stack.push(Qt.resolvedUrl("views/frame/OvriMobileHomeView.qml"), {}, StackView.Immediate)
     }
 
     StackView {

@@ -4,15 +4,37 @@
 #include "rules/DeviceDensity.h"
 #include "store/DatabaseFiles.h"
 #include "store/VersionCheck.h"
-#include "views/LogCategories.h"
-#include "views/ScreenController.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/ScreenController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <utility>
 #include <QUrl>
 
 namespace {
+// Every screen the frame can show, and the subsystem folder of its view.
+constexpr std::pair<const char*, const char*> kScreenFolders[] = {
+    {"ovriMobileHomeView", "frame"},
+    {"infoPage", "frame"},
+    {"numberResources", "lists"},
+    {"webResources", "lists"},
+    {"checklist", "lists"},
+    {"familyPlan", "familyPlan"},
+    {"familyPlanMeetingPlaces", "familyPlan"},
+    {"familyPlanMemberInfo", "familyPlan"},
+    {"familyPlanLocalNumbers", "familyPlan"},
+    {"familyPlanFamilyLocations", "familyPlan"},
+    {"familyPlanInsurancePolicies", "familyPlan"},
+    {"familyPlanUtilities", "familyPlan"},
+    {"threatsListPage", "content"},
+    {"threatsPageView", "content"},
+    {"basicPreparedness", "content"},
+    {"basicPrepPageView", "content"},
+    {"fileBrowser", "backup"},
+};
+
 // The one screen that stays alive while a screen is pushed over it.
 const QString kKeptAliveScreen = QStringLiteral("threatsListPage");
 
@@ -84,12 +106,26 @@ void OvriMobile::setUsableArea(double widthPx, double heightPx) {
     emit usableAreaChanged();
 }
 
+const QStringList& OvriMobile::screenNames() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const auto& [screen, folder] : kScreenFolders)
+            all.append(QLatin1String(screen));
+        return all;
+    }();
+    return names;
+}
+
 QString OvriMobile::urlOf(const QString& screen) {
-    // A screen's QML file is its class name with a capital first letter.
-    QString file = screen;
-    if (!file.isEmpty())
+    for (const auto& [name, folder] : kScreenFolders) {
+        if (screen != QLatin1String(name))
+            continue;
+        // A screen's QML file is its class name with a capital first letter.
+        QString file = screen;
         file[0] = file[0].toUpper();
-    return QStringLiteral("qrc:/Ovri/views/%1.qml").arg(file);
+        return QStringLiteral("qrc:/Ovri/views/%1/%2.qml").arg(QLatin1String(folder), file);
+    }
+    return {};
 }
 
 QVariantMap OvriMobile::propertiesOf(const Entry& entry) {
@@ -99,7 +135,7 @@ QVariantMap OvriMobile::propertiesOf(const Entry& entry) {
 
 void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context) {
     const QString url = urlOf(screen);
-    if (!QFile::exists(QLatin1Char(':') + QUrl(url).path())) {
+    if (url.isEmpty() || !QFile::exists(QLatin1Char(':') + QUrl(url).path())) {
         qCCritical(lcViews) << "no view for the screen" << screen;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/StoreFiles.h"
-#include "views/ScreenController.h"
+#include "views/frame/ScreenController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -83,6 +83,10 @@ public:
     void screenGone(ScreenController* screen);
     [[nodiscard]] ScreenController* activeController() const { return m_active; }
 
+    // Every screen name the frame can push, and the QML file of one (empty for an unknown name).
+    [[nodiscard]] static const QStringList& screenNames();
+    [[nodiscard]] static QString urlOf(const QString& screen);
+
     // Deletes the private "threatPages" folder with everything in it, if it exists.
     void removeTemporaryContent() const;
 
@@ -111,7 +115,6 @@ private:
         QVariant data;
         QVariant context;
     };
-    [[nodiscard]] static QString urlOf(const QString& screen);
     [[nodiscard]] static QVariantMap propertiesOf(const Entry& entry);
     // The screen that takes key presses: the active one, or the one being entered.
     [[nodiscard]] ScreenController* keyTarget() const;

@@ -4,7 +4,7 @@
 // since only the first page of a process pays for starting the web engine.
 #include "../../tests/support/AppHarness.h"
 #include "../../tests/support/FakePlatform.h"
-#include "views/ContentViewerController.h"
+#include "views/content/ContentViewerController.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

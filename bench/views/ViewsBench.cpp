@@ -6,8 +6,8 @@
 #include "store/Connection.h"
 #include "store/ListTable.h"
 #include "store/TableSpec.h"
-#include "views/RecordListController.h"
-#include "views/RecordListModel.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>

@@ -2,9 +2,9 @@
 // what they do, and the checklist's ticks, read through the accessibility interfaces.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
-#include "views/HomeController.h"
-#include "views/RecordListController.h"
-#include "views/RecordListModel.h"
+#include "views/frame/HomeController.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QAccessible>
 #include <QtQml/qqmlextensionplugin.h>

@@ -4,10 +4,10 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/ContentStager.h"
-#include "views/ContentViewerController.h"
-#include "views/ThreatListController.h"
-#include "views/ThreatListModel.h"
+#include "views/content/ContentStager.h"
+#include "views/content/ContentViewerController.h"
+#include "views/content/ThreatListController.h"
+#include "views/content/ThreatListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

@@ -6,9 +6,9 @@
 #include "../support/FakePlatform.h"
 #include "ovriMobile.h"
 #include "store/Connection.h"
-#include "views/ListProfile.h"
-#include "views/PopupHost.h"
-#include "views/RecordListModel.h"
+#include "views/lists/ListProfile.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/RecordListModel.h"
 #include "views/familyPlan/DetailPane.h"
 #include "views/familyPlan/FamilyRecordController.h"
 

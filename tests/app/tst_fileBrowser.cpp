@@ -4,10 +4,10 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/FileBrowserController.h"
-#include "views/FileBrowserModel.h"
-#include "views/RecordListController.h"
-#include "views/RecordListModel.h"
+#include "views/backup/FileBrowserController.h"
+#include "views/backup/FileBrowserModel.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

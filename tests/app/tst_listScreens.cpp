@@ -2,8 +2,8 @@
 // typing into the entry panel and tapping the title-bar buttons.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
-#include "views/RecordListController.h"
-#include "views/RecordListModel.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

@@ -4,10 +4,10 @@
 #include "../support/Files.h"
 #include "ovriMobile.h"
 #include "store/Connection.h"
-#include "views/ChecklistController.h"
-#include "views/PopupHost.h"
-#include "views/RecordListController.h"
-#include "views/RecordListModel.h"
+#include "views/lists/ChecklistController.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

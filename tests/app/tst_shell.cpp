@@ -3,12 +3,14 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/HomeController.h"
+#include "views/frame/HomeController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -50,6 +52,7 @@ private slots:
     void infoPageScrollsAndGoesHome();
     void rotationAndResizeRelayOutHome();
     void coveredScreensAreMadeAnew();
+    void everyScreenLoadsItsView();
     void keysUnderTheSplashDoNothing();
 };
 
@@ -455,6 +458,20 @@ void ShellTest::keysUnderTheSplashDoNothing() {
     // Once the splash has gone, the same keys act.
     app.pressKey(Qt::Key_F10);
     QVERIFY(app.frame().optionsMenuOpen());
+}
+
+void ShellTest::everyScreenLoadsItsView() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QQmlEngine* engine = qmlEngine(app.window());
+    QVERIFY(engine);
+    QCOMPARE(OvriMobile::screenNames().size(), 17);
+    for (const QString& screen : OvriMobile::screenNames()) {
+        QQmlComponent view(engine, QUrl(OvriMobile::urlOf(screen)));
+        QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));
+    }
+    QVERIFY(OvriMobile::urlOf(QStringLiteral("noSuchScreen")).isEmpty());
 }
 
 QTEST_MAIN(ShellTest)

@@ -2,8 +2,8 @@
 
 #include "ApplicationShell.h"
 #include "ovriMobile.h"
-#include "views/PopupHost.h"
-#include "views/ScreenController.h"
+#include "views/frame/PopupHost.h"
+#include "views/frame/ScreenController.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "views/familyPlan/DetailPane.h"
 
-#include "views/RecordListModel.h"
+#include "views/lists/RecordListModel.h"
 
 DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ListProfile.h"
+#include "views/lists/ListProfile.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

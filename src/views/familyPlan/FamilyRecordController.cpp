@@ -2,8 +2,8 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
-#include "views/PopupHost.h"
-#include "views/RecordListModel.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/RecordListModel.h"
 #include "views/familyPlan/DetailPane.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/RecordListController.h"
+#include "views/lists/RecordListController.h"
 
 class DetailPane;
 

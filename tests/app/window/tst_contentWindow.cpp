@@ -5,8 +5,8 @@
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
 #include "rules/StylesheetChoice.h"
-#include "views/ContentStager.h"
-#include "views/ContentViewerController.h"
+#include "views/content/ContentStager.h"
+#include "views/content/ContentViewerController.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // portrait and landscape, saved into the build folder for a person to look at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
-#include "views/IconScreenController.h"
+#include "views/frame/IconScreenController.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,8 +1,0 @@
-import QtQuick
-
-// A Family Locations row: the name of the place.
-ListRow {
-    required property string locationname
-    pictureSize: 0
-    rowLabel: locationname
-}

@@ -1,8 +1,0 @@
-import QtQuick
-
-// An Insurance Policies row: the kind of insurance.
-ListRow {
-    required property string insurancetype
-    pictureSize: 0
-    rowLabel: insurancetype
-}

@@ -1,8 +1,0 @@
-import QtQuick
-
-// A Family Members row: the member's name.
-ListRow {
-    required property string name
-    pictureSize: 0
-    rowLabel: name
-}

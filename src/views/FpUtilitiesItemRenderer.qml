@@ -1,8 +1,0 @@
-import QtQuick
-
-// A Utilities row: the kind of utility.
-ListRow {
-    required property string utilitytype
-    pictureSize: 0
-    rowLabel: utilitytype
-}

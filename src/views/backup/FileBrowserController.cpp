@@ -1,0 +1,332 @@
+#include "views/backup/FileBrowserController.h"
+
+#include "ovriMobile.h"
+#include "platform/Platform.h"
+#include "store/DatabaseFiles.h"
+#include "store/StoreError.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/PopupHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The screen's fixed texts, translated where they are shown.
+constexpr const char* kSaveHelp = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Choose the directory you would like to save your data file into.");
+constexpr const char* kLoadHelp = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Choose the data file you would like to restore from.");
+constexpr const char* kLoadWarning = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "- WARNING - This will replace all current data with data from the selected file.");
+constexpr const char* kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("FileBrowserController", "FILE ALREADY EXISTS. Overwrite existing file?");
+constexpr const char* kReplaceQuestion =
+    QT_TRANSLATE_NOOP("FileBrowserController", "REPLACE ALL CURRENT DATA?");
+constexpr const char* kNothingToSave =
+    QT_TRANSLATE_NOOP("FileBrowserController", "There is no new data to be saved.");
+constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "You may not have the necessary permissions to save data into this directory. "
+    "Please select a different directory.");
+constexpr const char* kNothingChosen = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "Select the file to be used to replace current data.");
+constexpr const char* kLoaded =
+    QT_TRANSLATE_NOOP("FileBrowserController", "Database was updated successfully.");
+constexpr const char* kInUse = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "The database is currently in use. Exit and restart the app, then try again.");
+constexpr const char* kNotValid = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "The database you selected is not a valid database file. Please select a valid file.");
+constexpr const char* kLoadFailed =
+    QT_TRANSLATE_NOOP("FileBrowserController", "An error occurred.");
+constexpr const char* kBadFileName = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not "
+    "begin with a dot.");
+constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "This folder cannot be opened. Please select a different directory.");
+
+const auto kDefaultFileName = QStringLiteral("kelvoApp.db");
+const auto kExtension = QStringLiteral(".db");
+
+[[nodiscard]] fs::path toPath(const QString& path) {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+[[nodiscard]] bool isDatabaseFileName(const QString& name) {
+    return name.right(3).toLower() == kExtension;
+}
+
+// A typed name must stay a file in the current folder, and one the browser lists afterwards:
+// no path separator, not blank, and no leading dot (".", ".." and hidden names).
+[[nodiscard]] bool isPlainFileName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('.')) &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar::Null);
+}
+
+[[nodiscard]] const char* loadFailureMessage(store::ErrorKind kind) {
+    switch (kind) {
+    case store::ErrorKind::InUse:
+        return kInUse;
+    case store::ErrorKind::NotADatabase:
+    case store::ErrorKind::Corrupt:
+    case store::ErrorKind::MissingTable:
+        return kNotValid;
+    case store::ErrorKind::Io:
+    case store::ErrorKind::Other:
+        break;
+    }
+    return kLoadFailed;
+}
+
+// A store failure for the log: its kind only, as its text names full paths.
+[[nodiscard]] const char* kindName(store::ErrorKind kind) {
+    switch (kind) {
+    case store::ErrorKind::NotADatabase:
+        return "not a database";
+    case store::ErrorKind::Corrupt:
+        return "corrupt";
+    case store::ErrorKind::MissingTable:
+        return "missing table";
+    case store::ErrorKind::InUse:
+        return "in use";
+    case store::ErrorKind::Io:
+        return "file system";
+    case store::ErrorKind::Other:
+        break;
+    }
+    return "other";
+}
+
+// The last part of a path: what the log may name of a file under the documents folder.
+[[nodiscard]] QString nameOnly(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+} // namespace
+
+FileBrowserController::FileBrowserController(QObject* parent)
+    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this) {
+    setScreenName(QStringLiteral("fileBrowser"));
+    setTitle(tr("File Browser"));
+    setHelpText(tr(kSaveHelp));
+}
+
+void FileBrowserController::setFileName(const QString& name) {
+    if (name == m_fileName)
+        return;
+    m_fileName = name;
+    emit fileNameChanged();
+}
+
+void FileBrowserController::onCreated() {
+    const QString start = frame().platform().documentsFolder();
+    // A fresh device may not have its documents folder yet; saving needs it.
+    if (!QDir().mkpath(start))
+        qCWarning(lcBackup) << "the documents folder could not be made";
+    m_navStack = {start};
+    m_currentDir = start;
+    emit folderChanged();
+
+    const QString data = screenData().toString();
+    if (data == QStringLiteral("loadData")) {
+        m_state = QString::fromLatin1(kLoadDataState);
+        emit stateChanged();
+        setTitle(tr("Load User Data"));
+        setHelpText(tr(kLoadHelp) + QString(49, QLatin1Char(' ')) + tr(kLoadWarning));
+    } else if (data == QStringLiteral("saveData")) {
+        setTitle(tr("Save User Data"));
+    }
+    getList();
+}
+
+void FileBrowserController::getList(const QVariant& /*tap*/) {
+    using Kind = FileBrowserModel::Kind;
+    QList<FileBrowserModel::Entry> rows;
+    if (m_navStack.size() > 1)
+        rows.append({tr("Go Back"), Kind::GoBack});
+    const qsizetype firstEntry = rows.size();
+
+    std::error_code error;
+    fs::directory_iterator entry(toPath(m_currentDir), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const QString name = QFile::decodeName(entry->path().filename().c_str());
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        std::error_code typeError;
+        if (entry->is_directory(typeError))
+            rows.append({name, Kind::Folder});
+        else if (isDatabaseFileName(name) && entry->is_regular_file(typeError))
+            rows.append({name, Kind::DatabaseFile});
+    }
+    // Half a listing would look like the whole folder: show none of it.
+    if (error) {
+        qCWarning(lcBackup) << "listing the folder" << nameOnly(m_currentDir)
+                            << "failed:" << QString::fromStdString(error.message());
+        rows.erase(rows.begin() + firstEntry, rows.end());
+    }
+
+    m_rows.setRows(std::move(rows));
+    m_selectedIndex = -1;
+    emit selectionChanged();
+    if (error)
+        showMessage(kFolderUnreadable);
+}
+
+void FileBrowserController::listClickHandler(int index) {
+    const FileBrowserModel::Entry* tapped = m_rows.entry(index);
+    // The chosen file stays selected: tapping it again is no change of selection.
+    if (!tapped || index == m_selectedIndex)
+        return;
+    const QString& name = tapped->name;
+
+    switch (tapped->kind) {
+    case FileBrowserModel::Kind::GoBack:
+        m_navStack.removeLast();
+        m_currentDir = m_navStack.last();
+        enterFolder();
+        break;
+    case FileBrowserModel::Kind::Folder:
+        m_currentDir = m_currentDir + QLatin1Char('/') + name;
+        m_navStack.append(m_currentDir);
+        enterFolder();
+        break;
+    case FileBrowserModel::Kind::DatabaseFile:
+        choose(index, m_currentDir + QLatin1Char('/') + name);
+        setFileName(name.left(name.size() - kExtension.size()));
+        break;
+    }
+}
+
+void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
+    std::error_code error;
+    if (!fs::exists(frame().storeFiles().userDatabase(), error)) {
+        showMessage(kNothingToSave);
+        clearChoice();
+        return;
+    }
+    // An empty field always means the default name; a chosen file has put its name there.
+    QString targetName = kDefaultFileName;
+    if (!m_fileName.isEmpty()) {
+        if (!isPlainFileName(m_fileName)) {
+            showMessage(kBadFileName);
+            return;
+        }
+        targetName = m_fileName + kExtension;
+    }
+    const QString target = m_currentDir + QLatin1Char('/') + targetName;
+    m_selectedDBFile = target;
+    emit selectionChanged();
+
+    const QFileInfo existing(target);
+    if (existing.isDir()) {
+        // Never offer to overwrite a folder.
+        showMessage(kSaveFailed);
+        clearChoice();
+    } else if (existing.exists() || existing.isSymLink()) {
+        popups()->deleteAlert_clickHandler(
+            {}, tr(kOverwriteQuestion),
+            {QStringLiteral("saveData"), [this](const QVariant& t) { saveData(t); }});
+    } else {
+        saveData();
+    }
+}
+
+void FileBrowserController::saveData(const QVariant& /*tap*/) {
+    if (m_selectedDBFile.isEmpty())
+        return;
+    const QString target = m_selectedDBFile;
+    try {
+        store::exportUserDatabase(frame().storeFiles(), toPath(target));
+    } catch (const store::StoreError& failure) {
+        qCWarning(lcBackup) << "saving as" << nameOnly(target)
+                            << "failed:" << kindName(failure.kind());
+        showMessage(kSaveFailed);
+        clearChoice();
+        return;
+    } catch (const std::exception&) {
+        qCWarning(lcBackup) << "saving as" << nameOnly(target) << "failed unexpectedly";
+        showMessage(kSaveFailed);
+        clearChoice();
+        return;
+    }
+    showMessage(tr("Your data was saved as -%1%2 in the directory - %3")
+                    .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir));
+    clearChoice();
+    getList();
+}
+
+void FileBrowserController::loadDataFile(const QVariant& tap) {
+    if (m_selectedDBFile.isEmpty())
+        showMessage(kNothingChosen);
+    else
+        popups()->deleteAlert_clickHandler(
+            tap, tr(kReplaceQuestion),
+            {QStringLiteral("loadNewData"), [this](const QVariant& t) { loadNewData(t); }});
+}
+
+void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
+    if (m_selectedDBFile.isEmpty())
+        return;
+    const fs::path chosen = toPath(m_selectedDBFile);
+    try {
+        store::loadUserDatabase(frame().storeFiles(), chosen);
+    } catch (const store::StoreError& failure) {
+        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile)
+                            << "failed:" << kindName(failure.kind());
+        showMessage(loadFailureMessage(failure.kind()));
+        return;
+    } catch (const std::exception&) {
+        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile) << "failed unexpectedly";
+        showMessage(kLoadFailed);
+        return;
+    }
+    showMessage(kLoaded);
+}
+
+void FileBrowserController::cancelClick(const QVariant& tap) {
+    slideViewBack(tap);
+}
+
+bool FileBrowserController::saving() const {
+    return m_state == QString::fromLatin1(kSaveDataState);
+}
+
+void FileBrowserController::setFolderTitle() {
+    setTitle((saving() ? tr("Save to %1") : tr("Load from %1")).arg(nameOnly(m_currentDir)));
+}
+
+void FileBrowserController::enterFolder() {
+    emit folderChanged();
+    setFolderTitle();
+    clearChoice();
+    setFileName({});
+    getList();
+}
+
+void FileBrowserController::choose(int index, const QString& path) {
+    m_selectedIndex = index;
+    m_selectedDBFile = path;
+    emit selectionChanged();
+}
+
+void FileBrowserController::clearChoice() {
+    choose(-1, {});
+}
+
+void FileBrowserController::showMessage(const QString& text) {
+    popups()->helpAlert_clickHandler({}, text);
+}
+
+void FileBrowserController::showMessage(const char* text) {
+    showMessage(tr(text));
+}

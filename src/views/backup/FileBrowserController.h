@@ -1,0 +1,90 @@
+#pragma once
+
+#include "views/backup/FileBrowserModel.h"
+#include "views/frame/ScreenController.h"
+
+#include <QString>
+#include <QStringList>
+
+// The file browser `fileBrowser`: from the user's documents folder downwards, saves the user
+// database as a ".db" file in the current folder (`saveDataState`) or puts a chosen ".db" file
+// in its place after the store's acceptance test (`loadDataState`). Every notice and error goes
+// to the help popup; the store does all the copying, atomically.
+class FileBrowserController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
+    Q_PROPERTY(FileBrowserModel* rows READ rows CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedDBFile READ selectedDBFile NOTIFY selectionChanged)
+    Q_PROPERTY(QString currentDir READ currentDir NOTIFY folderChanged)
+    Q_PROPERTY(QStringList navStack READ navStack NOTIFY folderChanged)
+
+public:
+    static constexpr auto kSaveDataState = "saveDataState";
+    static constexpr auto kLoadDataState = "loadDataState";
+
+    explicit FileBrowserController(QObject* parent = nullptr);
+
+    [[nodiscard]] QString state() const { return m_state; }
+    // The text of `fileNameInput`: a file name without its ".db" ending.
+    [[nodiscard]] QString fileName() const { return m_fileName; }
+    void setFileName(const QString& name);
+    // The rows of `browserList`: Go Back, then folders and ".db" files. One model for the
+    // screen's life, refilled on every listing.
+    [[nodiscard]] FileBrowserModel* rows() { return &m_rows; }
+    // The selected row, or -1.
+    [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
+    // The full path of the chosen file (tapped, or the save target), or empty.
+    [[nodiscard]] QString selectedDBFile() const { return m_selectedDBFile; }
+    // The full path of the folder shown, always the top of navStack.
+    [[nodiscard]] QString currentDir() const { return m_currentDir; }
+    // The folders entered, the start folder first.
+    [[nodiscard]] QStringList navStack() const { return m_navStack; }
+
+    // Lists currentDir anew and rebuilds the rows, none selected.
+    Q_INVOKABLE void getList(const QVariant& tap = {});
+    // A tap on row `index`: Go Back, enter a folder, or choose a database file. Tapping the
+    // file already chosen changes nothing, so a name typed over its name stays.
+    Q_INVOKABLE void listClickHandler(int index);
+    // The save button: checks that there is data and a usable name, asks before overwriting.
+    Q_INVOKABLE void saveDataFileClick(const QVariant& tap = {});
+    // Writes the user database to the chosen target (also a confirmation's operation).
+    Q_INVOKABLE void saveData(const QVariant& tap = {});
+    // The load button: asks before replacing all data with the chosen file.
+    Q_INVOKABLE void loadDataFile(const QVariant& tap = {});
+    // Replaces the user database with the chosen file once it passes the acceptance test.
+    Q_INVOKABLE void loadNewData(const QVariant& tap = {});
+    // The cancel button: back to the screen below.
+    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
+
+signals:
+    void stateChanged();
+    void fileNameChanged();
+    void selectionChanged();
+    void folderChanged();
+
+protected:
+    void onCreated() override;
+
+private:
+    [[nodiscard]] bool saving() const;
+    // "Save to " or "Load from " and the current folder's name.
+    void setFolderTitle();
+    // After entering currentDir or going back to it: new title, choice and name cleared, rows.
+    void enterFolder();
+    void choose(int index, const QString& path);
+    void clearChoice();
+    // Shows a text in the help popup: composed, or a fixed one that is translated first.
+    void showMessage(const QString& text);
+    void showMessage(const char* text);
+
+    QString m_state;
+    QString m_fileName;
+    FileBrowserModel m_rows;
+    int m_selectedIndex = -1;
+    QString m_selectedDBFile;
+    QString m_currentDir;
+    QStringList m_navStack;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "views/frame/ScreenController.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QRectF>
+#include <QTimer>
+#include <memory>
+
+class ContentStager;
+
+// The content page viewer (`threatsPageView`, `basicPrepPageView`): stages the pushed page into
+// the temporary "threatPages" folder, shows the copy in a web view below the title bar, goes back
+// in the page history on the back key, and removes the folder when it is left.
+class ContentViewerController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // Whether the red step markers are staged too (the threat viewer).
+    Q_PROPERTY(bool redIcons READ redIcons WRITE setRedIcons)
+    Q_PROPERTY(QString tempStoragePath READ tempStoragePath NOTIFY stagingChanged)
+    Q_PROPERTY(QString initialURL READ initialURL NOTIFY stagingChanged)
+    Q_PROPERTY(double scaleRatio READ scaleRatio CONSTANT)
+    Q_PROPERTY(double navBarHeight READ navBarHeight NOTIFY placementChanged)
+    // The web view's rectangle in device pixels.
+    Q_PROPERTY(QRectF webViewRect READ webViewRect NOTIFY placementChanged)
+    // What the screen's loader creates as its web view; null when the platform has none.
+    Q_PROPERTY(QQmlComponent* webViewComponent READ webViewComponent NOTIFY webViewChanged)
+    Q_PROPERTY(bool webViewShown READ webViewShown NOTIFY webViewChanged)
+
+public:
+    // Delay between a resize and the web view's new placement, letting a turn settle first.
+    static constexpr int kResizeDelayMs = 100;
+
+    explicit ContentViewerController(QObject* parent = nullptr);
+    ~ContentViewerController() override;
+
+    // The QML source of the web view for viewers created from now on. Tests put a stand-in here,
+    // or a source that does not compile to take the "no web view" path; empty restores the real
+    // one.
+    static void setWebViewSource(const QByteArray& qml);
+
+    [[nodiscard]] bool redIcons() const { return m_redIcons; }
+    void setRedIcons(bool red) { m_redIcons = red; }
+    [[nodiscard]] QString tempStoragePath() const;
+    [[nodiscard]] QString initialURL() const { return m_initialUrl; }
+    [[nodiscard]] double scaleRatio() const;
+    [[nodiscard]] double navBarHeight() const { return m_navBarHeight; }
+    [[nodiscard]] QRectF webViewRect() const;
+    [[nodiscard]] QQmlComponent* webViewComponent() const;
+    [[nodiscard]] bool webViewShown() const { return m_webViewShown; }
+    // The web view the loader made, while one is on the screen.
+    [[nodiscard]] QObject* webView() const { return m_webView; }
+    [[nodiscard]] bool resizePending() const { return m_resizeTimer.isActive(); }
+
+    // The loader has made the web view: load the staged page in it.
+    Q_INVOKABLE void attachWebView(QObject* view);
+    // The loader could not make the web view after all.
+    Q_INVOKABLE void webViewFailed();
+    // The window was resized; the web view follows after kResizeDelayMs.
+    Q_INVOKABLE void onStageResize();
+    // The options menu's exit item: ends the application at once, deleting nothing.
+    Q_INVOKABLE void exitApplication(const QVariant& tap = {});
+
+    // Back goes back in the page history, or leaves when there is none.
+    bool keyDown(Key key) override;
+    void returnView() override;
+
+signals:
+    void stagingChanged();
+    void placementChanged();
+    void webViewChanged();
+
+protected:
+    void onCreated() override;
+    void onActivated() override;
+    void leaveView() override;
+
+private:
+    void readVisibleArea();
+    void delayChangeOrientation();
+    // Copies the content and opens a new web view on it.
+    void showPage();
+    void restageIfFolderWasRemoved();
+    [[nodiscard]] bool webViewAvailable();
+    void disposeWebView();
+
+    bool m_redIcons = false;
+    bool m_listening = false;
+    bool m_webViewShown = false;
+    double m_navBarHeight = 0;
+    double m_visibleWidth = 0;
+    double m_visibleHeight = 0;
+    QString m_initialUrl;
+    std::unique_ptr<ContentStager> m_stager;
+    std::unique_ptr<QQmlComponent> m_webViewComponent;
+    QPointer<QObject> m_webView;
+    QTimer m_resizeTimer;
+};

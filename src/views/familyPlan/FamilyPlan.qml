@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The family plan hub: six topics, each opening its page of the family's plan, and the menu
+// that shares the plan as a printable sheet.
+IconScreen {
+    id: hub
+    layout: FamilyPlanHubController { frame: OvriMobile }
+
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "homeButton"
+            text: qsTr("Home")
+            picture: "homeButton"
+            onClicked: hub.layout.slideViewHome()
+        }
+    ]
+    actionItems: [
+        CustomActionBarButtonSkin {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            picture: "helpButton"
+            onClicked: hub.layout.showHelp()
+        },
+        Item { width: 8 * Theme.u; height: 1 },
+        CustomActionBarButtonSkin {
+            objectName: "optionButton"
+            text: qsTr("Options")
+            picture: "optionButton"
+            onClicked: OvriMobile.optionsMenuOpen = true
+        }
+    ]
+
+    iconGroup: FpIconGroupSkin {
+        objectName: "fpIconGroupSkin"
+        CustomButtonSkin { objectName: "btn1"; text: qsTr("Meeting Places"); picture: "fpMeetingPlaces"; onClicked: hub.layout.slideView("familyPlanMeetingPlaces") }
+        CustomButtonSkin { objectName: "btn2"; text: qsTr("Family Members"); picture: "fpFamilyMembers"; onClicked: hub.layout.slideView("familyPlanMemberInfo") }
+        CustomButtonSkin { objectName: "btn3"; text: qsTr("Emergency Numbers"); picture: "fpEmergencyNumbers"; onClicked: hub.layout.slideView("familyPlanLocalNumbers") }
+        CustomButtonSkin { objectName: "btn4"; text: qsTr("Family Locations"); picture: "fpFamilyLocations"; onClicked: hub.layout.slideView("familyPlanFamilyLocations") }
+        CustomButtonSkin { objectName: "btn5"; text: qsTr("Insurance"); picture: "fpInsurancePolicies"; onClicked: hub.layout.slideView("familyPlanInsurancePolicies") }
+        CustomButtonSkin { objectName: "btn6"; text: qsTr("Utilities"); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
+    }
+}

@@ -1,0 +1,72 @@
+#include "views/frame/HomeController.h"
+
+#include "ovriMobile.h"
+#include "platform/Platform.h"
+#include "store/DatabaseFiles.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/PopupHost.h"
+
+namespace {
+const auto kHelpText = QStringLiteral(
+    "Disasters come in many forms; explosions, hurricanes, tornadoes, and others. Being prepared "
+    "can reduce fear, anxiety, and losses that accompany these disasters. Individuals, families, "
+    "and communities should know what to do in the event of a fire and where to seek shelter "
+    "during a tornado. Knowing what to expect and how to prepare makes any crisis more "
+    "manageable. You can save or load user data for transfer to another device or as a backup "
+    "for your information entered in this app.");
+const auto kDeleteAllQuestion = QStringLiteral("THIS WILL DELETE ALL USER DATA!");
+const auto kResetFailed = QStringLiteral("Please exit the app and try again.");
+} // namespace
+
+HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
+    setScreenName(QString::fromLatin1(OvriMobile::kHomeScreen));
+    setTitle(QStringLiteral("OVRI"));
+    setHelpText(kHelpText);
+    setGuardNavigation(true);
+    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { handleExit(); });
+    addMenuItem(tr("Delete All Data"), QStringLiteral("deleteDataItem"),
+                [this] { confirmDeleteAllData(); });
+    addMenuItem(tr("Save Data"), QStringLiteral("saveDataItem"),
+                [this] { slideViewBrowser(QStringLiteral("saveData")); });
+    addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"),
+                [this] { slideViewBrowser(QStringLiteral("loadData")); });
+}
+
+void HomeController::onCreated() {
+    IconScreenController::onCreated();
+    // iOS applications are not ended by themselves.
+    if (frame().isIOS())
+        removeMenuItem(0);
+}
+
+bool HomeController::keyDown(Key key) {
+    if (key != Key::Menu)
+        return false;
+    if (!popups()->modalBackVisible())
+        frame().toggleOptionsMenu();
+    return true;
+}
+
+void HomeController::handleExit(const QVariant& /*tap*/) {
+    frame().removeTemporaryContent();
+    frame().platform().exit();
+}
+
+void HomeController::confirmDeleteAllData(const QVariant& tap) {
+    popups()->deleteAlert_clickHandler(
+        tap, kDeleteAllQuestion,
+        {QStringLiteral("masterResetData"), [this](const QVariant& t) { masterResetData(t); }});
+}
+
+void HomeController::masterResetData(const QVariant& tap) {
+    try {
+        store::masterResetData(frame().storeFiles());
+    } catch (const std::exception& failure) {
+        qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
+        popups()->helpAlert_clickHandler(tap, kResetFailed);
+    }
+}
+
+void HomeController::slideViewBrowser(const QString& data) {
+    frame().slideView(QStringLiteral("fileBrowser"), data);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/frame/IconScreenController.h"
+
+// The home screen `ovriMobileHomeView`: six tiles into the application, the info page, and the
+// options menu that exits, deletes all user data, or saves and loads it.
+class HomeController : public IconScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit HomeController(QObject* parent = nullptr);
+
+    bool keyDown(Key key) override;
+
+    // The options menu's operations.
+    Q_INVOKABLE void handleExit(const QVariant& tap = {});
+    Q_INVOKABLE void confirmDeleteAllData(const QVariant& tap = {});
+    // The complete reset, run by the committed "THIS WILL DELETE ALL USER DATA!".
+    Q_INVOKABLE void masterResetData(const QVariant& tap = {});
+    // Pushes the file browser with "saveData" or "loadData", without the popup guard.
+    Q_INVOKABLE void slideViewBrowser(const QString& data);
+
+protected:
+    void onCreated() override;
+};

@@ -1,0 +1,20 @@
+import QtQuick
+import Ovri
+
+// A checklist row: its checkmark picture, the category label and the item's description.
+ListRow {
+    required property string label
+    required property string description
+    required property string checkmark
+    required property string pictureDescription
+    required property bool ticked
+    // Read as a check box: done or not, and "Not applicable" in the description.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: ticked
+    rowPicture: checkmark
+    rowPictureDescription: pictureDescription
+    pictureSize: 40
+    rowLabel: label
+    rowMessage: description
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "views/lists/ListProfile.h"
+#include "views/lists/RecordListModel.h"
+#include "views/frame/ScreenController.h"
+
+#include <memory>
+#include <optional>
+
+namespace store {
+class Connection;
+class ListTable;
+} // namespace store
+
+// The record list editor shared by every editable list: browse the rows and run the row
+// action, or edit (add, update, delete user rows; shipped rows are locked), reset the table to
+// its shipped rows, and leave with the unsaved-data question. Configured by a ListProfile.
+class RecordListController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString profileName READ profileName WRITE setProfileName NOTIFY profileChanged)
+    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList fields READ fields NOTIFY profileChanged)
+    Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
+    Q_PROPERTY(RecordListModel* model READ model CONSTANT)
+    Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
+    Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
+    Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
+    Q_PROPERTY(QString d1 READ d1 WRITE setD1 NOTIFY entryChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(bool listEnabled READ listEnabled NOTIFY buttonsChanged)
+    Q_PROPERTY(QString saveButtonPicture READ saveButtonPicture NOTIFY buttonsChanged)
+    Q_PROPERTY(QString cancelDonePicture READ cancelDonePicture NOTIFY buttonsChanged)
+    Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY buttonsChanged)
+    // The edit buttons named by what a tap on them does now, for the screen reader.
+    Q_PROPERTY(QString saveButtonName READ saveButtonName NOTIFY buttonsChanged)
+    Q_PROPERTY(QString cancelDoneName READ cancelDoneName NOTIFY buttonsChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool hasBackButton READ hasBackButton NOTIFY profileChanged)
+    Q_PROPERTY(QString viewCaption READ viewCaption NOTIFY profileChanged)
+    Q_PROPERTY(QString entryCaption READ entryCaption NOTIFY profileChanged)
+
+public:
+    static constexpr auto kViewState = "viewState";
+    static constexpr auto kEditState = "editState";
+    static constexpr auto kLinkJump = "linkJump";
+
+    explicit RecordListController(QObject* parent = nullptr);
+    ~RecordListController() override;
+
+    [[nodiscard]] QString profileName() const { return m_profile.screenName; }
+    void setProfileName(const QString& screenName);
+    [[nodiscard]] QString state() const { return m_state; }
+    [[nodiscard]] QVariantList fields() const;
+    [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
+    [[nodiscard]] RecordListModel* model() const { return m_model; }
+    [[nodiscard]] QString g() const { return entry(QStringLiteral("g")); }
+    [[nodiscard]] QString d() const { return entry(QStringLiteral("d")); }
+    [[nodiscard]] QString d0() const { return entry(QStringLiteral("d0")); }
+    [[nodiscard]] QString d1() const { return entry(QStringLiteral("d1")); }
+    void setG(const QString& text) { setEntry(QStringLiteral("g"), text); }
+    void setD(const QString& text) { setEntry(QStringLiteral("d"), text); }
+    void setD0(const QString& text) { setEntry(QStringLiteral("d0"), text); }
+    void setD1(const QString& text) { setEntry(QStringLiteral("d1"), text); }
+    [[nodiscard]] int selectedIndex() const { return m_selected; }
+    [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
+    [[nodiscard]] QString saveButtonPicture() const {
+        return m_editingRow ? QStringLiteral("updateIcon") : QStringLiteral("saveButtonIcon");
+    }
+    [[nodiscard]] QString cancelDonePicture() const {
+        return m_editingRow ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
+    }
+    // Only while a user row is loaded and still selected: "Edit List" or "Reset List" with a
+    // row loaded leaves nothing selected to delete.
+    [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled && m_selected >= 0; }
+    [[nodiscard]] bool connected() const;
+    [[nodiscard]] QString saveButtonName() const;
+    [[nodiscard]] QString cancelDoneName() const;
+    [[nodiscard]] bool hasBackButton() const { return m_profile.hasBackButton; }
+    [[nodiscard]] QString viewCaption() const { return m_profile.viewCaption; }
+    [[nodiscard]] QString entryCaption() const { return m_profile.entryCaption; }
+
+    // A tap on the list, on row `index` or beside the rows (-1). On most lists it counts only
+    // when it selects a row not selected before; on the family record pages every tap counts.
+    Q_INVOKABLE void rowTapped(int index);
+
+    // The operations, under the names the screens and the confirmations use.
+    Q_INVOKABLE void getChecklist(const QVariant& tap = {});
+    Q_INVOKABLE void resetDB(const QVariant& tap = {});
+    Q_INVOKABLE void onAdd(const QVariant& tap = {});
+    Q_INVOKABLE void onUpdate(const QVariant& tap = {});
+    Q_INVOKABLE void onDelete(const QVariant& tap = {});
+    Q_INVOKABLE void editContent_changeStatesClick(const QVariant& tap = {});
+    Q_INVOKABLE void saveEdit_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void cancelDone_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
+    Q_INVOKABLE void doneClick(const QVariant& tap = {});
+    Q_INVOKABLE void deleteButton_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void l_clickHandler(int index);
+    Q_INVOKABLE void l_edit_clickHandler(int index);
+    Q_INVOKABLE void leavePageCheckHome(const QVariant& tap = {});
+    Q_INVOKABLE void leavePageCheckBack(const QVariant& tap = {});
+    Q_INVOKABLE void confirmResetList(const QVariant& tap = {});
+
+    void returnView() override;
+    bool keyDown(Key key) override;
+
+signals:
+    void profileChanged();
+    void stateChanged();
+    void entryChanged();
+    void selectionChanged();
+    void buttonsChanged();
+    void connectedChanged();
+    // A row was loaded into the entry fields; the view gives `field` the focus, text selected.
+    void rowLoaded(const QString& field);
+
+protected:
+    void onCreated() override;
+    void leaveView() override;
+
+    // Menu items of a screen of its own, put between "Reset List" and "Edit List".
+    virtual void addOwnMenuItems() {}
+    // The detail pane's row action (-1: a tap beside the rows); only detail pages have one.
+    virtual void showDetail(int index);
+    // Run after every successful reload (creation, add, update, delete, reset, done).
+    virtual void reloaded() {}
+    // Run when "Edit List" enters editing, when Done ends it, and by a reset before its reload.
+    virtual void editingEntered() {}
+    virtual void editingDone() {}
+    virtual void resetting() {}
+    [[nodiscard]] const ListProfile& profile() const { return m_profile; }
+    [[nodiscard]] store::Connection* connection() const { return m_connection.get(); }
+    [[nodiscard]] bool isShippedRow(int index) const;
+    void setState(const QString& state);
+    void setSelected(int index);
+    void setListEnabled(bool enabled);
+
+private:
+    // Whether Save asks to overwrite the selected row rather than adding a new one.
+    [[nodiscard]] bool saveUpdates() const;
+    // Whether Cancel or Done abandons what is loaded or typed rather than ending editing.
+    [[nodiscard]] bool cancelDoneAbandons() const;
+    [[nodiscard]] bool anyEntryTyped() const;
+    [[nodiscard]] QString entry(const QString& name) const;
+    void setEntry(const QString& name, const QString& text);
+    void clearEntries();
+    void openConnection();
+    [[nodiscard]] store::ListTable table() const;
+    // The values to bind for an insert, or an update of `updatedRow`; std::nullopt when the
+    // entry rule refuses.
+    [[nodiscard]] std::optional<std::vector<std::string>> boundValues(int updatedRow = -1);
+    void openLink(int index);
+    void advanceCheckmark(int index);
+    // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
+    [[nodiscard]] bool isLoadable(int index) const;
+    [[nodiscard]] bool isDeletable(int index) const;
+    // The rows came back unsorted because the table could not be rebuilt (full storage).
+    void tellStorageFull();
+    // Ends the editing of a loaded row: add pictures back, delete disabled.
+    void endRowEditing();
+
+    ListProfile m_profile;
+    RecordListModel* m_model; // one per screen, reset with each profile and reload
+    std::unique_ptr<store::Connection> m_connection;
+    QString m_state = QString::fromLatin1(kViewState);
+    QHash<QString, QString> m_entries;
+    int m_selected = -1;
+    bool m_listEnabled = true;
+    bool m_editingRow = false;
+    bool m_deleteEnabled = false;
+    bool m_toldStorageFull = false;
+};

@@ -1,0 +1,84 @@
+#include "views/lists/RecordListModel.h"
+
+RecordListModel::RecordListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void RecordListModel::setColumns(QStringList columns) {
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_rows.clear();
+    m_rowIds.clear();
+    m_pictureColumn = -1;
+    endResetModel();
+}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+void RecordListModel::setPictureMeanings(const QString& column,
+                                         QHash<QString, QString> descriptions,
+                                         QStringList tickedPictures) {
+    beginResetModel();
+    m_pictureColumn = m_columns.indexOf(column);
+    m_pictureDescriptions = std::move(descriptions);
+    m_tickedPictures = std::move(tickedPictures);
+    endResetModel();
+}
+
+QString RecordListModel::picture(int row) const {
+    return m_pictureColumn < 0 ? QString() : m_rows.at(row).value(m_pictureColumn);
+}
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == pictureDescriptionRole())
+        return m_pictureDescriptions.value(picture(index.row()));
+    if (role == tickedRole())
+        return m_tickedPictures.contains(picture(index.row()));
+    const int column = role - Qt::UserRole;
+    if (column < 0 || column >= m_columns.size())
+        return {};
+    return m_rows.at(index.row()).value(column);
+}
+
+QHash<int, QByteArray> RecordListModel::roleNames() const {
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < m_columns.size(); ++i)
+        names.insert(Qt::UserRole + i, m_columns.at(i).toUtf8());
+    names.insert(pictureDescriptionRole(), QByteArrayLiteral("pictureDescription"));
+    names.insert(tickedRole(), QByteArrayLiteral("ticked"));
+    return names;
+}
+
+void RecordListModel::setRows(QList<QStringList> rows, QList<qint64> rowIds) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_rowIds = std::move(rowIds);
+    endResetModel();
+}
+
+qint64 RecordListModel::rowId(int row) const {
+    return row >= 0 && row < m_rowIds.size() ? m_rowIds.at(row) : 0;
+}
+
+QString RecordListModel::value(int row, const QString& column) const {
+    const qsizetype col = m_columns.indexOf(column);
+    if (row < 0 || row >= m_rows.size() || col < 0)
+        return {};
+    return m_rows.at(row).value(col);
+}
+
+void RecordListModel::setValue(int row, const QString& column, const QString& value) {
+    const qsizetype col = m_columns.indexOf(column);
+    if (row < 0 || row >= m_rows.size() || col < 0)
+        return;
+    m_rows[row][col] = value;
+    const QModelIndex changed = index(row);
+    // The picture's meaning changes with it.
+    if (col == m_pictureColumn)
+        emit dataChanged(changed, changed,
+                         {Qt::UserRole + static_cast<int>(col), pictureDescriptionRole(), tickedRole()});
+    else
+        emit dataChanged(changed, changed, {Qt::UserRole + static_cast<int>(col)});
+}

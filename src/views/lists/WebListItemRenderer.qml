@@ -1,0 +1,14 @@
+import QtQuick
+import Ovri
+
+// A Key Websites row: its picture, the site's name and its address.
+ListRow {
+    required property string webname
+    required property string webadd
+    required property string originalItem
+    required property string pictureDescription
+    rowPicture: originalItem
+    rowPictureDescription: pictureDescription
+    rowLabel: webname
+    rowMessage: webadd
+}
