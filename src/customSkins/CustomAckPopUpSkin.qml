@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The acknowledgement popup's drawing: the confirm popup's design.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -16,7 +17,7 @@ AbstractButton {
     }
     contentItem: Image {
         source: Theme.picture(button.picture)
-        sourceSize: Qt.size(80, 80)
+        sourceSize { width: 80; height: 80 }
         fillMode: Image.PreserveAspectFit
         anchors.centerIn: parent
         width: 36 * Theme.u

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The family plan hub's icon group: the home group's design on the gray tab.

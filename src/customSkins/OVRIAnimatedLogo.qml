@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
@@ -16,7 +17,7 @@ Item {
             from: 0; to: 360
             duration: 24000
             loops: Animation.Infinite
-            running: logo.animating && logo.visible && Qt.application.state === Qt.ApplicationActive
+            running: logo.animating && logo.visible && logo.Window.active
         }
     }
     Image {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -6,7 +7,7 @@ import Ovri
 AbstractButton {
     id: button
     property bool primary: true
-    implicitWidth: Math.max(130 * Theme.u, label.implicitWidth + 40 * Theme.u)
+    implicitWidth: Math.max(130 * Theme.u, implicitContentWidth + 40 * Theme.u)
     implicitHeight: 60 * Theme.u
     Accessible.name: text
     background: Rectangle {
@@ -16,7 +17,6 @@ AbstractButton {
         border.width: 2 * Theme.u
     }
     contentItem: Text {
-        id: label
         text: button.text
         font: Theme.popupFontBig
         color: button.primary ? "#FFFFFF" : "#0B5CAD"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
@@ -33,10 +34,10 @@ ScreenPage {
         objectName: "webViewLoader"
         // Placed against the whole screen, so that its top is navBarHeight from the window's top.
         parent: screen
-        x: screen.viewer.webViewRect.x / screen.pixelRatio
-        y: screen.viewer.webViewRect.y / screen.pixelRatio
-        width: screen.viewer.webViewRect.width / screen.pixelRatio
-        height: screen.viewer.webViewRect.height / screen.pixelRatio
+        x: screen.viewer.webViewX / screen.pixelRatio
+        y: screen.viewer.webViewY / screen.pixelRatio
+        width: screen.viewer.webViewWidth / screen.pixelRatio
+        height: screen.viewer.webViewHeight / screen.pixelRatio
         sourceComponent: screen.viewer.webViewComponent
         onLoaded: screen.viewer.attachWebView(item)
         onStatusChanged: if (status === Loader.Error) screen.viewer.webViewFailed()

@@ -24,7 +24,11 @@ class ContentViewerController : public ScreenController {
     Q_PROPERTY(double scaleRatio READ scaleRatio CONSTANT)
     Q_PROPERTY(double navBarHeight READ navBarHeight NOTIFY placementChanged)
     // The web view's rectangle in device pixels.
-    Q_PROPERTY(QRectF webViewRect READ webViewRect NOTIFY placementChanged)
+    // The web view's rectangle (webViewRect) in device pixels, one number at a time for QML.
+    Q_PROPERTY(double webViewX READ webViewX NOTIFY placementChanged)
+    Q_PROPERTY(double webViewY READ webViewY NOTIFY placementChanged)
+    Q_PROPERTY(double webViewWidth READ webViewWidth NOTIFY placementChanged)
+    Q_PROPERTY(double webViewHeight READ webViewHeight NOTIFY placementChanged)
     // What the screen's loader creates as its web view; null when the platform has none.
     Q_PROPERTY(QQmlComponent* webViewComponent READ webViewComponent NOTIFY webViewChanged)
     Q_PROPERTY(bool webViewShown READ webViewShown NOTIFY webViewChanged)
@@ -48,6 +52,10 @@ public:
     [[nodiscard]] double scaleRatio() const;
     [[nodiscard]] double navBarHeight() const { return m_navBarHeight; }
     [[nodiscard]] QRectF webViewRect() const;
+    [[nodiscard]] double webViewX() const { return webViewRect().x(); }
+    [[nodiscard]] double webViewY() const { return webViewRect().y(); }
+    [[nodiscard]] double webViewWidth() const { return webViewRect().width(); }
+    [[nodiscard]] double webViewHeight() const { return webViewRect().height(); }
     [[nodiscard]] QQmlComponent* webViewComponent() const;
     [[nodiscard]] bool webViewShown() const { return m_webViewShown; }
     // The web view the loader made, while one is on the screen.

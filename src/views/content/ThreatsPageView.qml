@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Ovri
 
 // The viewer of the threat pages, which use the red step markers too.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
@@ -7,7 +8,8 @@ Item {
     id: pane
     required property FamilyRecordController page
     readonly property DetailPane detail: page.detail
-    implicitHeight: Math.max(slotColumn.height, pane.detail.logoVisible ? logo.height : 0)
+    width: parent ? parent.width : 0
+    height: Math.max(slotColumn.height, pane.detail.logoVisible ? logo.height : 0)
 
     OVRIAnimatedLogo {
         id: logo

@@ -12,14 +12,12 @@ class FamilyRecordController : public RecordListController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DetailPane* detail READ detail CONSTANT)
-    Q_PROPERTY(bool privacyNotice READ privacyNotice NOTIFY profileChanged)
     Q_PROPERTY(bool titleBarVisible READ titleBarVisible NOTIFY titleBarVisibleChanged)
 
 public:
     explicit FamilyRecordController(QObject* parent = nullptr);
 
     [[nodiscard]] DetailPane* detail() const { return m_detail; }
-    [[nodiscard]] bool privacyNotice() const { return profile().privacyNotice; }
     // Hidden while the privacy acknowledgement is open.
     [[nodiscard]] bool titleBarVisible() const;
 

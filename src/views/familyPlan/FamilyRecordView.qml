@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
@@ -8,6 +9,5 @@ RecordListView {
     required property FamilyRecordController record
     list: record
     titleBarVisible: record.titleBarVisible
-    hasAckPopup: record.privacyNotice
     detailPane: DetailPaneView { page: recordView.record }
 }

@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The one screen transition of the application: a 500 ms cross-fade.
 Transition {
+    id: fade
     property bool entering: true
     NumberAnimation {
         property: "opacity"
-        from: entering ? 0 : 1
-        to: entering ? 1 : 0
+        from: fade.entering ? 0 : 1
+        to: fade.entering ? 1 : 0
         duration: 500
     }
 }

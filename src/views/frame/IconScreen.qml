@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -8,7 +9,8 @@ import Ovri
 ScreenPage {
     id: screen
     required property IconScreenController layout
-    property alias iconGroup: iconGroupLoader.sourceComponent
+    // The screen's icon group with its tiles, placed and scaled by the layout rule.
+    required property Item iconGroup
     readonly property real u: Theme.u
 
     controller: layout
@@ -57,10 +59,11 @@ ScreenPage {
                    ? parent.width - width - screen.layout.iconRightOffset * screen.u
                    : (parent.width - width) / 2
                 y: screen.layout.resizeData ? (parent.height - height) / 2 : parent.height - height
-                Loader {
-                    id: iconGroupLoader
+                Item {
+                    objectName: "iconGroupHolder"
                     scale: iconContainer.groupScale
                     transformOrigin: Item.TopLeft
+                    data: [screen.iconGroup]
                 }
             }
         }

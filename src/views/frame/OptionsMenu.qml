@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -22,7 +23,7 @@ Popup {
         border.width: 1
         radius: 8 * Theme.u
     }
-    contentItem: Column {
+    Column {
         Repeater {
             model: menu.controller.menuItems
             delegate: AbstractButton {
@@ -30,7 +31,7 @@ Popup {
                 required property var modelData
                 required property int index
                 objectName: modelData.objectName
-                width: Math.max(240 * Theme.u, label.implicitWidth + 40 * Theme.u)
+                width: Math.max(240 * Theme.u, implicitContentWidth + 40 * Theme.u)
                 height: 56 * Theme.u
                 text: modelData.label
                 Accessible.name: modelData.label
@@ -40,7 +41,6 @@ Popup {
                     radius: 6 * Theme.u
                 }
                 contentItem: Text {
-                    id: label
                     leftPadding: 16 * Theme.u
                     text: entry.text
                     font: Theme.popupFontBig

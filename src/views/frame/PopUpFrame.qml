@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -29,7 +30,7 @@ Popup {
     // A long text scrolls inside the popup, which never grows past the window.
     readonly property real maximumTextHeight: (Overlay.overlay ? Overlay.overlay.height : 800)
                                               - buttonRow.height - 120 * Theme.u
-    contentItem: CustomPopUpSkin {
+    CustomPopUpSkin {
         // Announced when it opens, so a screen reader reads the question, not just its buttons.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: popup.text

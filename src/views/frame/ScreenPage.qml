@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -13,7 +14,6 @@ Page {
     property alias navigationItems: titleBar.navigationItems
     property alias actionItems: titleBar.actionItems
     property bool titleBarVisible: true
-    property bool hasAckPopup: false
     readonly property bool isCurrent: StackView.status === StackView.Active
 
     objectName: controller.screenName
@@ -56,8 +56,6 @@ Page {
 
     CustomPopUpComponent { host: page.controller.popups }
     CustomHelpPopUpComponent { host: page.controller.popups }
-    Loader {
-        active: page.hasAckPopup
-        sourceComponent: CustomAckPopUpComponent { host: page.controller.popups }
-    }
+    // Shown only by the pages with the privacy notice.
+    CustomAckPopUpComponent { host: page.controller.popups }
 }

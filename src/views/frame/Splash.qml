@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
@@ -22,7 +23,7 @@ Rectangle {
         anchors.fill: parent
         source: Theme.picture("spLogo")
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(952, 952)
+        sourceSize { width: 952; height: 952 }
     }
     Timer {
         interval: 1000

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
@@ -36,7 +37,7 @@ Rectangle {
         width: row.pictureSize * Theme.u
         height: width
         source: row.rowPicture ? Theme.dataPicture(row.rowPicture) : ""
-        sourceSize: Qt.size(100, 100)
+        sourceSize { width: 100; height: 100 }
         fillMode: Image.PreserveAspectFit
     }
     Column {

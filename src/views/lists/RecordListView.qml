@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ovri
@@ -9,7 +10,7 @@ ScreenPage {
     required property RecordListController list
     required property Component rowDelegate
     // The read-only detail pane of the family record pages, shown while browsing.
-    property Component detailPane: null
+    property Item detailPane: null
     readonly property bool editing: list.state === "editState"
 
     controller: list
@@ -76,7 +77,6 @@ ScreenPage {
 
     // Pushes what the fields show, a word still being composed included, to the controller.
     function commitTyping() {
-        Qt.inputMethod.commit()
         for (let i = 0; i < entryFields.count; ++i)
             entryFields.itemAt(i).commitDisplayed()
     }
@@ -151,11 +151,12 @@ ScreenPage {
                         }
                     }
                 }
-                Loader {
-                    objectName: "detailPaneLoader"
+                Item {
+                    objectName: "detailPaneHolder"
                     width: parent.width
-                    active: screen.detailShown
-                    sourceComponent: screen.detailPane
+                    height: screen.detailShown ? childrenRect.height : 0
+                    visible: screen.detailShown
+                    data: [screen.detailPane]
                 }
             }
         }
