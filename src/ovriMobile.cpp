@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "rules/DeviceDensity.h"
 #include "store/DatabaseFiles.h"
+#include "store/PicturePaths.h"
 #include "store/VersionCheck.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/ScreenController.h"
@@ -85,6 +86,14 @@ QString OvriMobile::activeScreen() const {
 
 QString OvriMobile::applicationFolderUrl() const {
     return QUrl::fromLocalFile(m_platform.applicationFolder()).toString() + QLatin1Char('/');
+}
+
+QString OvriMobile::rowPictureUrl(const QString& path) const {
+    if (!store::isOwnPicturePath(path.toStdString())) {
+        qCWarning(lcViews) << "a list row names a picture that is not the application's own";
+        return {};
+    }
+    return applicationFolderUrl() + path;
 }
 
 QString OvriMobile::versionText() const {

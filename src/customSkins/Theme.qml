@@ -32,5 +32,7 @@ QtObject {
     // A named picture of the application, rendered at build time.
     function picture(name) { return OvriMobile.applicationFolderUrl + "assets/images/" + name + ".png" }
     // A picture named by a path in the data ("assets//images/phone.png").
-    function dataPicture(path) { return OvriMobile.applicationFolderUrl + path }
+    function dataPicture(path: string): string { return OvriMobile.applicationFolderUrl + path }
+    // A list row's stored picture: only the application's own pictures are opened.
+    function rowPicture(path: string): string { return OvriMobile.rowPictureUrl(path) }
 }

@@ -53,7 +53,7 @@ QString fixtureFolder() {
 }
 
 QString screenshotPath(const QString& name) {
-    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    const QString folder = AppHarness::screenshotFolder();
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }

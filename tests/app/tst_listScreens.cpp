@@ -2,10 +2,15 @@
 // typing into the entry panel and tapping the title-bar buttons.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
+#include "store/Connection.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 
+#include <QInputMethodEvent>
+#include <functional>
+#include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -16,6 +21,8 @@ private slots:
     void tilesOpenTheirScreens_data();
     void tilesOpenTheirScreens();
     void backKeyFromEditAsksThenLeaves();
+    void wordStillBeingComposedIsSaved();
+    void onlyTheApplicationsPicturesAreOpened();
 };
 
 namespace {
@@ -119,6 +126,56 @@ void ListScreensTest::backKeyFromEditAsksThenLeaves() {
     QCOMPARE(app.activeScreen(), QStringLiteral("checklist"));
     QVERIFY(app.tap("confirmButton"));
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+}
+
+void ListScreensTest::wordStillBeingComposedIsSaved() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("numberResources"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    RecordListController* list = listOf(app);
+    list->editContent_changeStatesClick();
+    QTRY_VERIFY(app.item("entryPanel"));
+    QVERIFY(typeInto(app, "d", "5550147"));
+    QVERIFY(typeInto(app, "g", "Gran"));
+    // The keyboard is still composing the rest of the word when Save is tapped.
+    QInputMethodEvent composing(QStringLiteral("dma"), {});
+    QCoreApplication::sendEvent(app.item("g"), &composing);
+    QCOMPARE(list->g(), QStringLiteral("Gran"));
+    QVERIFY(app.tap("saveButton"));
+    bool saved = false;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        saved = saved || list->model()->value(i, "name") == QLatin1String("Grandma");
+    QVERIFY(saved);
+}
+
+void ListScreensTest::onlyTheApplicationsPicturesAreOpened() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    // A row from elsewhere naming a file outside the application's pictures.
+    (void)store::Connection::openOrSeed(app.frame().storeFiles());
+    {
+        SQLite::Database db((platform.privateFolder() + "/kelvoApp.db").toStdString(),
+                            SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO keynum VALUES ('AAA first', '555-0100', '../../somewhere/a_fifo')");
+    }
+    app.frame().slideView(QStringLiteral("numberResources"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    app.settle();
+    QStringList sources;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("rowPicture") && item->isVisible())
+            sources.append(item->property("source").toUrl().toString());
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(app.window()->contentItem());
+    QVERIFY(!sources.isEmpty());
+    QVERIFY(sources.contains(QString()));
+    for (const QString& source : sources)
+        QVERIFY2(!source.contains(QLatin1String("somewhere")), qPrintable(source));
 }
 
 QTEST_MAIN(ListScreensTest)

@@ -78,7 +78,7 @@ int pageCount(const QString& pdf) {
 
 // One page rendered to a PNG in the build folder's screenshots/, for a person to look at.
 QImage renderPage(const QString& pdf, int page, int dpi, const QString& name) {
-    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    const QString folder = AppHarness::screenshotFolder();
     QDir().mkpath(folder);
     const QString base = folder + QLatin1Char('/') + name;
     run(OVRI_PDFTOPPM, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
@@ -398,7 +398,7 @@ private slots:
         s.exporter->sharePlan();
         const int pages = pageCount(s.target());
         // The whole sheet beside the page pictures, for a person to look at.
-        QVERIFY(QDir().mkpath(QStringLiteral(OVRI_BUILD_DIR "/screenshots")));
+        QVERIFY(QDir().mkpath(AppHarness::screenshotFolder()));
         QFile::remove(QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf"));
         QVERIFY(
             QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));

@@ -110,7 +110,7 @@ public:
     // Where screenshots go: $OVRI_SCREENSHOT_DIR, or screenshots/ in the build folder.
     [[nodiscard]] static QString screenshotFolder() {
         const QString chosen = qEnvironmentVariable("OVRI_SCREENSHOT_DIR");
-        return chosen.isEmpty() ? QStringLiteral(OVRI_BUILD_DIR "/screenshots") : chosen;
+        return chosen.isEmpty() ? AppHarness::screenshotFolder() : chosen;
     }
 
     // Saves what the window shows.

@@ -32,11 +32,12 @@ Rectangle {
     }
     Image {
         id: pictureItem
+        objectName: "rowPicture"
         x: 16 * Theme.u
         anchors.verticalCenter: parent.verticalCenter
         width: row.pictureSize * Theme.u
         height: width
-        source: row.rowPicture ? Theme.dataPicture(row.rowPicture) : ""
+        source: row.rowPicture ? Theme.rowPicture(row.rowPicture) : ""
         sourceSize { width: 100; height: 100 }
         fillMode: Image.PreserveAspectFit
     }

@@ -21,7 +21,7 @@ Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
 QString screenshotPath(const QString& name) {
-    const QString folder = QStringLiteral(OVRI_BUILD_DIR "/screenshots");
+    const QString folder = AppHarness::screenshotFolder();
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
