@@ -3,6 +3,7 @@
 #include "PlanFixture.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/Screenshots.h"
 
 #include "ovriMobile.h"
 #include "platform/QtPlatform.h"
@@ -78,7 +79,7 @@ int pageCount(const QString& pdf) {
 
 // One page rendered to a PNG in the build folder's screenshots/, for a person to look at.
 QImage renderPage(const QString& pdf, int page, int dpi, const QString& name) {
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     const QString base = folder + QLatin1Char('/') + name;
     run(OVRI_PDFTOPPM, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
@@ -398,10 +399,10 @@ private slots:
         s.exporter->sharePlan();
         const int pages = pageCount(s.target());
         // The whole sheet beside the page pictures, for a person to look at.
-        QVERIFY(QDir().mkpath(AppHarness::screenshotFolder()));
-        QFile::remove(QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf"));
+        QVERIFY(QDir().mkpath(screenshotFolder()));
+        QFile::remove(screenshotFolder() + QStringLiteral("/planSheet.pdf"));
         QVERIFY(
-            QFile::copy(s.target(), QStringLiteral(OVRI_BUILD_DIR "/screenshots/planSheet.pdf")));
+            QFile::copy(s.target(), screenshotFolder() + QStringLiteral("/planSheet.pdf")));
         for (int page = 1; page <= pages; ++page)
             QVERIFY(!renderPage(s.target(), page, 100, QStringLiteral("planSheet-page%1").arg(page))
                          .isNull());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplicationShell.h"
+#include "Screenshots.h"
 #include "ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/ScreenController.h"
@@ -108,10 +109,7 @@ public:
     }
 
     // Where screenshots go: $OVRI_SCREENSHOT_DIR, or screenshots/ in the build folder.
-    [[nodiscard]] static QString screenshotFolder() {
-        const QString chosen = qEnvironmentVariable("OVRI_SCREENSHOT_DIR");
-        return chosen.isEmpty() ? AppHarness::screenshotFolder() : chosen;
-    }
+    [[nodiscard]] static QString screenshotFolder() { return ::screenshotFolder(); }
 
     // Saves what the window shows.
     bool screenshot(const QString& path) const {
