@@ -1,6 +1,7 @@
 // The list screens' costs beside the bare store operations they stand on, in the same run:
-// from the tile tap to the list holding the shipped rows, and one add and one delete on a list
-// of 1,000 rows through the record list controller.
+// from the tile tap to the list shown, and one add and one delete on a list of 1,000 rows
+// through the record list controller, for Key Numbers and for Family Members (a family record
+// page with its detail pane), so that the two can be compared.
 #include "../../tests/support/AppHarness.h"
 #include "../../tests/support/FakePlatform.h"
 #include "store/Connection.h"
@@ -8,8 +9,10 @@
 #include "store/TableSpec.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
+#include "views/familyPlan/FamilyRecordController.h"
 
 #include <QGuiApplication>
+#include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
@@ -21,31 +24,44 @@ store::StoreFiles filesOf(const Platform& platform) {
     return {platform.privateFolder().toStdString(), platform.applicationFolder().toStdString()};
 }
 
-// Fills keynum with `rows` user rows in the device's user database.
-void fillNumbers(const store::StoreFiles& files, int rows) {
+// The two pages compared: Key Numbers (state.range(1) == 0) and Family Members (1).
+struct BenchPage {
+    const char* screen;
+    const char* table;
+    const char* rowValues; // the other columns of a generated row, after its name
+};
+constexpr BenchPage kPages[] = {
+    {"numberResources", "keynum", "'555-1234', 'assets//images/phone.png'"},
+    {"familyPlanMemberInfo", "fpmembers", "'2001-02-03', '123-45-6789', 'Asthma'"},
+};
+
+// Fills the page's table with `rows` user rows in the device's user database.
+void fillTable(const store::StoreFiles& files, const BenchPage& page, int rows) {
     (void)store::Connection::openOrSeed(files);
     SQLite::Database db(files.userDatabase().string(), SQLite::OPEN_READWRITE);
-    db.exec("DELETE FROM keynum; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-            "WHERE i < " +
-            std::to_string(rows) +
-            ") INSERT INTO keynum SELECT printf('Name %05d', i), "
-            "'555-1234', 'assets//images/phone.png' FROM n; VACUUM;");
+    db.exec(std::string("DELETE FROM ") + page.table +
+            "; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(rows) + ") INSERT INTO " + page.table +
+            " SELECT printf('Name %05d', i), " + page.rowValues + " FROM n; VACUUM;");
 }
 
 // The tile tap to the list shown: the screen is pushed and made, its database opened and the
 // table rebuilt and loaded (the 500 ms cross-fade that follows is fixed and not counted).
 void BM_TileTapToListShown(benchmark::State& state) {
+    const BenchPage& page = kPages[state.range(1)];
     FakePlatform platform;
     AppHarness app(platform);
     if (!app.start()) {
         state.SkipWithError("the application did not start");
         return;
     }
+    fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        app.frame().slideView(QStringLiteral("numberResources"));
+        app.frame().slideView(QString::fromLatin1(page.screen));
         QTest::qWaitFor([&] {
-            auto* list = qobject_cast<RecordListController*>(
-                app.window()->findChild<RecordListController*>());
+            auto* list = qobject_cast<RecordListController*>(app.controller());
+            if (!list)
+                list = app.window()->findChild<RecordListController*>();
             return list && list->model()->rowCount() > 0;
         });
         state.PauseTiming();
@@ -69,12 +85,17 @@ void BM_StoreOpenAndLoad(benchmark::State& state) {
 // One add and one delete on 1,000 rows through the controller (entry rule, statements,
 // rebuild, reload into the list model), the list back at 1,000 rows after each pair.
 void BM_ControllerAddThenDelete(benchmark::State& state) {
+    const BenchPage& page = kPages[state.range(1)];
     FakePlatform platform;
     OvriMobile frame(platform, filesOf(platform));
-    fillNumbers(frame.storeFiles(), static_cast<int>(state.range(0)));
-    RecordListController list;
+    fillTable(frame.storeFiles(), page, static_cast<int>(state.range(0)));
+    // Each page with the controller its view makes.
+    std::unique_ptr<RecordListController> made =
+        state.range(1) == 0 ? std::make_unique<RecordListController>()
+                            : std::make_unique<FamilyRecordController>();
+    RecordListController& list = *made;
     list.setFrame(&frame);
-    list.setProfileName(QStringLiteral("numberResources"));
+    list.setProfileName(QString::fromLatin1(page.screen));
     list.created();
     list.editContent_changeStatesClick();
     for (auto _ : state) {
@@ -91,7 +112,7 @@ void BM_ControllerAddThenDelete(benchmark::State& state) {
 void BM_StoreAddThenDelete(benchmark::State& state) {
     FakePlatform platform;
     const store::StoreFiles files = filesOf(platform);
-    fillNumbers(files, static_cast<int>(state.range(0)));
+    fillTable(files, kPages[0], static_cast<int>(state.range(0)));
     store::Connection connection = store::Connection::openUser(files);
     store::ListTable table(connection, store::tableSpec("keynum"), files);
     for (auto _ : state) {
@@ -103,9 +124,18 @@ void BM_StoreAddThenDelete(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_TileTapToListShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TileTapToListShown)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->ArgNames({"rows", "familyMembers"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_StoreOpenAndLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ControllerAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControllerAddThenDelete)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->ArgNames({"rows", "familyMembers"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
