@@ -118,8 +118,8 @@ bool ApplicationShell::eventFilter(QObject* watched, QEvent* event) {
         // Under the splash there is nothing to act on; a key pressed then is dropped with its
         // release, which may come after the splash has gone.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool release = event->type() == QEvent::KeyRelease &&
-                             !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        const bool release =
+            event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
         if (!m_homeShown) {
             if (release)
                 m_keysPressedUnderSplash.remove(key);

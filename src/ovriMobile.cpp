@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <utility>
 #include <QUrl>
+#include <utility>
 
 namespace {
 // Every screen the frame can show, and the subsystem folder of its view.

@@ -7,15 +7,15 @@
 #include "store/Connection.h"
 #include "store/ListTable.h"
 #include "store/TableSpec.h"
+#include "views/familyPlan/FamilyRecordController.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
-#include "views/familyPlan/FamilyRecordController.h"
 
 #include <QGuiApplication>
-#include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -90,9 +90,9 @@ void BM_ControllerAddThenDelete(benchmark::State& state) {
     OvriMobile frame(platform, filesOf(platform));
     fillTable(frame.storeFiles(), page, static_cast<int>(state.range(0)));
     // Each page with the controller its view makes.
-    std::unique_ptr<RecordListController> made =
-        state.range(1) == 0 ? std::make_unique<RecordListController>()
-                            : std::make_unique<FamilyRecordController>();
+    std::unique_ptr<RecordListController> made = state.range(1) == 0
+                                                     ? std::make_unique<RecordListController>()
+                                                     : std::make_unique<FamilyRecordController>();
     RecordListController& list = *made;
     list.setFrame(&frame);
     list.setProfileName(QString::fromLatin1(page.screen));

@@ -35,21 +35,21 @@ class RowValues {
 public:
     RowValues(SQLite::Statement& query, const std::vector<std::optional<int>>& indexes,
               const std::vector<std::string_view>& names)
-        : query_(query), indexes_(indexes), names_(names) {}
+        : m_query(query), m_indexes(indexes), m_names(names) {}
 
     [[nodiscard]] std::string operator[](std::string_view column) const {
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            if (names_[i] == column) {
-                return indexes_[i] ? query_.getColumn(*indexes_[i]).getString() : std::string();
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            if (m_names[i] == column) {
+                return m_indexes[i] ? m_query.getColumn(*m_indexes[i]).getString() : std::string();
             }
         }
         return {};
     }
 
 private:
-    SQLite::Statement& query_;
-    const std::vector<std::optional<int>>& indexes_;
-    const std::vector<std::string_view>& names_;
+    SQLite::Statement& m_query;
+    const std::vector<std::optional<int>>& m_indexes;
+    const std::vector<std::string_view>& m_names;
 };
 
 // Calls `take` for each stored row of the table, in stored order (a plain scan, no sort).

@@ -26,24 +26,24 @@ namespace {
 // A file descriptor that is closed when it goes out of scope.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
         }
     }
-    [[nodiscard]] int get() const noexcept { return descriptor_; }
+    [[nodiscard]] int get() const noexcept { return m_descriptor; }
     // Closes now, reporting the result (a write error may only show at close).
     int closeNow() noexcept {
-        const int rc = ::close(descriptor_);
-        descriptor_ = -1;
+        const int rc = ::close(m_descriptor);
+        m_descriptor = -1;
         return rc;
     }
 
 private:
-    int descriptor_;
+    int m_descriptor;
 };
 
 void writeAll(int descriptor, const char* data, std::size_t size, const std::string& what) {
@@ -122,7 +122,7 @@ bool isLeftoverCopyName(const std::string& name) {
 
 StagedCopy::StagedCopy(int sourceDescriptor, const std::filesystem::path& target,
                        std::uintmax_t maxBytes)
-    : target_(target) {
+    : m_target(target) {
     const std::filesystem::path folder = folderOf(target);
     // Hidden, so that a folder listing never shows a half-written copy.
     std::string hiddenName(".");
@@ -133,7 +133,7 @@ StagedCopy::StagedCopy(int sourceDescriptor, const std::filesystem::path& target
     if (out.get() < 0) {
         failWithErrno("creating a temporary file in " + folder.string(), errno);
     }
-    path_ = temporary;
+    m_path = temporary;
     try {
         const std::string what = target.string();
         copyContents(sourceDescriptor, out.get(), maxBytes, what);
@@ -144,24 +144,24 @@ StagedCopy::StagedCopy(int sourceDescriptor, const std::filesystem::path& target
             failWithErrno("closing " + what, errno);
         }
     } catch (...) {
-        ::unlink(path_.c_str());
+        ::unlink(m_path.c_str());
         throw;
     }
 }
 
 StagedCopy::~StagedCopy() {
-    if (!inPlace_) {
-        ::unlink(path_.c_str());
+    if (!m_inPlace) {
+        ::unlink(m_path.c_str());
     }
 }
 
 bool StagedCopy::putInPlace() {
-    if (::rename(path_.c_str(), target_.c_str()) != 0) {
-        failWithErrno("replacing " + target_.string(), errno);
+    if (::rename(m_path.c_str(), m_target.c_str()) != 0) {
+        failWithErrno("replacing " + m_target.string(), errno);
     }
-    inPlace_ = true;
+    m_inPlace = true;
     // The new file is in place from here on: a failed flush is reported, not thrown.
-    return flushFolder(folderOf(target_));
+    return flushFolder(folderOf(m_target));
 }
 
 bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {

@@ -21,7 +21,7 @@ public:
     ~StagedCopy();
 
     // The hidden copy, while it has not been put in place.
-    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return m_path; }
     // Renames the copy over the target, then flushes the folder. StoreError (Io) when the rename
     // fails, and then the target is unchanged. Once renamed, the new file is in place: the
     // result says whether the folder flush worked too (false: the rename may not yet survive a
@@ -29,9 +29,9 @@ public:
     [[nodiscard]] bool putInPlace();
 
 private:
-    std::filesystem::path target_;
-    std::filesystem::path path_;
-    bool inPlace_ = false;
+    std::filesystem::path m_target;
+    std::filesystem::path m_path;
+    bool m_inPlace = false;
 };
 
 // Copies a file over the target so that a failure at any point leaves an existing target whole

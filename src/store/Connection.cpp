@@ -11,7 +11,7 @@
 namespace store {
 
 Connection::Connection(std::unique_ptr<SQLite::Database> database)
-    : database_(std::move(database)) {}
+    : m_database(std::move(database)) {}
 
 Connection::Connection(Connection&& other) noexcept = default;
 Connection& Connection::operator=(Connection&& other) noexcept = default;
@@ -40,14 +40,14 @@ Connection Connection::openUser(const StoreFiles& files) {
 }
 
 SQLite::Database& Connection::database() {
-    if (!database_) {
+    if (!m_database) {
         throw StoreError(ErrorKind::Other, "the connection to the user database is closed");
     }
-    return *database_;
+    return *m_database;
 }
 
 void Connection::close() noexcept {
-    database_.reset();
+    m_database.reset();
 }
 
 } // namespace store

@@ -25,13 +25,13 @@ public:
     // The open database; StoreError once the connection is closed.
     [[nodiscard]] SQLite::Database& database();
     // Whether close() has not been called yet.
-    [[nodiscard]] bool isOpen() const noexcept { return database_ != nullptr; }
+    [[nodiscard]] bool isOpen() const noexcept { return m_database != nullptr; }
     // Closes the connection (a screen that is deactivated gives up its connection).
     void close() noexcept;
 
 private:
     explicit Connection(std::unique_ptr<SQLite::Database> database);
-    std::unique_ptr<SQLite::Database> database_;
+    std::unique_ptr<SQLite::Database> m_database;
 };
 
 } // namespace store

@@ -40,7 +40,7 @@ std::string readOnlyUri(const std::filesystem::path& file) {
 class SeedAttachment {
 public:
     SeedAttachment(SQLite::Database& database, const std::filesystem::path& seed)
-        : database_(database) {
+        : m_database(database) {
         SQLite::Statement attach(database, "ATTACH DATABASE :seedFile AS originalDB");
         attach.bind(":seedFile", readOnlyUri(seed));
         attach.exec();
@@ -48,9 +48,9 @@ public:
     SeedAttachment(const SeedAttachment&) = delete;
     SeedAttachment& operator=(const SeedAttachment&) = delete;
     ~SeedAttachment() {
-        if (attached_) {
+        if (m_attached) {
             try {
-                database_.exec("DETACH DATABASE originalDB");
+                m_database.exec("DETACH DATABASE originalDB");
             } catch (const SQLite::Exception&) {
                 // Already reporting the failure that ended the reset.
             }
@@ -58,13 +58,13 @@ public:
     }
     // Detaches now, reporting a failure.
     void detach() {
-        attached_ = false;
-        database_.exec("DETACH DATABASE originalDB");
+        m_attached = false;
+        m_database.exec("DETACH DATABASE originalDB");
     }
 
 private:
-    SQLite::Database& database_;
-    bool attached_ = true;
+    SQLite::Database& m_database;
+    bool m_attached = true;
 };
 
 // A text with every byte it holds (a NUL inside included); NULL reads as "".
@@ -97,7 +97,7 @@ void dropObjectsNamed(SQLite::Database& database, std::string_view table, std::s
 } // namespace
 
 ListTable::ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files)
-    : connection_(connection), spec_(spec), files_(files) {}
+    : m_connection(connection), m_spec(spec), m_files(files) {}
 
 ListRows ListTable::getChecklist() {
     const bool sorted = rebuildSorted();
@@ -116,17 +116,17 @@ bool ListTable::rebuildSorted() noexcept {
 }
 
 void ListTable::rebuildOrRepair() {
-    SQLite::Database& database = connection_.database();
-    const std::string table = "main." + std::string(spec_.name);
-    const std::string copy = "main." + std::string(spec_.copyName);
+    SQLite::Database& database = m_connection.database();
+    const std::string table = "main." + std::string(m_spec.name);
+    const std::string copy = "main." + std::string(m_spec.copyName);
     std::optional<StoreError> failure;
     try {
         // One transaction: a failure at any of the three steps leaves the table as it was.
         SQLite::Transaction transaction(database);
         database.exec("CREATE TABLE " + copy + " AS SELECT * FROM " + table + " " +
-                      std::string(spec_.sortClause));
+                      std::string(m_spec.sortClause));
         database.exec("DROP TABLE IF EXISTS " + table);
-        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(spec_.name));
+        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(m_spec.name));
         transaction.commit();
         return;
     } catch (const SQLite::Exception& e) {
@@ -136,7 +136,7 @@ void ListTable::rebuildOrRepair() {
     // sorted, so it takes the table's place. Without a copy, dropping the table would lose it.
     bool copyLeftBehind = false;
     try {
-        copyLeftBehind = tableExists(database, spec_.copyName);
+        copyLeftBehind = tableExists(database, m_spec.copyName);
     } catch (const SQLite::Exception&) {
         throw *failure;
     }
@@ -146,7 +146,7 @@ void ListTable::rebuildOrRepair() {
     try {
         SQLite::Transaction transaction(database);
         database.exec("DROP TABLE IF EXISTS " + table);
-        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(spec_.name));
+        database.exec("ALTER TABLE " + copy + " RENAME TO " + std::string(m_spec.name));
         transaction.commit();
     } catch (const SQLite::Exception& e) {
         throw storeErrorFrom(e, "putting " + copy + " in place of " + table);
@@ -158,14 +158,14 @@ std::vector<Row> ListTable::reload() {
     // the row from its own column.
     std::string sql = "SELECT ROWID";
     std::vector<std::string> columns;
-    columns.reserve(spec_.columns.size());
-    for (std::string_view column : spec_.columns) {
+    columns.reserve(m_spec.columns.size());
+    for (std::string_view column : m_spec.columns) {
         sql += ", " + std::string(column);
         columns.emplace_back(column);
     }
-    sql += " FROM main." + std::string(spec_.name);
+    sql += " FROM main." + std::string(m_spec.name);
     try {
-        SQLite::Statement query(connection_.database(), sql);
+        SQLite::Statement query(m_connection.database(), sql);
         const int columnCount = static_cast<int>(columns.size());
         std::vector<Row> rows;
         while (query.executeStep()) {
@@ -178,24 +178,24 @@ std::vector<Row> ListTable::reload() {
         }
         return rows;
     } catch (const SQLite::Exception& e) {
-        throw storeErrorFrom(e, "reading " + std::string(spec_.name));
+        throw storeErrorFrom(e, "reading " + std::string(m_spec.name));
     }
 }
 
 void ListTable::resetDB() {
-    if (!connection_.isOpen()) {
-        connection_ = Connection::openUser(files_);
+    if (!m_connection.isOpen()) {
+        m_connection = Connection::openUser(m_files);
     }
-    SQLite::Database& database = connection_.database();
-    const std::string table(spec_.name);
+    SQLite::Database& database = m_connection.database();
+    const std::string table(m_spec.name);
     try {
-        SeedAttachment seed(database, files_.seedDatabase());
+        SeedAttachment seed(database, m_files.seedDatabase());
         {
             // One transaction: the table is never left missing between the drop and the create.
             // Every name is qualified: unqualified, a name the user file lacks resolves to the
             // seed, which is attached read-only.
             SQLite::Transaction transaction(database);
-            dropObjectsNamed(database, spec_.name, spec_.copyName);
+            dropObjectsNamed(database, m_spec.name, m_spec.copyName);
             database.exec("CREATE TABLE main." + table + " AS SELECT * FROM originalDB." + table);
             transaction.commit();
         }
@@ -206,21 +206,21 @@ void ListTable::resetDB() {
 }
 
 void ListTable::insert(const std::vector<std::string>& values) {
-    runWithValues(std::string(spec_.insertSql), values, "adding to " + std::string(spec_.name));
+    runWithValues(std::string(m_spec.insertSql), values, "adding to " + std::string(m_spec.name));
 }
 
 void ListTable::update(std::int64_t rowId, const std::vector<std::string>& values) {
-    runWithValues(std::string(spec_.updateSql) + std::to_string(rowId), values,
-                  "changing row " + std::to_string(rowId) + " of " + std::string(spec_.name));
+    runWithValues(std::string(m_spec.updateSql) + std::to_string(rowId), values,
+                  "changing row " + std::to_string(rowId) + " of " + std::string(m_spec.name));
 }
 
 bool ListTable::deleteAndCompact(std::int64_t rowId) {
-    SQLite::Database& database = connection_.database();
+    SQLite::Database& database = m_connection.database();
     try {
-        database.exec(std::string(spec_.deleteSql) + std::to_string(rowId));
+        database.exec(std::string(m_spec.deleteSql) + std::to_string(rowId));
     } catch (const SQLite::Exception& e) {
         throw storeErrorFrom(e, "deleting row " + std::to_string(rowId) + " of " +
-                                    std::string(spec_.name));
+                                    std::string(m_spec.name));
     }
     try {
         database.exec("VACUUM");
@@ -232,14 +232,15 @@ bool ListTable::deleteAndCompact(std::int64_t rowId) {
 
 void ListTable::runWithValues(const std::string& sql, const std::vector<std::string>& values,
                               const std::string& step) {
-    if (values.size() != spec_.parameters.size()) {
-        throw std::invalid_argument(step + ": expected " + std::to_string(spec_.parameters.size()) +
-                                    " values, got " + std::to_string(values.size()));
+    if (values.size() != m_spec.parameters.size()) {
+        throw std::invalid_argument(step + ": expected " +
+                                    std::to_string(m_spec.parameters.size()) + " values, got " +
+                                    std::to_string(values.size()));
     }
     try {
-        SQLite::Statement statement(connection_.database(), sql);
+        SQLite::Statement statement(m_connection.database(), sql);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            statement.bind(std::string(spec_.parameters[i]), values[i]);
+            statement.bind(std::string(m_spec.parameters[i]), values[i]);
         }
         statement.exec();
     } catch (const SQLite::Exception& e) {

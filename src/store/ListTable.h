@@ -46,7 +46,7 @@ public:
     [[nodiscard]] bool deleteAndCompact(std::int64_t rowId);
 
     // The table this object works on.
-    [[nodiscard]] const TableSpec& spec() const noexcept { return spec_; }
+    [[nodiscard]] const TableSpec& spec() const noexcept { return m_spec; }
 
 private:
     // Whether the table now stands sorted; a failure leaves it as it was.
@@ -56,9 +56,9 @@ private:
     void runWithValues(const std::string& sql, const std::vector<std::string>& values,
                        const std::string& step);
 
-    Connection& connection_;
-    const TableSpec& spec_;
-    StoreFiles files_;
+    Connection& m_connection;
+    const TableSpec& m_spec;
+    StoreFiles m_files;
 };
 
 } // namespace store

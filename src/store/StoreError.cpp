@@ -6,7 +6,7 @@
 namespace store {
 
 StoreError::StoreError(ErrorKind kind, const std::string& what)
-    : std::runtime_error(what), kind_(kind) {}
+    : std::runtime_error(what), m_kind(kind) {}
 
 ErrorKind errorKindOf(int sqliteResultCode) noexcept {
     switch (sqliteResultCode & 0xff) {

@@ -17,10 +17,10 @@ class StoreError : public std::runtime_error {
 public:
     StoreError(ErrorKind kind, const std::string& what);
     // What went wrong, in the terms the screens act on.
-    [[nodiscard]] ErrorKind kind() const noexcept { return kind_; }
+    [[nodiscard]] ErrorKind kind() const noexcept { return m_kind; }
 
 private:
-    ErrorKind kind_;
+    ErrorKind m_kind;
 };
 
 // The kind of an SQLite result code (primary or extended).

@@ -23,8 +23,8 @@ struct Node {
 void collect(QAccessibleInterface* node, QList<Node>& into, int depth = 0) {
     if (!node || depth > 64 || node->state().invisible)
         return;
-    into.append({node->role(), node->text(QAccessible::Name),
-                 node->text(QAccessible::Description), node->state()});
+    into.append({node->role(), node->text(QAccessible::Name), node->text(QAccessible::Description),
+                 node->state()});
     for (int i = 0; i < node->childCount(); ++i)
         collect(node->child(i), into, depth + 1);
 }
@@ -130,8 +130,8 @@ void AccessibilityTest::checklistTicksAreExposed() {
     app.frame().slideView(QStringLiteral("checklist"));
     QVERIFY(app.waitForScreen("checklist"));
     auto* list = qobject_cast<RecordListController*>(app.controller());
-    const QString first = list->model()->value(0, "label") + " " +
-                          list->model()->value(0, "description");
+    const QString first =
+        list->model()->value(0, "label") + " " + list->model()->value(0, "description");
     auto stateOfFirst = [&] {
         for (const Node& node : tree(app))
             if (node.role == QAccessible::CheckBox && node.name == first)

@@ -6,11 +6,11 @@
 #include "../support/FakePlatform.h"
 #include "ovriMobile.h"
 #include "store/Connection.h"
-#include "views/lists/ListProfile.h"
-#include "views/frame/PopupHost.h"
-#include "views/lists/RecordListModel.h"
 #include "views/familyPlan/DetailPane.h"
 #include "views/familyPlan/FamilyRecordController.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/ListProfile.h"
+#include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -158,9 +158,10 @@ void FamilyPlanTest::detailSlotsPerPage_data() {
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QStringList>("slotTexts"); // nameLabelIn, numberLabelIn, ...0, ...1
     QTest::newRow("members") << "familyPlanMemberInfo" << kMember << kMember;
-    QTest::newRow("insurance")
-        << "familyPlanInsurancePolicies" << QStringList{"Home", "HO-1", "Agent Lee"}
-        << QStringList{"Home", "HO-1", "Agent Lee", "Family Insurance Policies"};
+    QTest::newRow("insurance") << "familyPlanInsurancePolicies"
+                               << QStringList{"Home", "HO-1", "Agent Lee"}
+                               << QStringList{"Home", "HO-1", "Agent Lee",
+                                              "Family Insurance Policies"};
     QTest::newRow("meeting places")
         << "familyPlanMeetingPlaces" << QStringList{"Park", "By the gate", ""}
         << QStringList{"Park", "By the gate", "", "Family Meeting Places"};
@@ -307,15 +308,24 @@ void FamilyPlanTest::phoneForms_data() {
     const QString meeting = QStringLiteral("familyPlanMeetingPlaces");
     const QString locations = QStringLiteral("familyPlanFamilyLocations");
     const QString local = QStringLiteral("familyPlanLocalNumbers");
-    QTest::newRow("meeting, seven digits") << meeting << "555 12-34" << "555-1234" << false;
-    QTest::newRow("meeting, ten digits") << meeting << "555.123.4567" << "(555) 123-4567" << false;
-    QTest::newRow("meeting, letters only") << meeting << "none" << "" << false;
-    QTest::newRow("meeting, country code") << meeting << "+1 555 123 4567" << "" << true;
-    QTest::newRow("locations, empty") << locations << "" << "" << false;
-    QTest::newRow("locations, eight digits") << locations << "5551234-9" << "" << true;
-    QTest::newRow("local, three digits") << local << "911" << "911" << false;
-    QTest::newRow("local, empty") << local << "" << "" << true;
-    QTest::newRow("local, seven digits") << local << "5550100" << "555-0100" << false;
+    QTest::newRow("meeting, seven digits") << meeting << "555 12-34"
+                                           << "555-1234" << false;
+    QTest::newRow("meeting, ten digits") << meeting << "555.123.4567"
+                                         << "(555) 123-4567" << false;
+    QTest::newRow("meeting, letters only") << meeting << "none"
+                                           << "" << false;
+    QTest::newRow("meeting, country code") << meeting << "+1 555 123 4567"
+                                           << "" << true;
+    QTest::newRow("locations, empty") << locations << ""
+                                      << "" << false;
+    QTest::newRow("locations, eight digits") << locations << "5551234-9"
+                                             << "" << true;
+    QTest::newRow("local, three digits") << local << "911"
+                                         << "911" << false;
+    QTest::newRow("local, empty") << local << ""
+                                  << "" << true;
+    QTest::newRow("local, seven digits") << local << "5550100"
+                                         << "555-0100" << false;
 }
 
 void FamilyPlanTest::phoneForms() {
@@ -343,8 +353,9 @@ void FamilyPlanTest::phoneForms() {
     QCOMPARE(page.rows(), before + 1);
     const QString column = local ? "emergencyphone" : "locationphone";
     const QString kindColumn = local ? "emergencytype"
-                               : profile == QLatin1String("familyPlanMeetingPlaces") ? "locationtype"
-                                                                                      : "locationname";
+                               : profile == QLatin1String("familyPlanMeetingPlaces")
+                                   ? "locationtype"
+                                   : "locationname";
     for (int i = 0; i < page.rows(); ++i)
         if (page.value(i, kindColumn) == QLatin1String("Kind"))
             QCOMPARE(page.value(i, column), stored);
@@ -426,18 +437,24 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("dialled"); // empty: the page does not dial
-    QTest::newRow("meeting places") << "btn1" << "familyPlanMeetingPlaces"
-                                    << QStringList{"Park", "By the gate", "5551234"}
-                                    << "tel:555-1234";
-    QTest::newRow("members") << "btn2" << "familyPlanMemberInfo" << kMember << "";
-    QTest::newRow("emergency numbers") << "btn3" << "familyPlanLocalNumbers"
-                                       << QStringList{"Aunt Jo", "5550123"} << "tel:555-0123";
-    QTest::newRow("locations") << "btn4" << "familyPlanFamilyLocations"
+    QTest::newRow("meeting places")
+        << "btn1"
+        << "familyPlanMeetingPlaces" << QStringList{"Park", "By the gate", "5551234"}
+        << "tel:555-1234";
+    QTest::newRow("members") << "btn2"
+                             << "familyPlanMemberInfo" << kMember << "";
+    QTest::newRow("emergency numbers")
+        << "btn3"
+        << "familyPlanLocalNumbers" << QStringList{"Aunt Jo", "5550123"} << "tel:555-0123";
+    QTest::newRow("locations") << "btn4"
+                               << "familyPlanFamilyLocations"
                                << QStringList{"School", "1 Oak St", "5551239876", "Gym"}
                                << "tel:(555) 123-9876";
-    QTest::newRow("insurance") << "btn5" << "familyPlanInsurancePolicies"
+    QTest::newRow("insurance") << "btn5"
+                               << "familyPlanInsurancePolicies"
                                << QStringList{"Car", "C-77", "Roadside help"} << "";
-    QTest::newRow("utilities") << "btn6" << "familyPlanUtilities"
+    QTest::newRow("utilities") << "btn6"
+                               << "familyPlanUtilities"
                                << QStringList{"Water", "Main valve in the basement"} << "";
 }
 

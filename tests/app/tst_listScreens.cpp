@@ -7,10 +7,10 @@
 #include "views/lists/RecordListModel.h"
 
 #include <QInputMethodEvent>
-#include <functional>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 

@@ -4,16 +4,16 @@
 #include "../support/Files.h"
 #include "ovriMobile.h"
 #include "store/Connection.h"
-#include "views/lists/ChecklistController.h"
 #include "views/frame/PopupHost.h"
+#include "views/lists/ChecklistController.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <QFileInfo>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>

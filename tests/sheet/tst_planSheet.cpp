@@ -401,8 +401,7 @@ private slots:
         // The whole sheet beside the page pictures, for a person to look at.
         QVERIFY(QDir().mkpath(screenshotFolder()));
         QFile::remove(screenshotFolder() + QStringLiteral("/planSheet.pdf"));
-        QVERIFY(
-            QFile::copy(s.target(), screenshotFolder() + QStringLiteral("/planSheet.pdf")));
+        QVERIFY(QFile::copy(s.target(), screenshotFolder() + QStringLiteral("/planSheet.pdf")));
         for (int page = 1; page <= pages; ++page)
             QVERIFY(!renderPage(s.target(), page, 100, QStringLiteral("planSheet-page%1").arg(page))
                          .isNull());

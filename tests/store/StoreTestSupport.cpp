@@ -156,8 +156,8 @@ FileSizeLimit::FileSizeLimit(std::uintmax_t bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
-    previousSoft_ = limit.rlim_cur;
-    previousHard_ = limit.rlim_max;
+    m_previousSoft = limit.rlim_cur;
+    m_previousHard = limit.rlim_max;
     limit.rlim_cur = bytes;
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
         throw std::runtime_error("cannot limit the file size");
@@ -165,7 +165,7 @@ FileSizeLimit::FileSizeLimit(std::uintmax_t bytes) {
 }
 
 FileSizeLimit::~FileSizeLimit() {
-    rlimit limit{previousSoft_, previousHard_};
+    rlimit limit{m_previousSoft, m_previousHard};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 

@@ -66,8 +66,8 @@ public:
     ~FileSizeLimit();
 
 private:
-    std::uintmax_t previousSoft_;
-    std::uintmax_t previousHard_;
+    std::uintmax_t m_previousSoft;
+    std::uintmax_t m_previousHard;
 };
 
 // Makes every flush of a folder (fsync on a folder's descriptor) in this process fail with EIO,

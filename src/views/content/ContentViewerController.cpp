@@ -85,7 +85,8 @@ bool ContentViewerController::webViewAvailable() {
     if (!engine)
         return false;
     auto component = std::make_unique<QQmlComponent>(engine);
-    component->setData(webViewSource(), QUrl(QStringLiteral("qrc:/Ovri/views/content/ContentWebView.qml")));
+    component->setData(webViewSource(),
+                       QUrl(QStringLiteral("qrc:/Ovri/views/content/ContentWebView.qml")));
     if (!component->isReady())
         return false;
     m_webViewComponent = std::move(component);

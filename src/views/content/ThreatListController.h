@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/frame/ScreenController.h"
 #include "views/content/ThreatListModel.h"
+#include "views/frame/ScreenController.h"
 
 // The threat list `threatsListPage`: eighteen threats, each row opening its page in the
 // threat viewer. The screen stays alive under the viewer, so returning shows the same list.

@@ -1,8 +1,8 @@
 #include "views/familyPlan/FamilyPlanHubController.h"
 
 #include "ovriMobile.h"
-#include "views/frame/PopupHost.h"
 #include "views/familyPlan/PlanSheetExporter.h"
+#include "views/frame/PopupHost.h"
 
 FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenController(parent) {
     setScreenName(QStringLiteral("familyPlan"));

@@ -2,9 +2,9 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "views/familyPlan/DetailPane.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
-#include "views/familyPlan/DetailPane.h"
 
 #include <QUrl>
 

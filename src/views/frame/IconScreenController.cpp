@@ -29,7 +29,6 @@ void IconScreenController::applyLayout(double widthPx, double heightPx) {
         rules::iconScreenLayout(widthPx, heightPx, scaleRatio(), OvriMobile::kTitleBarHeight,
                                 frame().platform().physicalDpi());
     m_landscape = layout.landscape;
-    m_propRatio = widthPx / heightPx;
     m_logoSize = layout.logoSize;
     m_logoHalfTop = layout.logoHalfTop;
     m_iconHalfBottom = layout.iconHalfBottom;

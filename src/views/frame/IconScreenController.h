@@ -9,7 +9,6 @@ class IconScreenController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool resizeData READ resizeData NOTIFY layoutChanged)
-    Q_PROPERTY(double propRatio READ propRatio NOTIFY layoutChanged)
     Q_PROPERTY(double scaleRatio READ scaleRatio CONSTANT)
     Q_PROPERTY(double logoSize READ logoSize NOTIFY layoutChanged)
     Q_PROPERTY(double logoHalfTop READ logoHalfTop NOTIFY layoutChanged)
@@ -22,7 +21,6 @@ public:
     explicit IconScreenController(QObject* parent = nullptr);
 
     [[nodiscard]] bool resizeData() const { return m_landscape; }
-    [[nodiscard]] double propRatio() const { return m_propRatio; }
     [[nodiscard]] double scaleRatio() const;
     [[nodiscard]] double logoSize() const { return m_logoSize; }
     [[nodiscard]] double logoHalfTop() const { return m_logoHalfTop; }
@@ -54,7 +52,6 @@ private:
 
     bool m_landscape = false;
     bool m_guardNavigation = false;
-    double m_propRatio = 1;
     double m_logoSize = 0;
     double m_logoHalfTop = 0;
     double m_iconHalfBottom = 0;

@@ -21,7 +21,6 @@ class PopupHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each screen controller owns one")
-    Q_PROPERTY(QString popUpText READ popUpText NOTIFY changed)
     Q_PROPERTY(QString popUpFunction READ popUpFunction NOTIFY changed)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
     Q_PROPERTY(QString helpText READ helpText NOTIFY changed)
@@ -34,9 +33,7 @@ class PopupHost : public QObject {
 public:
     explicit PopupHost(QObject* parent = nullptr);
 
-    [[nodiscard]] QString popUpText() const { return m_popUpText; }
     [[nodiscard]] QString popUpFunction() const { return m_operation.name; }
-    [[nodiscard]] QVariant pubEvent() const { return m_pubEvent; }
     [[nodiscard]] QString confirmText() const { return m_confirmText; }
     [[nodiscard]] QString helpText() const { return m_helpText; }
     [[nodiscard]] QString ackText() const { return m_ackText; }

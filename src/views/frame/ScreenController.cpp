@@ -113,8 +113,8 @@ bool ScreenController::keyDown(Key key) {
 
 void ScreenController::addMenuItem(const QString& label, const QString& objectName,
                                    std::function<void()> action) {
-    m_menuItems.append(QVariantMap{{QStringLiteral("label"), label},
-                                   {QStringLiteral("objectName"), objectName}});
+    m_menuItems.append(
+        QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("objectName"), objectName}});
     m_menuActions.append(std::move(action));
     emit menuItemsChanged();
 }

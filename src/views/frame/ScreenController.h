@@ -84,8 +84,7 @@ signals:
 
 protected:
     // One options-menu item: shown label, object name and the code a tap on it runs.
-    void addMenuItem(const QString& label, const QString& objectName,
-                     std::function<void()> action);
+    void addMenuItem(const QString& label, const QString& objectName, std::function<void()> action);
     void removeMenuItem(int index);
     // The frame; only valid once QML has bound it (every screen's QML does).
     [[nodiscard]] OvriMobile& frame() const;

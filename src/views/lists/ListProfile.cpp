@@ -21,9 +21,9 @@ ListProfile keyNumbers() {
     p.screenName = QStringLiteral("numberResources");
     p.title = tr("Key Numbers");
     p.table = QStringLiteral("keynum");
-    p.fields = {{QStringLiteral("g"), QStringLiteral("name"), tr("Name")},
-                {QStringLiteral("d"), QStringLiteral("phone"), tr("Phone number"),
-                 Field::Keyboard::Phone}};
+    p.fields = {
+        {QStringLiteral("g"), QStringLiteral("name"), tr("Name")},
+        {QStringLiteral("d"), QStringLiteral("phone"), tr("Phone number"), Field::Keyboard::Phone}};
     p.values = {{Value::Source::Field, QStringLiteral("g")},
                 {Value::Source::Field, QStringLiteral("d"), Value::Rule::PhoneNumber,
                  rules::PhoneForm::Required},
@@ -34,11 +34,11 @@ ListProfile keyNumbers() {
                              {QStringLiteral("assets//images/phone.png"), tr("Your number")}};
     p.linkPrefix = QStringLiteral("tel:");
     p.linkColumn = QStringLiteral("phone");
-    p.helpText = tr(
-        "This list contains key emergency numbers that you may find useful.  You can add "
-        "additional numbers by selecting the \u201COPTION\u201D button and then choose "
-        "\u201CEdit List\u201D.  Note: if you select \u201CReset List\u201D the page will reset "
-        "to its original state.");
+    p.helpText =
+        tr("This list contains key emergency numbers that you may find useful.  You can add "
+           "additional numbers by selecting the \u201COPTION\u201D button and then choose "
+           "\u201CEdit List\u201D.  Note: if you select \u201CReset List\u201D the page will reset "
+           "to its original state.");
     return p;
 }
 
@@ -47,9 +47,9 @@ ListProfile keyWebsites() {
     p.screenName = QStringLiteral("webResources");
     p.title = tr("Key Websites");
     p.table = QStringLiteral("keyweb");
-    p.fields = {{QStringLiteral("g"), QStringLiteral("webname"), tr("Site name")},
-                {QStringLiteral("d"), QStringLiteral("webadd"), tr("Web address"),
-                 Field::Keyboard::Url}};
+    p.fields = {
+        {QStringLiteral("g"), QStringLiteral("webname"), tr("Site name")},
+        {QStringLiteral("d"), QStringLiteral("webadd"), tr("Web address"), Field::Keyboard::Url}};
     p.values = {{Value::Source::Field, QStringLiteral("g")},
                 {Value::Source::Field, QStringLiteral("d"), Value::Rule::AddressCompletion},
                 {Value::Source::Constant, QStringLiteral("assets//images/star.png")}};
@@ -58,11 +58,11 @@ ListProfile keyWebsites() {
     p.pictureDescriptions = {{p.shippedPictures.first(), tr("Shipped website")},
                              {QStringLiteral("assets//images/star.png"), tr("Your website")}};
     p.linkColumn = QStringLiteral("webadd");
-    p.helpText = tr(
-        "This list contains key emergency websites that you may find useful.  You can add "
-        "additional websites by selecting the \u201COPTION\u201D button and then choose "
-        "\u201CEdit List\u201D.  Note: if you select \u201CReset List\u201D the page will reset "
-        "to its original state.");
+    p.helpText =
+        tr("This list contains key emergency websites that you may find useful.  You can add "
+           "additional websites by selecting the \u201COPTION\u201D button and then choose "
+           "\u201CEdit List\u201D.  Note: if you select \u201CReset List\u201D the page will reset "
+           "to its original state.");
     return p;
 }
 
@@ -89,10 +89,10 @@ ListProfile supplyChecklist() {
         p.pictureDescriptions.insert(text(notApplicable), tr("Not applicable"));
     p.rowAction = ListProfile::RowAction::AdvanceCheckmark;
     p.hasLinkJump = false;
-    p.helpText = tr(
-        "To create checklists mark a selection with either a checkmark or N/A. Emergency kits "
-        "should include supplies to last a minimum of three days.  Kits should contain multiple "
-        "use items and readily available at multiple locations e.g.  home, car, work.  Kelvo!");
+    p.helpText =
+        tr("To create checklists mark a selection with either a checkmark or N/A. Emergency kits "
+           "should include supplies to last a minimum of three days.  Kits should contain multiple "
+           "use items and readily available at multiple locations e.g.  home, car, work.  Kelvo!");
     return p;
 }
 
@@ -140,12 +140,16 @@ ListProfile familyMembers() {
                 {QStringLiteral("d0"), QStringLiteral("ssnumber"), tr("Social security number")},
                 {QStringLiteral("d1"), QStringLiteral("medinfo"), tr("Medical information")}};
     p.values = asTyped(p.fields);
-    p.detailSlots = {{QStringLiteral("nameLabelIn"), tr("Name"), QStringLiteral("name")},
-                     {QStringLiteral("numberLabelIn"), tr("Birth date"), QStringLiteral("birthdate")},
-                     {QStringLiteral("numberLabelIn0"), tr("Social security number"),
-                      QStringLiteral("ssnumber")},
-                     {QStringLiteral("numberLabelIn1"), tr("Medical information"),
-                      QStringLiteral("medinfo"), {}, true}};
+    p.detailSlots = {
+        {QStringLiteral("nameLabelIn"), tr("Name"), QStringLiteral("name")},
+        {QStringLiteral("numberLabelIn"), tr("Birth date"), QStringLiteral("birthdate")},
+        {QStringLiteral("numberLabelIn0"), tr("Social security number"),
+         QStringLiteral("ssnumber")},
+        {QStringLiteral("numberLabelIn1"),
+         tr("Medical information"),
+         QStringLiteral("medinfo"),
+         {},
+         true}};
     p.privacyNotice = true;
     p.helpText = tr("Select option button to add or edit content. Load pertinent family "
                     "information, to have readily available in case of emergency. ") +
@@ -154,16 +158,20 @@ ListProfile familyMembers() {
 }
 
 ListProfile insurancePolicies() {
-    ListProfile p =
-        familyRecordPage("familyPlanInsurancePolicies", "Insurance Policies", "fpinsurancepolicies");
-    p.fields = {{QStringLiteral("g"), QStringLiteral("insurancetype"), tr("Kind of insurance")},
-                {QStringLiteral("d"), QStringLiteral("policynumber"), tr("Policy number")},
-                {QStringLiteral("d0"), QStringLiteral("additionalinfo"), tr("Additional information")}};
+    ListProfile p = familyRecordPage("familyPlanInsurancePolicies", "Insurance Policies",
+                                     "fpinsurancepolicies");
+    p.fields = {
+        {QStringLiteral("g"), QStringLiteral("insurancetype"), tr("Kind of insurance")},
+        {QStringLiteral("d"), QStringLiteral("policynumber"), tr("Policy number")},
+        {QStringLiteral("d0"), QStringLiteral("additionalinfo"), tr("Additional information")}};
     p.values = asTyped(p.fields);
     p.detailSlots = {
         {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Insurance Policies")},
         {QStringLiteral("nameLabelIn"), tr("Insurance"), QStringLiteral("insurancetype")},
-        {QStringLiteral("numberLabelIn"), tr("Policy number"), QStringLiteral("policynumber"), {},
+        {QStringLiteral("numberLabelIn"),
+         tr("Policy number"),
+         QStringLiteral("policynumber"),
+         {},
          true},
         {QStringLiteral("numberLabelIn0"), tr("Additional information"),
          QStringLiteral("additionalinfo")}};
@@ -176,7 +184,8 @@ ListProfile insurancePolicies() {
 }
 
 ListProfile meetingPlaces() {
-    ListProfile p = familyRecordPage("familyPlanMeetingPlaces", "Meeting Places", "fpmeetingplaces");
+    ListProfile p =
+        familyRecordPage("familyPlanMeetingPlaces", "Meeting Places", "fpmeetingplaces");
     p.fields = {{QStringLiteral("g"), QStringLiteral("locationtype"), tr("Kind of place")},
                 {QStringLiteral("d"), QStringLiteral("locationdescription"), tr("Description")},
                 {QStringLiteral("d0"), QStringLiteral("locationphone"), tr("Phone (optional)"),
@@ -184,14 +193,20 @@ ListProfile meetingPlaces() {
     p.values = {{Value::Source::Field, QStringLiteral("g")},
                 {Value::Source::Field, QStringLiteral("d")},
                 optionalPhone("d0")};
-    p.detailSlots = {
-        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Meeting Places")},
-        {QStringLiteral("nameLabelIn"), tr("Place"), QStringLiteral("locationtype")},
-        // The number to call stands before the long description.
-        {QStringLiteral("numberLabelIn0"), tr("Phone"), QStringLiteral("locationphone"), {}, false,
-         true},
-        {QStringLiteral("numberLabelIn"), tr("Description"), QStringLiteral("locationdescription"),
-         {}, true}};
+    p.detailSlots = {{QStringLiteral("numberLabelIn1"), {}, {}, tr("Family Meeting Places")},
+                     {QStringLiteral("nameLabelIn"), tr("Place"), QStringLiteral("locationtype")},
+                     // The number to call stands before the long description.
+                     {QStringLiteral("numberLabelIn0"),
+                      tr("Phone"),
+                      QStringLiteral("locationphone"),
+                      {},
+                      false,
+                      true},
+                     {QStringLiteral("numberLabelIn"),
+                      tr("Description"),
+                      QStringLiteral("locationdescription"),
+                      {},
+                      true}};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
     p.entryCaption = tr("A meeting place");
@@ -203,13 +218,14 @@ ListProfile meetingPlaces() {
 }
 
 ListProfile familyLocations() {
-    ListProfile p = familyRecordPage("familyPlanFamilyLocations", "Family Locations", "fplocations");
-    p.fields = {{QStringLiteral("g"), QStringLiteral("locationname"), tr("Name of the place")},
-                {QStringLiteral("d"), QStringLiteral("locationaddress"), tr("Address")},
-                {QStringLiteral("d0"), QStringLiteral("locationphone"), tr("Phone (optional)"),
-                 Field::Keyboard::Phone},
-                {QStringLiteral("d1"), QStringLiteral("locationevacuation"),
-                 tr("Evacuation information")}};
+    ListProfile p =
+        familyRecordPage("familyPlanFamilyLocations", "Family Locations", "fplocations");
+    p.fields = {
+        {QStringLiteral("g"), QStringLiteral("locationname"), tr("Name of the place")},
+        {QStringLiteral("d"), QStringLiteral("locationaddress"), tr("Address")},
+        {QStringLiteral("d0"), QStringLiteral("locationphone"), tr("Phone (optional)"),
+         Field::Keyboard::Phone},
+        {QStringLiteral("d1"), QStringLiteral("locationevacuation"), tr("Evacuation information")}};
     p.values = {{Value::Source::Field, QStringLiteral("g")},
                 {Value::Source::Field, QStringLiteral("d")},
                 optionalPhone("d0"),
@@ -217,10 +233,17 @@ ListProfile familyLocations() {
     p.detailSlots = {
         {QStringLiteral("nameLabelIn"), tr("Place"), QStringLiteral("locationname")},
         {QStringLiteral("numberLabelIn"), tr("Address"), QStringLiteral("locationaddress")},
-        {QStringLiteral("numberLabelIn0"), tr("Phone"), QStringLiteral("locationphone"), {}, false,
+        {QStringLiteral("numberLabelIn0"),
+         tr("Phone"),
+         QStringLiteral("locationphone"),
+         {},
+         false,
          true},
-        {QStringLiteral("numberLabelIn1"), tr("Evacuation information"),
-         QStringLiteral("locationevacuation"), {}, true}};
+        {QStringLiteral("numberLabelIn1"),
+         tr("Evacuation information"),
+         QStringLiteral("locationevacuation"),
+         {},
+         true}};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
     p.helpText = tr("Select a location, use the option button to add or edit content. Ensure your "
@@ -234,11 +257,13 @@ ListProfile utilities() {
     p.fields = {{QStringLiteral("g"), QStringLiteral("utilitytype"), tr("Utility")},
                 {QStringLiteral("d"), QStringLiteral("utilityinformation"), tr("Information")}};
     p.values = asTyped(p.fields);
-    p.detailSlots = {
-        {QStringLiteral("numberLabelIn1"), {}, {}, tr("Utilities")},
-        {QStringLiteral("nameLabelIn"), tr("Utility"), QStringLiteral("utilitytype")},
-        {QStringLiteral("numberLabelIn"), tr("Information"), QStringLiteral("utilityinformation"),
-         {}, true}};
+    p.detailSlots = {{QStringLiteral("numberLabelIn1"), {}, {}, tr("Utilities")},
+                     {QStringLiteral("nameLabelIn"), tr("Utility"), QStringLiteral("utilitytype")},
+                     {QStringLiteral("numberLabelIn"),
+                      tr("Information"),
+                      QStringLiteral("utilityinformation"),
+                      {},
+                      true}};
     p.entryCaption = tr("A utility");
     p.helpText = tr(kNumbersHelp);
     return p;
@@ -275,9 +300,9 @@ ListProfile localNumbers() {
 } // namespace
 
 std::optional<ListProfile> ListProfile::forScreen(const QString& screenName) {
-    for (ListProfile (*make)() : {keyNumbers, keyWebsites, supplyChecklist, familyMembers,
-                                  insurancePolicies, meetingPlaces, localNumbers, familyLocations,
-                                  utilities}) {
+    for (ListProfile (*make)() :
+         {keyNumbers, keyWebsites, supplyChecklist, familyMembers, insurancePolicies, meetingPlaces,
+          localNumbers, familyLocations, utilities}) {
         ListProfile profile = make();
         if (profile.screenName == screenName)
             return profile;

@@ -13,7 +13,7 @@ Rectangle {
     // What the picture means, in words ("Shipped number", "Done").
     property string rowPictureDescription
     property real pictureSize: 50
-    readonly property var listView: ListView.view
+    readonly property RecordList listView: ListView.view as RecordList
     readonly property bool selected: listView && listView.currentIndex === index
 
     width: listView ? listView.width : 0

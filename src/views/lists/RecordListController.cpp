@@ -198,8 +198,9 @@ void RecordListController::tellStorageFull() {
 }
 
 void RecordListController::confirmResetList(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(tap, kResetQuestion,
-                                       {QStringLiteral("resetDB"), [this](const QVariant& t) { resetDB(t); }});
+    popups()->deleteAlert_clickHandler(
+        tap, kResetQuestion,
+        {QStringLiteral("resetDB"), [this](const QVariant& t) { resetDB(t); }});
 }
 
 void RecordListController::resetDB(const QVariant& /*tap*/) {
@@ -369,7 +370,8 @@ void RecordListController::doneClick(const QVariant& /*tap*/) {
 
 void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
-        tap, kDeleteQuestion, {QStringLiteral("onDelete"), [this](const QVariant& t) { onDelete(t); }});
+        tap, kDeleteQuestion,
+        {QStringLiteral("onDelete"), [this](const QVariant& t) { onDelete(t); }});
 }
 
 void RecordListController::rowTapped(int index) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "views/frame/ScreenController.h"
 #include "views/lists/ListProfile.h"
 #include "views/lists/RecordListModel.h"
-#include "views/frame/ScreenController.h"
 
 #include <memory>
 #include <optional>

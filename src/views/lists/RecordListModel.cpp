@@ -77,8 +77,9 @@ void RecordListModel::setValue(int row, const QString& column, const QString& va
     const QModelIndex changed = index(row);
     // The picture's meaning changes with it.
     if (col == m_pictureColumn)
-        emit dataChanged(changed, changed,
-                         {Qt::UserRole + static_cast<int>(col), pictureDescriptionRole(), tickedRole()});
+        emit dataChanged(
+            changed, changed,
+            {Qt::UserRole + static_cast<int>(col), pictureDescriptionRole(), tickedRole()});
     else
         emit dataChanged(changed, changed, {Qt::UserRole + static_cast<int>(col)});
 }

@@ -161,10 +161,10 @@ ScreenPage {
             }
         }
 
-        ListView {
+        RecordList {
             id: l
             objectName: "l"
-            function rowTapped(index) { screen.list.rowTapped(index) }
+            onRowTapped: (index) => screen.list.rowTapped(index)
             x: 0
             y: !screen.wide && screen.sideShown ? side.height : 0
             width: screen.wide && screen.sideShown ? area.width / 2 : area.width

@@ -55,8 +55,8 @@ void FamilyPlanWindowTest::pages_data() {
     QTest::newRow("meeting places")
         << "familyPlanMeetingPlaces"
         << QStringList{"Outside the neighbourhood", longText, "555-123-4567"};
-    QTest::newRow("local numbers") << "familyPlanLocalNumbers"
-                                   << QStringList{"Non-emergency police", "555-0100"};
+    QTest::newRow("local numbers")
+        << "familyPlanLocalNumbers" << QStringList{"Non-emergency police", "555-0100"};
     QTest::newRow("locations") << "familyPlanFamilyLocations"
                                << QStringList{"Lincoln Elementary School", "1200 Oak Street",
                                               "5551239876", longText};
@@ -101,11 +101,13 @@ void FamilyPlanWindowTest::pages() {
         list->doneClick();
         QTRY_VERIFY(!app.item("entryPanel"));
         list->rowTapped(row);
-        QVERIFY(app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
+        QVERIFY(
+            app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
         list->editContent_changeStatesClick();
         list->rowTapped(row);
         QTRY_VERIFY(app.item("entryPanel"));
-        QVERIFY(app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
+        QVERIFY(
+            app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
         list->cancelClick();
     }
 }
