@@ -472,6 +472,7 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
     QVERIFY(app.waitForScreen(screen));
     if (app.popups()->ackOpen()) {
         QVERIFY(!app.item("titleBar"));
+        QTRY_COMPARE(app.window()->activeFocusItem(), app.item("ackCloseButton"));
         QVERIFY(app.tap("ackCloseButton"));
         QTRY_VERIFY(app.item("titleBar"));
     }

@@ -10,7 +10,10 @@ PopUpFrame {
     designWidth: 400
     text: host.ackText
     visible: host.ackOpen
+    // The notice takes the focus, so a screen reader reads it before anything under it.
+    onOpened: closeButton.forceActiveFocus()
     PopupButton {
+        id: closeButton
         objectName: "ackCloseButton"
         text: qsTr("Close")
         onClicked: popup.host.ackClosed()
