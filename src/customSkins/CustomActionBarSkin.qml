@@ -12,7 +12,11 @@ Item {
     property alias navigationItems: navigationRow.data
     property alias actionItems: actionRow.data
     readonly property real buttonsHeight: OvriMobile.titleBarHeight * Theme.u
-    readonly property real roomBetween: actionRow.x - (navigationRow.x + navigationRow.width) - 16 * Theme.u
+    // Both button rows shrink together when they would otherwise meet (a family-plan page in
+    // its edit state on a narrow phone has six buttons).
+    readonly property real buttonsFit: Math.min(1, (bar.width - 16 * Theme.u)
+                                                  / Math.max(1, navigationRow.width + actionRow.width + 8 * Theme.u))
+    readonly property real roomBetween: bar.width - 8 * Theme.u - (navigationRow.width + actionRow.width) * buttonsFit - 16 * Theme.u
     readonly property bool titleOnOwnLine: roomBetween < 100 * Theme.u
     implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
                                    : buttonsHeight
@@ -27,11 +31,13 @@ Item {
         x: 4 * Theme.u
         y: (bar.buttonsHeight - height) / 2
         spacing: 6 * Theme.u
+        scale: bar.buttonsFit
+        transformOrigin: Item.Left
     }
     Text {
         id: titleText
         objectName: "titleText"
-        x: bar.titleOnOwnLine ? 12 * Theme.u : navigationRow.x + navigationRow.width + 8 * Theme.u
+        x: bar.titleOnOwnLine ? 12 * Theme.u : navigationRow.x + navigationRow.width * bar.buttonsFit + 8 * Theme.u
         y: bar.titleOnOwnLine ? bar.buttonsHeight : 0
         width: bar.titleOnOwnLine ? bar.width - 24 * Theme.u : Math.max(0, bar.roomBetween)
         height: bar.titleOnOwnLine ? implicitHeight : bar.buttonsHeight
@@ -53,5 +59,7 @@ Item {
         x: bar.width - width - 4 * Theme.u
         y: (bar.buttonsHeight - height) / 2
         spacing: 6 * Theme.u
+        scale: bar.buttonsFit
+        transformOrigin: Item.Right
     }
 }

@@ -108,6 +108,18 @@ void FamilyPlanWindowTest::pages() {
         QTRY_VERIFY(app.item("entryPanel"));
         QVERIFY(
             app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
+        // Six title-bar buttons on a narrow phone: none covers another, all inside the window.
+        QList<QRectF> buttons;
+        for (const char* name :
+             {"homeButton", "backButton", "saveButton", "cancelDoneButton", "deleteButton"}) {
+            QQuickItem* button = app.item(QString::fromLatin1(name));
+            QVERIFY2(button, name);
+            const QRectF box = button->mapRectToScene(button->boundingRect());
+            QVERIFY2(box.left() >= 0 && box.right() <= size.width(), name);
+            for (const QRectF& other : buttons)
+                QVERIFY2(!box.intersects(other), name);
+            buttons.append(box);
+        }
         list->cancelClick();
     }
 }
