@@ -13,6 +13,8 @@
 #include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -97,6 +99,7 @@ private slots:
     void localNumbersShippedRows();
     void fromTheHomeTileToASavedRow_data();
     void fromTheHomeTileToASavedRow();
+    void hubSharesThePlanFromItsMenu();
 };
 
 // The summary of the pane, the logo, the call icon and the state, one event per row.
@@ -518,6 +521,33 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
     // The back button returns to the hub.
     QVERIFY(app.tap("backButton"));
     QVERIFY(app.waitForScreen("familyPlan"));
+}
+
+void FamilyPlanTest::hubSharesThePlanFromItsMenu() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(app.tap("btn5"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    QCOMPARE(app.controller()->helpText(),
+             QStringLiteral("To create a family plan select one of the tabs listed to get started. "
+                            "Use this as a guide to ensure your family is prepared in case of an "
+                            "emergency.  Kelvo!"));
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("shareFamilyPlanItem"));
+    QVERIFY(app.tap("shareFamilyPlanItem"));
+    QTRY_VERIFY(app.popups()->helpOpen());
+    QCOMPARE(platform.sharedFiles.size(), 1);
+    QVERIFY(platform.sharedFiles.first().startsWith(platform.documentsFolder()));
+    QVERIFY(platform.sharedFiles.first().endsWith(QStringLiteral(".pdf")));
+    QVERIFY(QFile::exists(platform.sharedFiles.first()));
+    QVERIFY(app.popups()->helpText().contains(QStringLiteral("Family Emergency Plan")));
+    // The back key leaves the hub and keeps a temporary content folder where it is.
+    QDir().mkpath(platform.privateFolder() + "/threatPages");
+    app.popups()->helpClosed();
+    app.pressKey(Qt::Key_Escape);
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(QDir(platform.privateFolder() + "/threatPages").exists());
 }
 
 QTEST_MAIN(FamilyPlanTest)
