@@ -6,7 +6,7 @@ ContentPageView {
     viewer: ContentViewerController {
         frame: OvriMobile
         screenName: "basicPrepPageView"
-        title: "Basic Prep Web View"
+        title: qsTr("Basic Prep Web View")
         redIcons: false
     }
 }

@@ -10,8 +10,8 @@ IconScreen {
         frame: OvriMobile
         removesContentOnBack: true
         screenName: "basicPreparedness"
-        title: "Basic Preparedness"
-        helpText: "Select an icon to view information for Basic Preparedness"
+        title: qsTr("Basic Preparedness")
+        helpText: qsTr("Select an icon to view information for Basic Preparedness")
         guardNavigation: false
     }
 

@@ -6,7 +6,7 @@ ContentPageView {
     viewer: ContentViewerController {
         frame: OvriMobile
         screenName: "threatsPageView"
-        title: "Threats Web View"
+        title: qsTr("Threats Web View")
         redIcons: true
     }
 }

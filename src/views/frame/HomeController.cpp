@@ -7,21 +7,24 @@
 #include "views/frame/PopupHost.h"
 
 namespace {
-const auto kHelpText = QStringLiteral(
+constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
+    "HomeController",
     "Disasters come in many forms; explosions, hurricanes, tornadoes, and others. Being prepared "
     "can reduce fear, anxiety, and losses that accompany these disasters. Individuals, families, "
     "and communities should know what to do in the event of a fire and where to seek shelter "
     "during a tornado. Knowing what to expect and how to prepare makes any crisis more "
     "manageable. You can save or load user data for transfer to another device or as a backup "
     "for your information entered in this app.");
-const auto kDeleteAllQuestion = QStringLiteral("THIS WILL DELETE ALL USER DATA!");
-const auto kResetFailed = QStringLiteral("Please exit the app and try again.");
+constexpr const char* kDeleteAllQuestion =
+    QT_TRANSLATE_NOOP("HomeController", "THIS WILL DELETE ALL USER DATA!");
+constexpr const char* kResetFailed =
+    QT_TRANSLATE_NOOP("HomeController", "Please exit the app and try again.");
 } // namespace
 
 HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
     setScreenName(QString::fromLatin1(OvriMobile::kHomeScreen));
     setTitle(QStringLiteral("OVRI"));
-    setHelpText(kHelpText);
+    setHelpText(tr(kHelpText));
     setGuardNavigation(true);
     addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { handleExit(); });
     addMenuItem(tr("Delete All Data"), QStringLiteral("deleteDataItem"),
@@ -54,7 +57,7 @@ void HomeController::handleExit(const QVariant& /*tap*/) {
 
 void HomeController::confirmDeleteAllData(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
-        tap, kDeleteAllQuestion,
+        tap, tr(kDeleteAllQuestion),
         {QStringLiteral("masterResetData"), [this](const QVariant& t) { masterResetData(t); }});
 }
 
@@ -63,7 +66,7 @@ void HomeController::masterResetData(const QVariant& tap) {
         store::masterResetData(frame().storeFiles());
     } catch (const std::exception& failure) {
         qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
-        popups()->helpAlert_clickHandler(tap, kResetFailed);
+        popups()->helpAlert_clickHandler(tap, tr(kResetFailed));
     }
 }
 

@@ -10,7 +10,7 @@ ScreenPage {
     controller: ScreenController {
         frame: OvriMobile
         screenName: "infoPage"
-        title: "Info Page"
+        title: qsTr("Info Page")
     }
     navigationItems: [
         CustomActionBarButtonSkin {

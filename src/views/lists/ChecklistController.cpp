@@ -6,8 +6,8 @@
 #include "views/lists/RecordListModel.h"
 
 namespace {
-const auto kResetCheckMarksQuestion =
-    QStringLiteral("This will reset all checkmarks to unselected.");
+constexpr const char* kResetCheckMarksQuestion =
+    QT_TRANSLATE_NOOP("ChecklistController", "This will reset all checkmarks to unselected.");
 }
 
 ChecklistController::ChecklistController(QObject* parent) : RecordListController(parent) {
@@ -21,7 +21,7 @@ void ChecklistController::addOwnMenuItems() {
 
 void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
-        tap, kResetCheckMarksQuestion,
+        tap, tr(kResetCheckMarksQuestion),
         {QStringLiteral("resetCheckMarks"), [this](const QVariant& t) { resetCheckMarks(t); }});
 }
 

@@ -13,10 +13,14 @@
 #include <QUrl>
 
 namespace {
-const auto kResetQuestion = QStringLiteral("This will delete all user entries on this page.");
-const auto kOverwriteQuestion = QStringLiteral("This will overwrite the selected entry.");
-const auto kDeleteQuestion = QStringLiteral("This will delete selected entry.");
-const auto kLeaveQuestion = QStringLiteral("Data has not been saved. Leave Without Saving?");
+constexpr const char* kResetQuestion =
+    QT_TRANSLATE_NOOP("RecordListController", "This will delete all user entries on this page.");
+constexpr const char* kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("RecordListController", "This will overwrite the selected entry.");
+constexpr const char* kDeleteQuestion =
+    QT_TRANSLATE_NOOP("RecordListController", "This will delete selected entry.");
+constexpr const char* kLeaveQuestion =
+    QT_TRANSLATE_NOOP("RecordListController", "Data has not been saved. Leave Without Saving?");
 
 QStringList toQStringList(const std::vector<std::string>& values) {
     QStringList list;
@@ -199,7 +203,7 @@ void RecordListController::tellStorageFull() {
 
 void RecordListController::confirmResetList(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
-        tap, kResetQuestion,
+        tap, tr(kResetQuestion),
         {QStringLiteral("resetDB"), [this](const QVariant& t) { resetDB(t); }});
 }
 
@@ -340,7 +344,7 @@ bool RecordListController::cancelDoneAbandons() const {
 void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
     if (saveUpdates())
         popups()->deleteAlert_clickHandler(
-            tap, kOverwriteQuestion,
+            tap, tr(kOverwriteQuestion),
             {QStringLiteral("onUpdate"), [this](const QVariant& t) { onUpdate(t); }});
     else
         onAdd(tap);
@@ -370,7 +374,7 @@ void RecordListController::doneClick(const QVariant& /*tap*/) {
 
 void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
     popups()->deleteAlert_clickHandler(
-        tap, kDeleteQuestion,
+        tap, tr(kDeleteQuestion),
         {QStringLiteral("onDelete"), [this](const QVariant& t) { onDelete(t); }});
 }
 
@@ -450,7 +454,7 @@ void RecordListController::l_edit_clickHandler(int index) {
 void RecordListController::leavePageCheckHome(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(
-            tap, kLeaveQuestion,
+            tap, tr(kLeaveQuestion),
             {QStringLiteral("slideViewHome"), [this](const QVariant& t) { slideViewHome(t); }});
     else
         slideViewHome(tap);
@@ -459,7 +463,7 @@ void RecordListController::leavePageCheckHome(const QVariant& tap) {
 void RecordListController::leavePageCheckBack(const QVariant& tap) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(
-            tap, kLeaveQuestion,
+            tap, tr(kLeaveQuestion),
             {QStringLiteral("slideViewBack"), [this](const QVariant& t) { slideViewBack(t); }});
     else
         slideViewBack(tap);
