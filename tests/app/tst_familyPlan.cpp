@@ -83,6 +83,8 @@ const QStringList kMember = {"Ada", "1990-01-02", "123-45-6789", "Asthma; inhale
 class FamilyPlanTest : public QObject {
     Q_OBJECT
 private slots:
+    void titlesAndHelpTexts_data();
+    void titlesAndHelpTexts();
     void paneLogoAndState_data();
     void paneLogoAndState();
     void detailSlotsPerPage_data();
@@ -101,6 +103,57 @@ private slots:
     void fromTheHomeTileToASavedRow();
     void hubSharesThePlanFromItsMenu();
 };
+
+void FamilyPlanTest::titlesAndHelpTexts_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("help");
+    const QString numbers = QStringLiteral(
+        "Select option button to add or edit content. Load pertinent emergency phone numbers. "
+        "Use Edit List and Reset List buttons to edit or clear information.  Kelvo!");
+    QTest::newRow("members")
+        << "familyPlanMemberInfo"
+        << "Family Members"
+        << "Select option button to add or edit content. Load pertinent family information, to "
+           "have readily available in case of emergency. " +
+               kPrivacy;
+    QTest::newRow("insurance")
+        << "familyPlanInsurancePolicies"
+        << "Insurance Policies"
+        << "Select a policy, use the option button to add or edit content. Use Edit List and "
+           "Reset List buttons to edit or clear information. " +
+               kPrivacy;
+    QTest::newRow("meeting places")
+        << "familyPlanMeetingPlaces"
+        << "Meeting Places"
+        << QStringLiteral(
+               "Select a location, use the option button to add or edit content. Prior to an "
+               "emergency, sit down with your family then decide what to do and where to go in "
+               "the event of an emergency happens.  Keep a copy of your plan readily available or "
+               "in your emergency supply kit.  Kelvo!");
+    QTest::newRow("local numbers") << "familyPlanLocalNumbers"
+                                   << "Emergency Numbers" << numbers;
+    QTest::newRow("locations")
+        << "familyPlanFamilyLocations"
+        << "Family Locations"
+        << QStringLiteral(
+               "Select a location, use the option button to add or edit content. Ensure your "
+               "family is familiar with the emergency procedures and evacuation areas for places "
+               "your family spends the most time.  Kelvo!");
+    QTest::newRow("utilities") << "familyPlanUtilities"
+                               << "Utilities" << numbers;
+}
+
+void FamilyPlanTest::titlesAndHelpTexts() {
+    QFETCH(QString, profile);
+    QFETCH(QString, title);
+    QFETCH(QString, help);
+    Page page(profile);
+    QCOMPARE(page.list->title(), title);
+    page.list->popups()->ackClosed();
+    page.list->showHelp();
+    QCOMPARE(page.list->popups()->helpText(), help);
+}
 
 // The summary of the pane, the logo, the call icon and the state, one event per row.
 void FamilyPlanTest::paneLogoAndState_data() {
