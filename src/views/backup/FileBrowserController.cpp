@@ -246,7 +246,10 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
         return;
     const QString target = m_selectedDBFile;
     try {
-        store::exportUserDatabase(frame().storeFiles(), toPath(target));
+        // The copy is in place either way; a folder that could not be flushed is only traced.
+        if (!store::exportUserDatabase(frame().storeFiles(), toPath(target)))
+            qCWarning(lcBackup) << "saved as" << nameOnly(target)
+                                << "but the folder was not flushed";
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target)
                             << "failed:" << kindName(failure.kind());
@@ -279,7 +282,8 @@ void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
         return;
     const fs::path chosen = toPath(m_selectedDBFile);
     try {
-        store::loadUserDatabase(frame().storeFiles(), chosen);
+        if (!store::loadUserDatabase(frame().storeFiles(), chosen))
+            qCWarning(lcBackup) << "loaded, but the private folder was not flushed";
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile)
                             << "failed:" << kindName(failure.kind());

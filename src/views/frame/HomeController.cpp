@@ -63,7 +63,8 @@ void HomeController::confirmDeleteAllData(const QVariant& tap) {
 
 void HomeController::masterResetData(const QVariant& tap) {
     try {
-        store::masterResetData(frame().storeFiles());
+        if (!store::masterResetData(frame().storeFiles()))
+            qCWarning(lcBackup) << "all user data deleted, but the private folder was not flushed";
     } catch (const std::exception& failure) {
         qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
         popups()->helpAlert_clickHandler(tap, tr(kResetFailed));
