@@ -73,6 +73,16 @@ public:
         return false;
     }
 
+    // Waits until the popup named `name` is open and its fade-in has finished (for screenshots).
+    [[nodiscard]] bool waitForPopupShown(const QString& name) const {
+        return QTest::qWaitFor([&] {
+            for (QObject* popup : window()->findChildren<QObject*>(name))
+                if (popup->property("visible").toBool() && popup->property("opacity").toReal() >= 1)
+                    return true;
+            return false;
+        });
+    }
+
     // Lets the window lay out and draw once, so positioners have placed what changed.
     void settle() const {
         QSignalSpy rendered(window(), &QQuickWindow::afterRendering);

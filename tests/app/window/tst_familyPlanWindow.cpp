@@ -36,7 +36,7 @@ void FamilyPlanWindowTest::hub() {
                                    .arg(size.height())));
     }
     QVERIFY(app.tap("helpButton"));
-    QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
+    QVERIFY(app.waitForPopupShown("alertHelpPopUp"));
     QVERIFY(app.screenshot(folder + "/familyPlan-800x480-help.png"));
 }
 
@@ -80,6 +80,7 @@ void FamilyPlanWindowTest::pages() {
     const QString folder = AppHarness::screenshotFolder();
     QDir().mkpath(folder);
     if (app.popups()->ackOpen()) {
+        QVERIFY(app.waitForPopupShown("alertAckPopUp"));
         QVERIFY(app.screenshot(QStringLiteral("%1/%2-privacy.png").arg(folder, screen)));
         app.popups()->ackClosed();
     }

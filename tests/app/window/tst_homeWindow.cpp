@@ -91,7 +91,7 @@ void HomeWindowTest::homeInBothOrientations() {
     app.resize(480, 800);
     QTRY_VERIFY(!home->resizeData());
     home->showHelp();
-    QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
+    QVERIFY(app.waitForPopupShown("alertHelpPopUp"));
     QVERIFY(app.screenshot(folder + "/home-portrait-help.png"));
     QVERIFY(app.tap("closeButton"));
     QTRY_VERIFY(!app.isOpen("alertHelpPopUp"));
