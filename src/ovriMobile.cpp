@@ -255,10 +255,6 @@ void OvriMobile::screenDeactivated(ScreenController* screen) {
     }
 }
 
-void OvriMobile::screenGone(ScreenController* screen) {
-    screenDeactivated(screen);
-}
-
 void OvriMobile::removeTemporaryContent() const {
     QDir folder(m_platform.privateFolder() + QStringLiteral("/threatPages"));
     if (folder.exists())

@@ -82,8 +82,8 @@ public:
     // Screens report their lifecycle so the frame knows the active one and where keys go.
     void screenCreated(ScreenController* screen);
     void screenActivated(ScreenController* screen);
+    // Also when the screen is destroyed.
     void screenDeactivated(ScreenController* screen);
-    void screenGone(ScreenController* screen);
     [[nodiscard]] ScreenController* activeController() const { return m_active; }
 
     // Every screen name the frame can push, and the QML file of one (empty for an unknown name).

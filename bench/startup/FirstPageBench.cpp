@@ -4,6 +4,7 @@
 // since only the first page of a process pays for starting the web engine.
 #include "../../tests/support/AppHarness.h"
 #include "../../tests/support/FakePlatform.h"
+#include "../../tests/support/PagePainted.h"
 #include "views/content/ContentViewerController.h"
 
 #include <QElapsedTimer>
@@ -15,16 +16,6 @@
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
-// Whether the web view's area shows something other than the application's background.
-bool pagePainted(const QImage& shot, const QRect& area) {
-    const QColor background(0x02, 0x2A, 0x51);
-    int painted = 0;
-    for (int y = area.top() + 4; y < area.bottom(); y += 16)
-        for (int x = area.left() + 4; x < area.right(); x += 16)
-            if (shot.pixelColor(x, y) != background)
-                ++painted;
-    return painted > 20;
-}
 
 int timeFirstPage() {
     FakePlatform platform;

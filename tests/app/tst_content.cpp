@@ -53,7 +53,7 @@ QString fixtureFolder() {
 }
 
 QString screenshotPath(const QString& name) {
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }

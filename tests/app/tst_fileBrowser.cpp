@@ -929,7 +929,7 @@ void FileBrowserTest::screenshots() {
         QVERIFY(device.tapRow("Family.DB"));
     QTRY_VERIFY(device.waitForRowsInAnyOrder({"Backups", "Downloads", "Family.DB", "kelvoApp.db"}));
 
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QVERIFY(QDir().mkpath(folder));
     const QString name = QStringLiteral("%1/fileBrowser-%2-%3x%4")
                              .arg(folder, menuItem.chopped(8))

@@ -118,9 +118,6 @@ public:
         settle();
     }
 
-    // Where screenshots go: $OVRI_SCREENSHOT_DIR, or screenshots/ in the build folder.
-    [[nodiscard]] static QString screenshotFolder() { return ::screenshotFolder(); }
-
     // Saves what the window shows.
     bool screenshot(const QString& path) const {
         settle();

@@ -1,12 +1,8 @@
 #include "views/familyPlan/FamilyRecordController.h"
 
-#include "ovriMobile.h"
-#include "platform/Platform.h"
 #include "views/familyPlan/DetailPane.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
-
-#include <QUrl>
 
 FamilyRecordController::FamilyRecordController(QObject* parent)
     : RecordListController(parent), m_detail(new DetailPane(this)) {
@@ -61,6 +57,5 @@ void FamilyRecordController::makeCall_clickHandler(const QVariant& /*tap*/) {
     const QString number = m_detail->phoneText();
     if (number.isEmpty())
         return;
-    setState(QString::fromLatin1(kLinkJump));
-    frame().platform().openUrl(QUrl(profile().linkPrefix + number));
+    launchLink(number);
 }

@@ -8,7 +8,7 @@ ScreenController::ScreenController(QObject* parent)
 
 ScreenController::~ScreenController() {
     if (m_frame)
-        m_frame->screenGone(this);
+        m_frame->screenDeactivated(this);
 }
 
 OvriMobile* ScreenController::framePointer() const {

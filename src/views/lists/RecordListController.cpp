@@ -406,11 +406,15 @@ void RecordListController::l_clickHandler(int index) {
 }
 
 void RecordListController::openLink(int index) {
+    launchLink(m_model->value(index, m_profile.linkColumn));
+    setSelected(-1);
+}
+
+void RecordListController::launchLink(const QString& target) {
+    // linkJump records that the user left for a call or a web page, until they come back.
     if (m_profile.hasLinkJump)
         setState(QString::fromLatin1(kLinkJump));
-    const QString link = m_profile.linkPrefix + m_model->value(index, m_profile.linkColumn);
-    frame().platform().openUrl(QUrl(link));
-    setSelected(-1);
+    frame().platform().openUrl(QUrl(m_profile.linkPrefix + target));
 }
 
 void RecordListController::advanceCheckmark(int index) {

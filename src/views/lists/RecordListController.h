@@ -125,6 +125,8 @@ protected:
     virtual void showDetail(int index);
     // Run after every successful reload (creation, add, update, delete, reset, done).
     virtual void reloaded() {}
+    // Hands "tel:" or a web address (the profile's prefix and `target`) to the system.
+    void launchLink(const QString& target);
     // Run when "Edit List" enters editing, when Done ends it, and by a reset before its reload.
     virtual void editingEntered() {}
     virtual void editingDone() {}

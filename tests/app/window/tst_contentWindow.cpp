@@ -4,6 +4,7 @@
 // at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
+#include "../../support/PagePainted.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
 #include "views/content/ContentViewerController.h"
@@ -21,21 +22,9 @@ Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
 QString screenshotPath(const QString& name) {
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-// Whether the web view's area shows something other than the application's background, that is,
-// whether the page has been painted.
-bool pagePainted(const QImage& shot, const QRect& area) {
-    const QColor background(0x02, 0x2A, 0x51);
-    int painted = 0;
-    for (int y = area.top() + 4; y < area.bottom(); y += 16)
-        for (int x = area.left() + 4; x < area.right(); x += 16)
-            if (shot.pixelColor(x, y) != background)
-                ++painted;
-    return painted > 20;
 }
 
 // The window once the web view has settled on a new picture: different from `before` and the

@@ -26,7 +26,7 @@ void FamilyPlanWindowTest::hub() {
     QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn5"));
     QVERIFY(app.waitForScreen("familyPlan"));
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
         app.resize(size.width(), size.height());
@@ -77,7 +77,7 @@ void FamilyPlanWindowTest::pages() {
     QVERIFY(app.waitForScreen(screen));
     auto* list = qobject_cast<RecordListController*>(app.controller());
     QVERIFY(list);
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     if (app.popups()->ackOpen()) {
         QVERIFY(app.waitForPopupShown("alertAckPopUp"));

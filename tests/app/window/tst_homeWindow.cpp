@@ -40,7 +40,7 @@ void HomeWindowTest::splashAloneForASecondThenHome() {
     QAccessible::setActive(true);
     FakePlatform platform;
     AppHarness app(platform);
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     // The home screen is made under the splash; look at both from there.
     QElapsedTimer sinceStart;
@@ -74,7 +74,7 @@ void HomeWindowTest::splashAloneForASecondThenHome() {
 void HomeWindowTest::homeInBothOrientations() {
     FakePlatform platform;
     AppHarness app(platform);
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     QVERIFY(app.startPastSplash());
     auto* home = qobject_cast<IconScreenController*>(app.controller());

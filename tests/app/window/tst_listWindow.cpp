@@ -35,7 +35,7 @@ void ListWindowTest::screens() {
     QVERIFY(app.waitForScreen(screen));
     auto* list = qobject_cast<RecordListController*>(app.controller());
     QVERIFY(list);
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     for (const QSize size : {QSize(480, 800), QSize(800, 480)}) {
         const QString orientation = size.width() < size.height() ? "portrait" : "landscape";
@@ -73,7 +73,7 @@ void ListWindowTest::rowsAtEveryDensity() {
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
     QCOMPARE(app.frame().densityClass(), densityClass);
-    const QString folder = AppHarness::screenshotFolder();
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     for (const QString& screen : {QStringLiteral("numberResources"), QStringLiteral("checklist")}) {
         app.frame().slideView(screen);
