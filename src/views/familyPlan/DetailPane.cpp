@@ -67,9 +67,7 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
     m_showingRow = true;
     m_logoVisible = false;
     m_callVisible = !phoneText().isEmpty();
-    if (!m_slots.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
-    emit paneChanged();
+    reportTextsChanged();
 }
 
 void DetailPane::clear() {
@@ -77,6 +75,10 @@ void DetailPane::clear() {
     m_showingRow = false;
     m_logoVisible = true;
     m_callVisible = false;
+    reportTextsChanged();
+}
+
+void DetailPane::reportTextsChanged() {
     if (!m_slots.isEmpty())
         emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
     emit paneChanged();

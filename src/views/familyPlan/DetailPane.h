@@ -51,6 +51,9 @@ signals:
     void paneChanged();
 
 private:
+    // Every slot's text and the pane's flags may have changed.
+    void reportTextsChanged();
+
     QVector<ListProfile::DetailSlot> m_slots;
     QStringList m_texts;
     bool m_logoVisible = true;
