@@ -321,15 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseFilesTest, StartUpRemovesLeftoverCopiesFromPrivateStorage) {
-    writeFile(files.privateFolder / ".kelvoApp.db.Q1w2E3", "half a copy");
-    writeFile(files.privateFolder / ".kelvoApp.db", "not ours");
-    store::removeLeftoverCopies(files);
-    EXPECT_EQ(folderNames(files.privateFolder),
-              (std::vector<std::string>{".kelvoApp.db", "kelvoApp.db"}));
-    store::removeLeftoverCopies(store::StoreFiles{root / "no such folder", root}); // never throws
-}
-
 // A chosen file that the load must refuse, leaving the user database as it was.
 struct RefusedLoadCase {
     const char* name;

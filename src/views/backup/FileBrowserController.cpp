@@ -35,6 +35,8 @@ constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
     "FileBrowserController",
     "You may not have the necessary permissions to save data into this directory. "
     "Please select a different directory.");
+constexpr const char* kNoSpace =
+    QT_TRANSLATE_NOOP("FileBrowserController", "There is not enough free space to save here.");
 constexpr const char* kNothingChosen = QT_TRANSLATE_NOOP(
     "FileBrowserController", "Select the file to be used to replace current data.");
 constexpr const char* kLoaded =
@@ -83,6 +85,8 @@ const auto kExtension = QStringLiteral(".db");
     case store::ErrorKind::MissingTable:
         return kNotValid;
     case store::ErrorKind::Io:
+    case store::ErrorKind::NoSpace:
+    case store::ErrorKind::NoRoom:
     case store::ErrorKind::Other:
         break;
     }
@@ -102,6 +106,10 @@ const auto kExtension = QStringLiteral(".db");
         return "in use";
     case store::ErrorKind::Io:
         return "file system";
+    case store::ErrorKind::NoSpace:
+        return "no space";
+    case store::ErrorKind::NoRoom:
+        return "no room";
     case store::ErrorKind::Other:
         break;
     }
@@ -253,7 +261,7 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target)
                             << "failed:" << kindName(failure.kind());
-        showMessage(kSaveFailed);
+        showMessage(failure.kind() == store::ErrorKind::NoSpace ? kNoSpace : kSaveFailed);
         clearChoice();
         return;
     } catch (const std::exception&) {

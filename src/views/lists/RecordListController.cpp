@@ -6,6 +6,7 @@
 #include "store/Checkmark.h"
 #include "store/Connection.h"
 #include "store/ListTable.h"
+#include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
@@ -28,6 +29,16 @@ QStringList toQStringList(const std::vector<std::string>& values) {
     for (const std::string& value : values)
         list.append(QString::fromStdString(value));
     return list;
+}
+
+constexpr const char* kNoRoom = QT_TRANSLATE_NOOP(
+    "RecordListController",
+    "There is no room for more. Delete entries you no longer need, then try again.");
+
+// Whether the store refused a change because the user database is as large as it may be.
+[[nodiscard]] bool isNoRoom(const std::exception& failure) {
+    const auto* storeFailure = dynamic_cast<const store::StoreError*>(&failure);
+    return storeFailure != nullptr && storeFailure->kind() == store::ErrorKind::NoRoom;
 }
 } // namespace
 
@@ -270,6 +281,8 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
         table().insert(*values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot add to" << m_profile.table << failure.what();
+        if (isNoRoom(failure))
+            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
     getChecklist();
@@ -285,6 +298,8 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
         table().update(rowId, *values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot update" << m_profile.table << failure.what();
+        if (isNoRoom(failure))
+            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
     getChecklist();
