@@ -106,9 +106,20 @@ void copyBytes(const fs::path& from, const fs::path& to) {
     }
 }
 
+void writeBackup(SQLite::Database& source, const fs::path& snapshot);
+
 // The whole database that `source` reads in its open read transaction, page by page, into a
-// new file at `snapshot`.
+// new file at `snapshot`. Failures are private storage's (a full one included) or a damaged
+// page of the source's.
 void backUp(SQLite::Database& source, const fs::path& snapshot) {
+    try {
+        writeBackup(source, snapshot);
+    } catch (const SQLite::Exception& failure) {
+        throw storeErrorFrom(failure, "copying the chosen file into private storage");
+    }
+}
+
+void writeBackup(SQLite::Database& source, const fs::path& snapshot) {
     // Created here so that it is 0600 whatever the umask; SQLite then fills the empty file.
     Descriptor created(
         ::open(snapshot.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

@@ -92,7 +92,7 @@ TEST_P(FullDisk, FailsWithAnErrorAndChangesNothing) {
     const Snapshot before = snapshot(files.userDatabase());
     const fs::path ballast = fillFileSystem(files.privateFolder);
 
-    EXPECT_EQ(failureOf([&] { GetParam().run(connection, files); }), ErrorKind::Io);
+    EXPECT_EQ(failureOf([&] { GetParam().run(connection, files); }), ErrorKind::NoSpace);
 
     fs::remove(ballast);
     connection.reset();
