@@ -48,6 +48,7 @@ private slots:
     void deleteAllData_data();
     void deleteAllData();
     void deleteAllDataFailureIsReported();
+    void deleteAllDataReplacesAFolderInTheDatabasesPlace();
     void exitRemovesTemporaryContent();
     void infoPageScrollsAndGoesHome();
     void rotationAndResizeRelayOutHome();
@@ -339,15 +340,29 @@ void ShellTest::deleteAllDataFailureIsReported() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
-    // A folder where the user database should be cannot be replaced by a file.
-    QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
+    // A file where the private folder should be: nothing can be written there.
+    QVERIFY(QDir(platform.privateFolder()).removeRecursively());
+    files::write(platform.privateFolder(), "not a folder");
     qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
     app.popups()->confirmClosed(true);
     QVERIFY(app.popups()->helpOpen());
     QCOMPARE(app.popups()->helpText(), QStringLiteral("Please exit the app and try again."));
     // The help popup opened by the operation keeps the backdrop.
     QVERIFY(app.popups()->modalBackVisible());
-    QVERIFY(QDir(platform.privateFolder() + "/kelvoApp.db/inside").exists());
+    QCOMPARE(files::read(platform.privateFolder()), QByteArray("not a folder"));
+}
+
+void ShellTest::deleteAllDataReplacesAFolderInTheDatabasesPlace() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    // Every list would be empty and every save fail: the complete reset is the way out.
+    QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
+    qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
+    app.popups()->confirmClosed(true);
+    QVERIFY(!app.popups()->helpOpen());
+    QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"),
+             files::read(QStringLiteral(OVRI_APP_DIR) + "/assets/database/kelvoApp.db"));
 }
 
 void ShellTest::exitRemovesTemporaryContent() {
