@@ -98,8 +98,7 @@ void checkColumns(SQLite::Database& database, std::string_view table,
         kind.getColumn("wr").getInt() != 0) {
         unusable("its table " + std::string(table) + " is not a plain table with row identifiers");
     }
-    SQLite::Statement columns(database,
-                              "PRAGMA main.table_xinfo(\"" + std::string(table) + "\")");
+    SQLite::Statement columns(database, "PRAGMA main.table_xinfo(\"" + std::string(table) + "\")");
     std::vector<std::string> found;
     while (columns.executeStep()) {
         if (columns.getColumn("hidden").getInt() != 0) {

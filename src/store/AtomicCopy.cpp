@@ -1,5 +1,6 @@
 #include "store/AtomicCopy.h"
 
+#include "store/FileDescriptor.h"
 #include "store/StoreError.h"
 #include "store/Temporaries.h"
 
@@ -20,29 +21,6 @@ void failWithErrno(const std::string& step, int error) {
     throwErrno(step, error);
 }
 
-// A file descriptor that is closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return m_descriptor; }
-    // Closes now, reporting the result (a write error may only show at close).
-    int closeNow() noexcept {
-        const int rc = ::close(m_descriptor);
-        m_descriptor = -1;
-        return rc;
-    }
-
-private:
-    int m_descriptor;
-};
-
 void writeAll(int descriptor, const char* data, std::size_t size, const std::string& what) {
     while (size > 0) {
         const ssize_t written = ::write(descriptor, data, size);
@@ -56,6 +34,8 @@ void writeAll(int descriptor, const char* data, std::size_t size, const std::str
         size -= static_cast<std::size_t>(written);
     }
 }
+
+} // namespace
 
 void copyContents(int source, int target, std::uintmax_t maxBytes, const std::string& what) {
     if (::lseek(source, 0, SEEK_SET) < 0) {
@@ -82,6 +62,8 @@ void copyContents(int source, int target, std::uintmax_t maxBytes, const std::st
         writeAll(target, buffer.data(), static_cast<std::size_t>(got), what);
     }
 }
+
+namespace {
 
 bool flushFolder(const std::filesystem::path& folder) noexcept {
     FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace store {
 
@@ -35,6 +36,11 @@ private:
     std::filesystem::path m_target;
     std::unique_ptr<TemporaryFile> m_file;
 };
+
+// Writes everything the open source holds (read from its start) to the open target. A source
+// longer than maxBytes is refused (StoreError NotADatabase); a failure to read or write is
+// StoreError (Io, NoSpace). `what` names the copy in the error.
+void copyContents(int source, int target, std::uintmax_t maxBytes, const std::string& what);
 
 // Renames a whole, flushed file of ours over the target (on the same file system), then flushes
 // the target's folder. StoreError (Io) when the rename fails, and then the target is unchanged;

@@ -1,14 +1,15 @@
 #include "store/ChosenFileSnapshot.h"
 
+#include "store/AtomicCopy.h"
 #include "store/DataLimits.h"
 #include "store/DefensiveOpen.h"
+#include "store/FileDescriptor.h"
 #include "store/StoreError.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-#include <array>
 #include <cerrno>
 #include <string>
 
@@ -25,19 +26,6 @@ namespace {
 // How long a reader waits for a writer of the chosen file to finish its commit.
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    explicit Descriptor(int opened) : value(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (value >= 0) {
-            ::close(value);
-        }
-    }
-    int value;
-};
-
 [[noreturn]] void tooLarge(const fs::path& file) {
     throw StoreError(ErrorKind::NotADatabase, file.string() + " is larger than a data file may be");
 }
@@ -45,12 +33,12 @@ struct Descriptor {
 // Whether the file is a regular file of at most kMaxDataFileBytes; `required` says whether its
 // absence is a refusal. Non-blocking, so that a name swapped for a pipe cannot hang the open.
 bool checkSourceFile(const fs::path& file, bool required) {
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
-    if (in.value < 0 && !required && errno == ENOENT) {
+    if (in.get() < 0 && !required && errno == ENOENT) {
         return false;
     }
-    if (in.value < 0 || ::fstat(in.value, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         throw StoreError(ErrorKind::Other, file.string() + " is missing or not a file");
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes) {
@@ -70,40 +58,16 @@ StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
 }
 
 void copyBytes(const fs::path& from, const fs::path& to) {
-    Descriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (in.value < 0) {
+    const FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) {
         throw StoreError(ErrorKind::Other, "reading " + from.string());
     }
-    Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (out.value < 0) {
+    const FileDescriptor out(
+        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (out.get() < 0) {
         throwErrno("creating " + to.string(), errno);
     }
-    std::array<char, 64 * 1024> buffer{};
-    std::uintmax_t copied = 0;
-    for (;;) {
-        const ssize_t got = ::read(in.value, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            throw StoreError(ErrorKind::Other, "reading " + from.string());
-        }
-        if (got == 0) {
-            return;
-        }
-        copied += static_cast<std::uintmax_t>(got);
-        if (copied > kMaxDataFileBytes) {
-            tooLarge(from);
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t written = ::write(out.value, buffer.data() + done,
-                                            static_cast<std::size_t>(got - done));
-            if (written < 0 && errno != EINTR) {
-                throwErrno("writing " + to.string(), errno);
-            }
-            done += written > 0 ? written : 0;
-        }
-    }
+    copyContents(in.get(), out.get(), kMaxDataFileBytes, to.string());
 }
 
 void writeBackup(SQLite::Database& source, const fs::path& snapshot);
@@ -121,9 +85,9 @@ void backUp(SQLite::Database& source, const fs::path& snapshot) {
 
 void writeBackup(SQLite::Database& source, const fs::path& snapshot) {
     // Created here so that it is 0600 whatever the umask; SQLite then fills the empty file.
-    Descriptor created(
+    const FileDescriptor created(
         ::open(snapshot.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (created.value < 0 || ::fchmod(created.value, 0600) != 0) {
+    if (created.get() < 0 || ::fchmod(created.get(), 0600) != 0) {
         throwErrno("creating " + snapshot.string(), errno);
     }
     SQLite::Database target(snapshot.string(), SQLite::OPEN_READWRITE);
@@ -148,10 +112,10 @@ void readInPlace(const fs::path& chosen, const fs::path& snapshot) {
     // The first read opens the read transaction that the whole copy runs in.
     source.exec("BEGIN");
     (void)source.execAndGet("SELECT count(*) FROM main.sqlite_schema");
-    const std::uintmax_t pages = static_cast<std::uintmax_t>(
-        source.execAndGet("PRAGMA main.page_count").getInt64());
-    const std::uintmax_t pageSize = static_cast<std::uintmax_t>(
-        source.execAndGet("PRAGMA main.page_size").getInt64());
+    const std::uintmax_t pages =
+        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_count").getInt64());
+    const std::uintmax_t pageSize =
+        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_size").getInt64());
     if (pages * pageSize > kMaxDataFileBytes) {
         tooLarge(chosen);
     }

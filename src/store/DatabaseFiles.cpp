@@ -4,6 +4,7 @@
 #include "store/AtomicCopy.h"
 #include "store/ChosenFileSnapshot.h"
 #include "store/DefensiveOpen.h"
+#include "store/FileDescriptor.h"
 #include "store/SchemaImport.h"
 #include "store/StoreError.h"
 #include "store/Temporaries.h"
@@ -81,18 +82,14 @@ bool replaceDatabaseFile(const fs::path& source, const fs::path& target) {
     return atomicCopy(source, target);
 }
 
-// Closes a descriptor when it goes out of scope.
-struct DescriptorGuard {
-    explicit DescriptorGuard(int openedDescriptor) : descriptor(openedDescriptor) {}
-    int descriptor;
-    DescriptorGuard(const DescriptorGuard&) = delete;
-    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
-    ~DescriptorGuard() {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
+// The seed, open for reading; StoreError (Io) when it cannot be opened.
+FileDescriptor openSeed(const StoreFiles& files) {
+    FileDescriptor seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
+    if (seed.get() < 0) {
+        throwErrno("opening the seed " + files.seedDatabase().string(), errno);
     }
-};
+    return seed;
+}
 
 } // namespace
 
@@ -107,15 +104,12 @@ bool masterResetData(const StoreFiles& files) {
     // A folder, link or anything else in the user database's place: private storage is ours
     // alone, so it gives way to the seed, which is written first so that a failure leaves all
     // as it was.
-    DescriptorGuard seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
-    if (seed.descriptor < 0) {
-        throwErrno("opening the seed " + files.seedDatabase().string(), errno);
-    }
-    StagedCopy copy(seed.descriptor, target);
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy copy(seed.get(), target);
     fs::remove_all(target, error);
     if (error) {
-        throw StoreError(ErrorKind::Io, "removing what stands at " + target.string() + ": " +
-                                            error.message());
+        throw StoreError(ErrorKind::Io,
+                         "removing what stands at " + target.string() + ": " + error.message());
     }
     removeLeftoverJournals(target);
     return copy.putInPlace();
@@ -134,11 +128,8 @@ bool loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     takeSnapshot(chosen, snapshot);
     acceptanceTest(snapshot);
     // What is put in place is a database of the application's own schema holding the rows.
-    DescriptorGuard seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
-    if (seed.descriptor < 0) {
-        throwErrno("opening the seed " + files.seedDatabase().string(), errno);
-    }
-    StagedCopy imported(seed.descriptor, target);
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy imported(seed.get(), target);
     importRows(snapshot, imported.path());
     settleReplacedDatabase(target);
     return imported.putInPlace();
@@ -155,8 +146,8 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
     }
     // Opened before SQLite's own descriptor and closed after it: closing any descriptor of a
     // file drops the process's locks on it, and the read lock must last through the copy.
-    DescriptorGuard source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.descriptor < 0) {
+    FileDescriptor source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) {
         throw StoreError(ErrorKind::Io, "opening " + user.string() + ": " + std::strerror(errno));
     }
     try {
@@ -171,7 +162,7 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
         // until the copy is complete.
         database.exec("BEGIN");
         database.exec("SELECT count(*) FROM sqlite_schema");
-        const bool folderFlushed = atomicCopyFrom(source.descriptor, target);
+        const bool folderFlushed = atomicCopyFrom(source.get(), target);
         database.exec("COMMIT");
         return folderFlushed;
     } catch (const SQLite::Exception& failure) {

@@ -48,9 +48,8 @@ bool isOwnTemporaryName(std::string_view name) {
         return false;
     }
     const std::string_view random = name.substr(kTemporaryPrefix.size());
-    return std::all_of(random.begin(), random.end(), [](char c) {
-        return kAlphabet.find(c) != std::string_view::npos;
-    });
+    return std::all_of(random.begin(), random.end(),
+                       [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
 }
 
 TemporaryFile::TemporaryFile(const fs::path& folder) {

@@ -265,8 +265,9 @@ protected:
     [[nodiscard]] std::string expectedBytes() const {
         const std::string name = GetParam().name;
         if (name == "Load") {
-            (void)store::loadUserDatabase(store::StoreFiles{root / "expected", files.applicationFolder},
-                                          documents / "chosen.db");
+            (void)store::loadUserDatabase(
+                store::StoreFiles{root / "expected", files.applicationFolder},
+                documents / "chosen.db");
             return fileBytes(root / "expected" / "kelvoApp.db");
         }
         return fileBytes(name == "Save" ? files.userDatabase() : files.seedDatabase());
@@ -299,10 +300,14 @@ TEST_P(PutInPlace, RemovesTemporariesOfItsOwnOnlyLeftByAKilledCopy) {
     writeFile(folder() / ours, "half a copy");
     // The user's own hidden files whose names merely look like a temporary, ours of old, or a
     // part of ours: kept, as is a folder under our name.
-    const std::vector<std::string> others{
-        ".photos.db.backup", ".Family.DB.old001", ".places.db.sqlite", ".notes.db.bak",
-        ".backup.db.XyZ789", std::string(store::kTemporaryPrefix) + "short",
-        std::string(store::kTemporaryPrefix) + "abcdefgh12345678.db"};
+    const std::vector<std::string> others{".photos.db.backup",
+                                          ".Family.DB.old001",
+                                          ".places.db.sqlite",
+                                          ".notes.db.bak",
+                                          ".backup.db.XyZ789",
+                                          std::string(store::kTemporaryPrefix) + "short",
+                                          std::string(store::kTemporaryPrefix) +
+                                              "abcdefgh12345678.db"};
     for (const std::string& name : others) {
         writeFile(folder() / name, "the user's");
     }

@@ -47,18 +47,6 @@ std::string filesBytes(const fs::path& file) {
     return bytes;
 }
 
-// The statements that made the tables of a file, by name, and whether it has other objects.
-std::vector<std::string> tablesAndObjects(const fs::path& file) {
-    SQLite::Database db = plainDatabase(file);
-    SQLite::Statement query(db, "SELECT type || ' ' || name || ': ' || coalesce(sql, '') FROM "
-                                "sqlite_schema ORDER BY type, name");
-    std::vector<std::string> objects;
-    while (query.executeStep()) {
-        objects.push_back(query.getColumn(0).getString());
-    }
-    return objects;
-}
-
 // Recreates a table of the file with other declarations, keeping its rows.
 void redeclare(const fs::path& file, const std::string& table, const std::string& declaration) {
     runSql(file, "ALTER TABLE " + table + " RENAME TO old_" + table + "; CREATE TABLE " +
@@ -108,9 +96,8 @@ TEST_P(LoadedFile, IsLoadedWithTheSameRowsOrRefusedLeavingEverythingAsItWas) {
     const std::string userBefore = fileBytes(files.userDatabase());
     const bool isFile = fs::is_regular_file(chosen);
     const std::string chosenBefore = isFile ? filesBytes(chosen) : "";
-    const auto expected =
-        GetParam().refusal ? decltype(applicationRows(chosen)){}
-                           : applicationRowsAsRead(chosen, root / "scratch");
+    const auto expected = GetParam().refusal ? decltype(applicationRows(chosen)){}
+                                             : applicationRowsAsRead(chosen, root / "scratch");
 
     std::optional<ErrorKind> refusal;
     try {
@@ -134,8 +121,8 @@ TEST_P(LoadedFile, IsLoadedWithTheSameRowsOrRefusedLeavingEverythingAsItWas) {
               std::vector<std::string>{GetParam().version == 1.1 ? "1.1" : "1.2"});
     // The application's own schema, whatever the file declared: the seed's tables, without the
     // extension tables a file before 1.2 did not have.
-    std::vector<std::string> ours = tablesAndObjects(shippedSeed());
-    const std::vector<std::string> loaded = tablesAndObjects(files.userDatabase());
+    std::vector<std::string> ours = schemaObjects(shippedSeed());
+    const std::vector<std::string> loaded = schemaObjects(files.userDatabase());
     std::erase_if(ours, [&](const std::string& object) {
         return std::find(loaded.begin(), loaded.end(), object) == loaded.end() &&
                GetParam().version < store::kExtensionTablesVersion;
@@ -293,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"Truncated",
                     [](const fs::path& f, auto&) { fs::resize_file(f, fs::file_size(f) / 2); },
                     ErrorKind::Corrupt},
-        FixtureCase{"MissingTable", [](const fs::path& f, auto&) { runSql(f, "DROP TABLE keyweb"); },
+        FixtureCase{"MissingTable",
+                    [](const fs::path& f, auto&) { runSql(f, "DROP TABLE keyweb"); },
                     ErrorKind::MissingTable},
         FixtureCase{"MissingColumn",
                     [](const fs::path& f, auto&) {
@@ -303,11 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"AnotherTable",
                     [](const fs::path& f, auto&) { runSql(f, "CREATE TABLE notes (body)"); },
                     ErrorKind::NotADatabase},
-        FixtureCase{"LargerThanAFile",
-                    [](const fs::path& f, auto&) {
-                        fs::resize_file(f, store::kMaxDataFileBytes + 1);
-                    },
-                    ErrorKind::NotADatabase},
+        FixtureCase{
+            "LargerThanAFile",
+            [](const fs::path& f, auto&) { fs::resize_file(f, store::kMaxDataFileBytes + 1); },
+            ErrorKind::NotADatabase},
         FixtureCase{"MoreDataThanTheUserDatabaseHolds",
                     [](const fs::path& f, auto&) {
                         runSql(f, "INSERT INTO fputilities VALUES ('big', zeroblob(" +
@@ -443,8 +430,8 @@ TEST_F(LoadLimitTest, APlanAtTheLimitMakesTheRoundTrip) {
         int added = 0;
         try {
             for (;; ++added) {
-                members.insert({"Member " + std::to_string(added), "2001-02-03", "123-45-6789",
-                                 note});
+                members.insert(
+                    {"Member " + std::to_string(added), "2001-02-03", "123-45-6789", note});
             }
         } catch (const StoreError& error) {
             ASSERT_EQ(error.kind(), ErrorKind::NoRoom) << error.what();

@@ -157,6 +157,17 @@ std::vector<std::pair<std::string, TableValues>> applicationRowsAsRead(const fs:
     return rows;
 }
 
+std::vector<std::string> schemaObjects(const fs::path& file) {
+    SQLite::Database db = plainDatabase(file);
+    SQLite::Statement query(db, "SELECT type || ' ' || name || ': ' || coalesce(sql, '') FROM "
+                                "sqlite_schema ORDER BY type, name");
+    std::vector<std::string> objects;
+    while (query.executeStep()) {
+        objects.push_back(query.getColumn(0).getString());
+    }
+    return objects;
+}
+
 std::string fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;

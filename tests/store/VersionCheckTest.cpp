@@ -148,18 +148,6 @@ TEST_F(VersionCheckTest, MissingOrUnreadableFilesNeverStopStartUp) {
     EXPECT_EQ(store::versionCheck(files), VersionCheckResult::Abandoned);
 }
 
-// The tables of a file as SQLite keeps them: type, name and the statement that made each.
-std::vector<std::string> schemaOf(const fs::path& file) {
-    SQLite::Database db = plainDatabase(file);
-    SQLite::Statement query(db, "SELECT type || ' ' || name || ': ' || sql FROM sqlite_schema "
-                                "ORDER BY type, name");
-    std::vector<std::string> objects;
-    while (query.executeStep()) {
-        objects.push_back(query.getColumn(0).getString());
-    }
-    return objects;
-}
-
 TEST_F(VersionCheckTest, AOnePointOneFileMigratesToAFreshSeed) {
     // The seed as release 1.1 made it: the ten tables and their rows from the same source.
     runSql(files.userDatabase(), fileBytes(OVRI_SEED_SOURCE));
@@ -168,7 +156,7 @@ TEST_F(VersionCheckTest, AOnePointOneFileMigratesToAFreshSeed) {
 
     ASSERT_EQ(store::versionCheck(files), VersionCheckResult::Migrated);
 
-    EXPECT_EQ(schemaOf(files.userDatabase()), schemaOf(shippedSeed()));
+    EXPECT_EQ(schemaObjects(files.userDatabase()), schemaObjects(shippedSeed()));
     std::vector<std::string> tables(store::acceptanceTables().begin(),
                                     store::acceptanceTables().end());
     for (const store::ExtensionTable& table : store::extensionTables()) {
