@@ -123,9 +123,9 @@ void readInPlace(const fs::path& chosen, const fs::path& snapshot) {
     source.exec("COMMIT");
 }
 
-// A read-only connection cannot roll back a hot journal (nor recover a log without its index):
-// the file, its journal and its log are copied into private storage side by side, where SQLite
-// does that on the copy.
+// A read-only connection cannot roll back a hot journal, nor read a log without its index
+// without making one: the file, its journal and its log are copied into private storage side
+// by side, where SQLite does that on the copy.
 void readThroughACopy(const fs::path& chosen, const fs::path& snapshot) {
     copyBytes(chosen, snapshot);
     for (const char* suffix : {"-journal", "-wal"}) {
@@ -145,17 +145,23 @@ void readThroughACopy(const fs::path& chosen, const fs::path& snapshot) {
 void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
     checkSourceFile(chosen, true);
     checkSourceFile(fs::path(chosen.string() + "-wal"), false);
+    // A log without its index has no writer (a live one keeps the index); reading it in place
+    // would make SQLite create the index beside the user's file.
+    std::error_code error;
+    const bool logWithoutIndex = fs::exists(fs::path(chosen.string() + "-wal"), error) &&
+                                 !fs::exists(fs::path(chosen.string() + "-shm"), error);
     try {
-        try {
-            readInPlace(chosen, snapshot);
-            return;
-        } catch (const SQLite::Exception& failure) {
-            if ((failure.getErrorCode() & 0xff) != SQLITE_READONLY) {
-                throw;
+        if (!logWithoutIndex) {
+            try {
+                readInPlace(chosen, snapshot);
+                return;
+            } catch (const SQLite::Exception& failure) {
+                if ((failure.getErrorCode() & 0xff) != SQLITE_READONLY) {
+                    throw;
+                }
             }
+            fs::remove(snapshot, error);
         }
-        std::error_code ignored;
-        fs::remove(snapshot, ignored);
         readThroughACopy(chosen, snapshot);
     } catch (const SQLite::Exception& failure) {
         throw refusal(failure, "reading " + chosen.string());

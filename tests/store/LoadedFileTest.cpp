@@ -96,6 +96,7 @@ TEST_P(LoadedFile, IsLoadedWithTheSameRowsOrRefusedLeavingEverythingAsItWas) {
     const std::string userBefore = fileBytes(files.userDatabase());
     const bool isFile = fs::is_regular_file(chosen);
     const std::string chosenBefore = isFile ? filesBytes(chosen) : "";
+    const std::vector<std::string> documentsBefore = folderNames(documents);
     const auto expected = GetParam().refusal ? decltype(applicationRows(chosen)){}
                                              : applicationRowsAsRead(chosen, root / "scratch");
 
@@ -111,6 +112,7 @@ TEST_P(LoadedFile, IsLoadedWithTheSameRowsOrRefusedLeavingEverythingAsItWas) {
     if (isFile) {
         EXPECT_EQ(filesBytes(chosen), chosenBefore) << "the chosen file is only read";
     }
+    EXPECT_EQ(folderNames(documents), documentsBefore) << "nothing is made beside it";
     EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
     if (refusal) {
         EXPECT_EQ(fileBytes(files.userDatabase()), userBefore);
