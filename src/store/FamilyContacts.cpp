@@ -47,4 +47,17 @@ bool makeOutOfAreaContact(SQLite::Database& database, std::int64_t id) {
     }
 }
 
+std::vector<std::string> readMeetingPlaceNames(SQLite::Database& database) {
+    std::vector<std::string> names;
+    try {
+        SQLite::Statement query(database, "SELECT locationtype FROM main.fpmeetingplaces WHERE "
+                                          "trim(locationtype) <> '' ORDER BY rowid");
+        while (query.executeStep())
+            names.push_back(query.getColumn(0).getString());
+    } catch (const SQLite::Exception& e) {
+        throw storeErrorFrom(e, "reading the meeting places");
+    }
+    return names;
+}
+
 } // namespace store

@@ -34,4 +34,8 @@ struct Contact {
 // contact has that id.
 [[nodiscard]] bool makeOutOfAreaContact(SQLite::Database& database, std::int64_t id);
 
+// The kinds of the family's meeting places ("Neighborhood", "Out of town"), as stored, in
+// row order, for a message that says where one is. StoreError.
+[[nodiscard]] std::vector<std::string> readMeetingPlaceNames(SQLite::Database& database);
+
 } // namespace store

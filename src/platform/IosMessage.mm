@@ -1,0 +1,46 @@
+#include "platform/IosMessage.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#import <MessageUI/MessageUI.h>
+#import <UIKit/UIKit.h>
+
+// Dismisses the composer when the person sends or cancels; one for the whole application.
+@interface OvriMessageComposeDelegate : NSObject <MFMessageComposeViewControllerDelegate>
+@end
+
+@implementation OvriMessageComposeDelegate
+- (void)messageComposeViewController:(MFMessageComposeViewController*)controller
+                 didFinishWithResult:(MessageComposeResult)result {
+    (void)result;
+    [controller dismissViewControllerAnimated:YES completion:nil];
+}
+@end
+
+bool composeMessageOnIos(const QStringList& recipients, const QString& body) {
+    if (![MFMessageComposeViewController canSendText])
+        return false;
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window && !QGuiApplication::topLevelWindows().isEmpty())
+        window = QGuiApplication::topLevelWindows().first();
+    if (!window)
+        return false;
+    UIView* view = reinterpret_cast<UIView*>(window->winId());
+    UIViewController* presenter = view.window.rootViewController;
+    while (presenter.presentedViewController)
+        presenter = presenter.presentedViewController;
+    if (!presenter)
+        return false;
+
+    static OvriMessageComposeDelegate* delegate = [[OvriMessageComposeDelegate alloc] init];
+    NSMutableArray<NSString*>* numbers = [NSMutableArray arrayWithCapacity:recipients.size()];
+    for (const QString& recipient : recipients)
+        [numbers addObject:recipient.toNSString()];
+    MFMessageComposeViewController* composer = [[MFMessageComposeViewController alloc] init];
+    composer.messageComposeDelegate = delegate;
+    composer.recipients = numbers;
+    composer.body = body.toNSString();
+    [presenter presentViewController:composer animated:YES completion:nil];
+    return true;
+}
