@@ -79,125 +79,130 @@ ScreenPage {
                     }
                 }
 
-                Text {
-                    text: qsTr("Message")
-                    color: Theme.secondaryText
-                    font: Theme.bodyFont
-                    Accessible.ignored: true
-                }
-                TextArea {
-                    id: message
-                    objectName: "safeText"
+                // The message, its templates and the recipients, once there is someone to send to.
+                Column {
                     width: parent.width
-                    text: composer.text
-                    onTextChanged: composer.text = text
-                    wrapMode: TextEdit.Wrap
-                    font: Theme.popupFontBig
-                    color: Theme.popupText
-                    padding: 12 * Theme.u
-                    selectByMouse: true
-                    Accessible.name: qsTr("Message")
-                    background: Rectangle {
-                        radius: 10 * Theme.u
-                        color: Theme.popupBackground
-                        border.width: message.activeFocus ? 3 * Theme.u : 1 * Theme.u
-                        border.color: message.activeFocus ? Theme.sky : "#8A99A8"
-                    }
-                }
-
-                Text {
-                    text: qsTr("Or choose a message")
-                    color: Theme.secondaryText
-                    font: Theme.bodyFont
-                    Accessible.ignored: true
-                }
-                Repeater {
-                    model: composer.templates
-                    delegate: AbstractButton {
-                        id: templateButton
-                        required property int index
-                        required property string modelData
-                        objectName: "template" + index
-                        width: content.width
-                        height: implicitContentHeight + 20 * Theme.u
-                        text: modelData
-                        Accessible.name: qsTr("Use: %1").arg(modelData)
-                        background: Rectangle {
-                            radius: 8 * Theme.u
-                            color: templateButton.pressed ? Theme.panelPressed : Theme.panel
-                            border.color: Theme.steel
-                        }
-                        contentItem: Text {
-                            text: templateButton.modelData
-                            color: Theme.text
-                            font: Theme.bodyFont
-                            wrapMode: Text.Wrap
-                            leftPadding: 12 * Theme.u
-                            rightPadding: 12 * Theme.u
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        onClicked: composer.useTemplate(index)
-                    }
-                }
-
-                Text {
                     visible: composer.hasRecipients
-                    text: qsTr("Send to")
-                    color: Theme.secondaryText
-                    font: Theme.bodyFont
-                    Accessible.ignored: true
-                }
-                Repeater {
-                    model: composer.recipients
-                    delegate: AbstractButton {
-                        id: recipient
-                        required property int index
-                        required property string name
-                        required property string phone
-                        required property bool outOfArea
-                        required property bool ticked
-                        objectName: "recipient" + index
-                        width: content.width
-                        height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
-                        checkable: true
-                        checked: ticked
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.checkable: true
-                        Accessible.checked: ticked
-                        Accessible.name: outOfArea ? qsTr("%1, out-of-area contact, %2").arg(name).arg(phone)
-                                                   : qsTr("%1, %2").arg(name).arg(phone)
-                        onClicked: composer.toggleRecipient(index)
+                    spacing: 10 * Theme.u
+                    Text {
+                        text: qsTr("Message")
+                        color: Theme.secondaryText
+                        font: Theme.bodyFont
+                        Accessible.ignored: true
+                    }
+                    TextArea {
+                        id: message
+                        objectName: "safeText"
+                        width: parent.width
+                        text: composer.text
+                        onTextChanged: composer.text = text
+                        wrapMode: TextEdit.Wrap
+                        font: Theme.popupFontBig
+                        color: Theme.popupText
+                        padding: 12 * Theme.u
+                        selectByMouse: true
+                        Accessible.name: qsTr("Message")
                         background: Rectangle {
-                            radius: 8 * Theme.u
-                            color: recipient.pressed ? Theme.panelPressed : "transparent"
+                            radius: 10 * Theme.u
+                            color: Theme.popupBackground
+                            border.width: message.activeFocus ? 3 * Theme.u : 1 * Theme.u
+                            border.color: message.activeFocus ? Theme.sky : "#8A99A8"
                         }
-                        contentItem: Row {
-                            leftPadding: 8 * Theme.u
-                            spacing: 12 * Theme.u
-                            Image {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 36 * Theme.u
-                                height: width
-                                source: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
-                                sourceSize { width: 100; height: 100 }
-                                Accessible.ignored: true
+                    }
+
+                    Text {
+                        text: qsTr("Or choose a message")
+                        color: Theme.secondaryText
+                        font: Theme.bodyFont
+                        Accessible.ignored: true
+                    }
+                    Repeater {
+                        model: composer.templates
+                        delegate: AbstractButton {
+                            id: templateButton
+                            required property int index
+                            required property string modelData
+                            objectName: "template" + index
+                            width: parent.width
+                            height: implicitContentHeight + 20 * Theme.u
+                            text: modelData
+                            Accessible.name: qsTr("Use: %1").arg(modelData)
+                            background: Rectangle {
+                                radius: 8 * Theme.u
+                                color: templateButton.pressed ? Theme.panelPressed : Theme.panel
+                                border.color: Theme.steel
                             }
-                            Column {
-                                width: recipient.availableWidth - 56 * Theme.u
-                                anchors.verticalCenter: parent.verticalCenter
-                                Text {
-                                    width: parent.width
-                                    text: recipient.name
-                                    color: Theme.text
-                                    font: Theme.myNewSmallFont
-                                    wrapMode: Text.Wrap
+                            contentItem: Text {
+                                text: templateButton.modelData
+                                color: Theme.text
+                                font: Theme.bodyFont
+                                wrapMode: Text.Wrap
+                                leftPadding: 12 * Theme.u
+                                rightPadding: 12 * Theme.u
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            onClicked: composer.useTemplate(index)
+                        }
+                    }
+
+                    Text {
+                        text: qsTr("Send to")
+                        color: Theme.secondaryText
+                        font: Theme.bodyFont
+                        Accessible.ignored: true
+                    }
+                    Repeater {
+                        model: composer.recipients
+                        delegate: AbstractButton {
+                            id: recipient
+                            required property int index
+                            required property string name
+                            required property string phone
+                            required property bool outOfArea
+                            required property bool ticked
+                            objectName: "recipient" + index
+                            width: parent.width
+                            height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
+                            checkable: true
+                            checked: ticked
+                            Accessible.role: Accessible.CheckBox
+                            Accessible.checkable: true
+                            Accessible.checked: ticked
+                            Accessible.name: outOfArea ? qsTr("%1, out-of-area contact, %2").arg(name).arg(phone)
+                                                       : qsTr("%1, %2").arg(name).arg(phone)
+                            onClicked: composer.toggleRecipient(index)
+                            background: Rectangle {
+                                radius: 8 * Theme.u
+                                color: recipient.pressed ? Theme.panelPressed : "transparent"
+                            }
+                            contentItem: Row {
+                                leftPadding: 8 * Theme.u
+                                spacing: 12 * Theme.u
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 36 * Theme.u
+                                    height: width
+                                    source: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
+                                    sourceSize { width: 100; height: 100 }
+                                    Accessible.ignored: true
                                 }
-                                Text {
-                                    width: parent.width
-                                    text: recipient.outOfArea ? qsTr("Out-of-area contact \u00B7 %1").arg(recipient.phone) : recipient.phone
-                                    color: Theme.secondaryText
-                                    font: Theme.bodyFont
-                                    wrapMode: Text.Wrap
+                                Column {
+                                    width: recipient.availableWidth - 56 * Theme.u
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Text {
+                                        width: parent.width
+                                        text: recipient.name
+                                        color: Theme.text
+                                        font: Theme.myNewSmallFont
+                                        wrapMode: Text.Wrap
+                                    }
+                                    Text {
+                                        width: parent.width
+                                        text: recipient.outOfArea ? qsTr("Out-of-area contact \u00B7 %1").arg(recipient.phone) : recipient.phone
+                                        color: Theme.secondaryText
+                                        font: Theme.bodyFont
+                                        wrapMode: Text.Wrap
+                                    }
                                 }
                             }
                         }

@@ -51,8 +51,14 @@ QString SafeMessageController::sendName() const {
 }
 
 QStringList SafeMessageController::templateTexts(const QStringList& meetingPlaces) {
-    const QString checkIn = QLocale().toString(QDateTime::currentDateTime().addSecs(3600).time(),
-                                               QLocale::ShortFormat);
+    // An hour from now, rounded up to the quarter hour, in the locale's time without seconds.
+    constexpr int kQuarter = 15 * 60;
+    const QTime later = QDateTime::currentDateTime().addSecs(3600).time();
+    const int seconds = (later.msecsSinceStartOfDay() / 1000 + kQuarter - 1) / kQuarter * kQuarter;
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
+    const QString checkIn =
+        QLocale().toString(QTime(0, 0).addSecs(seconds % (24 * 3600)), format);
     QStringList texts;
     for (const QString& place : meetingPlaces)
         texts.append(tr("I'm safe at %1. I'll check in again at %2.").arg(place, checkIn));
