@@ -366,6 +366,10 @@ void ContactsTest::olderFileLoadedAndUsed() {
     QCOMPARE(page->model()->value(0, QStringLiteral("mobilephone")), QStringLiteral("(555) 123-4567"));
     auto composer = device.composer();
     QCOMPARE(composer->recipients()->rowCount(), 1);
+    // The page's own reset empties it and leaves the other lists alone.
+    page->resetDB();
+    QCOMPARE(page->model()->rowCount(), 0);
+    QVERIFY(device.database().execAndGet("SELECT count(*) FROM keynum").getInt() > 0);
 }
 
 QTEST_MAIN(ContactsTest)

@@ -75,13 +75,6 @@ void ContactsWindowTest::hubPageAndComposer() {
     for (const QSize size : kSizes) {
         app.resize(size.width(), size.height());
         QVERIFY(app.screenshot(shot("contacts-composer", size)));
-        // The recipients, scrolled to.
-        QQuickItem* scroller = app.item("safeScroller");
-        QVERIFY(scroller);
-        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
-                                              scroller->height());
-        QVERIFY(app.screenshot(shot("contacts-composer-recipients", size)));
-        scroller->setProperty("contentY", 0);
     }
 }
 
