@@ -1,7 +1,6 @@
 #include "platform/IosMessage.h"
 
-#include <QGuiApplication>
-#include <QWindow>
+#include "platform/IosPresenter.h"
 
 #import <MessageUI/MessageUI.h>
 #import <UIKit/UIKit.h>
@@ -21,15 +20,7 @@
 bool composeMessageOnIos(const QStringList& recipients, const QString& body) {
     if (![MFMessageComposeViewController canSendText])
         return false;
-    QWindow* window = QGuiApplication::focusWindow();
-    if (!window && !QGuiApplication::topLevelWindows().isEmpty())
-        window = QGuiApplication::topLevelWindows().first();
-    if (!window)
-        return false;
-    UIView* view = reinterpret_cast<UIView*>(window->winId());
-    UIViewController* presenter = view.window.rootViewController;
-    while (presenter.presentedViewController)
-        presenter = presenter.presentedViewController;
+    UIViewController* presenter = topIosViewController();
     if (!presenter)
         return false;
 

@@ -39,10 +39,7 @@ struct Device {
     // name, mobile phone, relation, out-of-area (0/1), other phone.
     void addContact(const QStringList& values) {
         SQLite::Database db = database();
-        db.exec("CREATE TABLE IF NOT EXISTS fpcontacts (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-                "mobilephone TEXT NOT NULL DEFAULT '', relation TEXT NOT NULL DEFAULT '', "
-                "outofarea INTEGER NOT NULL DEFAULT 0 CHECK (outofarea IN (0, 1)), "
-                "otherphone TEXT NOT NULL DEFAULT '')");
+        store::createMissingExtensionTables(db);
         SQLite::Statement insert(db, "INSERT INTO fpcontacts (name, mobilephone, relation, "
                                      "outofarea, otherphone) VALUES (?, ?, ?, ?, ?)");
         for (int i = 0; i < values.size(); ++i)
@@ -71,6 +68,20 @@ struct Device {
     OvriMobile frame;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
+
+// The running application's user database, seeded first, on a plain connection.
+SQLite::Database userDatabase(const AppHarness& app) {
+    (void)store::Connection::openOrSeed(app.frame().storeFiles());
+    SQLite::Database db(app.frame().storeFiles().userDatabase().string(), SQLite::OPEN_READWRITE);
+    store::createMissingExtensionTables(db);
+    return db;
+}
+
+// From the home screen: the options menu, then "Send I'm Safe".
+bool openSafeMessage(const AppHarness& app) {
+    return app.tap("optionButton") && QTest::qWaitFor([&] { return app.item("sendSafeItem"); }) &&
+           app.tap("sendSafeItem") && app.waitForScreen("safeMessage");
+}
 
 int rowOf(const ContactsController& page, const QString& name) {
     for (int i = 0; i < page.model()->rowCount(); ++i)
@@ -257,12 +268,7 @@ void ContactsTest::mapIconOpensTheAddress() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
-    (void)store::Connection::openOrSeed(app.frame().storeFiles());
-    {
-        SQLite::Database db((platform.privateFolder() + "/kelvoApp.db").toStdString(),
-                            SQLite::OPEN_READWRITE);
-        db.exec(("INSERT INTO " + table + " VALUES (" + row + ")").toStdString());
-    }
+    userDatabase(app).exec(("INSERT INTO " + table + " VALUES (" + row + ")").toStdString());
     QVERIFY(app.tap("btn5"));
     QVERIFY(app.waitForScreen("familyPlan"));
     QVERIFY(app.tap(button));
@@ -285,15 +291,10 @@ void ContactsTest::safeMessageInThreeTapsFromHome() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.startPastSplash());
-    (void)store::Connection::openOrSeed(app.frame().storeFiles());
-    SQLite::Database db((platform.privateFolder() + "/kelvoApp.db").toStdString(),
-                        SQLite::OPEN_READWRITE);
-    store::createMissingExtensionTables(db);
+    SQLite::Database db = userDatabase(app);
     db.exec("INSERT INTO fpcontacts (name, mobilephone, outofarea) VALUES ('Omar', '555-0102', 1)");
-    QVERIFY(app.tap("optionButton"));
-    QTRY_VERIFY(app.item("sendSafeItem"));
-    QVERIFY(app.tap("sendSafeItem"));
-    QVERIFY(app.waitForScreen("safeMessage"));
+    // Three taps: options, "Send I'm Safe", Send.
+    QVERIFY(openSafeMessage(app));
     QVERIFY(app.tap("sendButton"));
     QTRY_COMPARE(platform.composedMessages.size(), 1);
     QCOMPARE(platform.composedMessages.first().phones, QStringList{"555-0102"});
@@ -301,10 +302,7 @@ void ContactsTest::safeMessageInThreeTapsFromHome() {
     db.exec("DELETE FROM fpcontacts");
     QVERIFY(app.tap("backButton"));
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
-    QVERIFY(app.tap("optionButton"));
-    QTRY_VERIFY(app.item("sendSafeItem"));
-    QVERIFY(app.tap("sendSafeItem"));
-    QVERIFY(app.waitForScreen("safeMessage"));
+    QVERIFY(openSafeMessage(app));
     QVERIFY(!app.item("sendButton"));
     QVERIFY(app.item("noRecipientsText"));
     QVERIFY(app.tap("openContactsButton"));
