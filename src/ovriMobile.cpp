@@ -23,6 +23,8 @@ constexpr std::pair<const char*, const char*> kScreenFolders[] = {
     {"webResources", "lists"},
     {"checklist", "lists"},
     {"familyPlan", "familyPlan"},
+    {"familyPlanContacts", "familyPlan"},
+    {"safeMessage", "familyPlan"},
     {"familyPlanMeetingPlaces", "familyPlan"},
     {"familyPlanMemberInfo", "familyPlan"},
     {"familyPlanLocalNumbers", "familyPlan"},

@@ -31,7 +31,7 @@ class ShellTest : public QObject {
 
 private slots:
     void startsOnHomeAndChecksTheDatabaseOnce();
-    void homeShowsTitleTilesAndFourMenuItems();
+    void homeShowsTitleTilesAndFiveMenuItems();
     void iosMenuHasNoExit();
     void helpPopupShowsTheHelpText();
     void backAndMenuKeyRules_data();
@@ -71,7 +71,7 @@ void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
     QCOMPARE(checked.count(), 1);
 }
 
-void ShellTest::homeShowsTitleTilesAndFourMenuItems() {
+void ShellTest::homeShowsTitleTilesAndFiveMenuItems() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -83,7 +83,8 @@ void ShellTest::homeShowsTitleTilesAndFourMenuItems() {
     QTRY_VERIFY(app.isOpen("optionsMenu"));
     QTRY_VERIFY(app.item("exitItem"));
     QVERIFY(app.item("deleteDataItem") && app.item("saveDataItem") && app.item("loadDataItem"));
-    QCOMPARE(app.controller()->menuItems().size(), 4);
+    QVERIFY(app.item("sendSafeItem"));
+    QCOMPARE(app.controller()->menuItems().size(), 5);
 }
 
 void ShellTest::iosMenuHasNoExit() {
@@ -92,7 +93,7 @@ void ShellTest::iosMenuHasNoExit() {
     QVERIFY(app.start());
     QVERIFY(app.frame().isIOS());
     const QVariantList items = app.controller()->menuItems();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items.first().toMap().value("objectName").toString(),
              QStringLiteral("deleteDataItem"));
 }
@@ -481,7 +482,7 @@ void ShellTest::everyScreenLoadsItsView() {
     QVERIFY(app.start());
     QQmlEngine* engine = qmlEngine(app.window());
     QVERIFY(engine);
-    QCOMPARE(OvriMobile::screenNames().size(), 17);
+    QCOMPARE(OvriMobile::screenNames().size(), 19);
     for (const QString& screen : OvriMobile::screenNames()) {
         QQmlComponent view(engine, QUrl(OvriMobile::urlOf(screen)));
         QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));

@@ -5,11 +5,13 @@
 #include "rules/AddressCompletion.h"
 #include "store/Checkmark.h"
 #include "store/Connection.h"
+#include "store/ExtensionTables.h"
 #include "store/ListTable.h"
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
+#include "views/lists/RecordTable.h"
 
 #include <QUrl>
 
@@ -66,8 +68,12 @@ void RecordListController::setProfileName(const QString& screenName) {
     setTitle(m_profile.title);
     setHelpText(m_profile.helpText);
     QStringList columns;
-    for (std::string_view column : store::tableSpec(m_profile.table.toStdString()).columns)
-        columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
+    const std::string table = m_profile.table.toStdString();
+    for (std::string_view column : m_profile.order.isEmpty()
+                                       ? store::tableSpec(table).columns
+                                       : store::extensionTable(table).columns)
+        if (m_profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
+            columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
     m_model->setColumns(columns);
     m_model->setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
                                 m_profile.tickedPictures);
@@ -160,8 +166,8 @@ void RecordListController::openConnection() {
     emit connectedChanged();
 }
 
-store::ListTable RecordListController::table() const {
-    return {*m_connection, store::tableSpec(m_profile.table.toStdString()), frame().storeFiles()};
+std::unique_ptr<RecordTable> RecordListController::table() const {
+    return RecordTable::open(m_profile, *m_connection, frame().storeFiles());
 }
 
 void RecordListController::leaveView() {
@@ -180,7 +186,7 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
-        const store::ListRows list = table().getChecklist();
+        const store::ListRows list = table()->getChecklist();
         QList<QStringList> values;
         QList<qint64> rowIds;
         values.reserve(static_cast<qsizetype>(list.rows.size()));
@@ -225,7 +231,7 @@ void RecordListController::resetDB(const QVariant& /*tap*/) {
                 store::Connection::openUser(frame().storeFiles()));
             emit connectedChanged();
         }
-        table().resetDB();
+        table()->resetDB();
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
         return;
@@ -278,7 +284,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
     if (!values || !m_connection)
         return;
     try {
-        table().insert(*values);
+        table()->insert(*values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot add to" << m_profile.table << failure.what();
         if (isNoRoom(failure))
@@ -295,7 +301,7 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
     if (!values || !m_connection)
         return;
     try {
-        table().update(rowId, *values);
+        table()->update(rowId, *values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot update" << m_profile.table << failure.what();
         if (isNoRoom(failure))
@@ -316,7 +322,7 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
     }
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        if (!table().deleteAndCompact(m_model->rowId(m_selected)))
+        if (!table()->deleteAndCompact(m_model->rowId(m_selected)))
             qCWarning(lcStore) << "deleted, but cannot compact the user database";
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();
