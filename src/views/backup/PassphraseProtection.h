@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace protect {
+class Passphrase;
+enum class Stage;
+using Progress = std::function<void(Stage)>;
+} // namespace protect
+
+// The passphrase side of the file browser: whether the next save is protected, the popup that
+// asks for a passphrase (a new one typed twice, or the one of a protected file), and the work
+// that makes the key and encrypts or decrypts, run off the UI thread with a progress line.
+// The passphrase is never stored or logged: it goes from the popup into one wiped buffer that
+// lives as long as the work that needs it.
+class PassphraseProtection : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the file browser")
+    Q_PROPERTY(bool wanted READ wanted WRITE setWanted NOTIFY wantedChanged)
+    Q_PROPERTY(Prompt prompt READ prompt NOTIFY promptChanged)
+    Q_PROPERTY(QString promptError READ promptError NOTIFY promptChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+
+public:
+    // Which passphrase the popup asks for, if any.
+    enum class Prompt { None, NewPassphrase, Passphrase };
+    Q_ENUM(Prompt)
+
+    using Accepted = std::function<void(std::shared_ptr<const protect::Passphrase>)>;
+    // What work off the UI thread returns: the step that then runs on the UI thread.
+    using Finish = std::function<void()>;
+    using Work = std::function<Finish(const protect::Progress&)>;
+
+    using QObject::QObject;
+
+    // "Protect with a passphrase": the next save asks for a passphrase and writes a protected copy.
+    [[nodiscard]] bool wanted() const { return m_wanted; }
+    void setWanted(bool wanted);
+    [[nodiscard]] Prompt prompt() const { return m_prompt; }
+    // Why the typed passphrase was not taken, shown in the popup; empty otherwise.
+    [[nodiscard]] QString promptError() const { return m_promptError; }
+    // Whether work runs; the screen starts no other save or load meanwhile.
+    [[nodiscard]] bool busy() const { return !m_progressText.isEmpty(); }
+    // The progress line: what the work does now.
+    [[nodiscard]] QString progressText() const { return m_progressText; }
+
+    // Opens the popup for a new passphrase; `accepted` runs with it once it is long enough and
+    // typed the same twice.
+    void askForNewPassphrase(Accepted accepted);
+    // Opens the popup for the passphrase of a protected file; `accepted` runs with it.
+    void askForPassphrase(Accepted accepted);
+    // The popup's OK: checks the typed text (`again` only for a new passphrase).
+    Q_INVOKABLE void submit(const QString& passphrase, const QString& again = {});
+    // The popup's Cancel: nothing runs.
+    Q_INVOKABLE void cancel();
+
+    // Runs `work` on a worker thread, then its finishing step on the UI thread; `work` reports
+    // its failures through that step rather than throwing. If this object
+    // has gone by then (the screen was left), the finishing step is dropped with what it holds.
+    void runOffUiThread(Work work);
+
+signals:
+    void wantedChanged();
+    void promptChanged();
+    void progressChanged();
+
+private:
+    void openPrompt(Prompt prompt, Accepted accepted);
+    void closePrompt();
+    void showStage(protect::Stage stage);
+
+    bool m_wanted = false;
+    Prompt m_prompt = Prompt::None;
+    QString m_promptError;
+    Accepted m_accepted;
+    QString m_progressText;
+};
