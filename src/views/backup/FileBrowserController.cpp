@@ -430,6 +430,10 @@ void FileBrowserController::loadProtected(const QString& chosen,
     });
 }
 
+void FileBrowserController::leaveView() {
+    m_protection.abandon();
+}
+
 void FileBrowserController::cancelClick(const QVariant& tap) {
     slideViewBack(tap);
 }

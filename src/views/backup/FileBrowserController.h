@@ -71,6 +71,8 @@ signals:
 
 protected:
     void onCreated() override;
+    // Work on a protected copy ends without loading or reporting once the screen is left.
+    void leaveView() override;
 
 private:
     [[nodiscard]] bool saving() const;

@@ -16,7 +16,8 @@ Popup {
     objectName: "passphrasePopUp"
     visible: protection.prompt !== PassphraseProtection.None
     anchors.centerIn: Overlay.overlay
-    width: Math.min(420 * Theme.u, overlayWidth - 24 * Theme.u)
+    // Wider when the device is turned, so that the warning takes fewer lines.
+    width: Math.min((overlayWidth > overlayHeight ? 560 : 420) * Theme.u, overlayWidth - 24 * Theme.u)
     // A short window (a phone turned, a keyboard shown) scrolls the popup instead of cutting it.
     height: Math.min(card.implicitHeight, overlayHeight - 24 * Theme.u)
     padding: 0
@@ -39,20 +40,38 @@ Popup {
     CustomPopUpSkin {
         id: card
         anchors.fill: parent
-        implicitHeight: column.implicitHeight + 48 * Theme.u
+        implicitHeight: form.implicitHeight + footer.implicitHeight + 60 * Theme.u
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
 
+        // The text and the fields scroll in a short window; the refusal and the buttons stay.
         Flickable {
-            anchors { fill: parent; margins: 24 * Theme.u }
-            contentHeight: column.implicitHeight
+            id: formArea
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top; bottom: footer.top
+                leftMargin: 24 * Theme.u; rightMargin: 16 * Theme.u
+                topMargin: 24 * Theme.u; bottomMargin: 12 * Theme.u
+            }
+            contentHeight: form.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                policy: formArea.contentHeight > formArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            // Scrolls so that a field taking the focus (by the Enter key too) is in sight.
+            function reveal(item: Item) {
+                const top = item.mapToItem(form, 0, 0).y
+                if (top < contentY)
+                    contentY = top
+                else if (top + item.height > contentY + height)
+                    contentY = top + item.height - height
+            }
 
             Column {
-                id: column
-                width: parent.width
+                id: form
+                // Room on the right for the scroll bar.
+                width: formArea.width - 8 * Theme.u
                 spacing: 12 * Theme.u
 
                 Text {
@@ -89,6 +108,7 @@ Popup {
                     echoMode: showPassphrase.checked ? TextInput.Normal : TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     onAccepted: popup.choosing ? second.forceActiveFocus() : popup.submit()
+                    onActiveFocusChanged: if (activeFocus) formArea.reveal(first)
                 }
                 CustomTextFieldSkin {
                     id: second
@@ -100,39 +120,51 @@ Popup {
                     echoMode: first.echoMode
                     inputMethodHints: first.inputMethodHints
                     onAccepted: popup.submit()
+                    onActiveFocusChanged: if (activeFocus) formArea.reveal(second)
                 }
-                CheckBox {
+                CustomCheckBoxSkin {
                     id: showPassphrase
                     objectName: "showPassphrase"
                     text: qsTr("Show the passphrase")
                     font: Theme.popupFont
-                    Accessible.name: text
+                    labelColor: Theme.popupText
+                    framed: true
                 }
-                Text {
-                    objectName: "passphraseError"
-                    visible: text.length > 0
-                    width: parent.width
-                    text: popup.protection.promptError
-                    font: Theme.popupFont
-                    color: "#A8201A"
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
+            }
+        }
+
+        Column {
+            id: footer
+            anchors {
+                left: parent.left; right: parent.right; bottom: parent.bottom
+                leftMargin: 24 * Theme.u; rightMargin: 24 * Theme.u; bottomMargin: 24 * Theme.u
+            }
+            spacing: 12 * Theme.u
+            Text {
+                objectName: "passphraseError"
+                visible: text.length > 0
+                width: parent.width
+                text: popup.protection.promptError
+                font: Theme.popupFont
+                color: "#A8201A"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20 * Theme.u
+                PopupButton {
+                    objectName: "passphraseOk"
+                    text: popup.choosing ? qsTr("Protect") : qsTr("Open")
+                    onClicked: popup.submit()
                 }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 20 * Theme.u
-                    PopupButton {
-                        objectName: "passphraseOk"
-                        text: popup.choosing ? qsTr("Protect") : qsTr("Open")
-                        onClicked: popup.submit()
-                    }
-                    PopupButton {
-                        objectName: "passphraseCancel"
-                        primary: false
-                        text: qsTr("Cancel")
-                        onClicked: popup.protection.cancel()
-                    }
+                PopupButton {
+                    objectName: "passphraseCancel"
+                    primary: false
+                    text: qsTr("Cancel")
+                    onClicked: popup.protection.cancel()
                 }
             }
         }

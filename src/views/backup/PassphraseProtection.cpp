@@ -74,12 +74,13 @@ void PassphraseProtection::cancel() {
 void PassphraseProtection::runOffUiThread(Work work) {
     showStage(protect::Stage::MakingKey);
     const QPointer<PassphraseProtection> receiver(this);
+    const quint64 generation = ++m_generation;
     // Only copies of the guard cross threads; it is read on the UI thread alone.
-    const auto onUiThread = [receiver](std::function<void(PassphraseProtection&)> step) {
+    const auto onUiThread = [receiver, generation](std::function<void(PassphraseProtection&)> step) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [receiver, step = std::move(step)] {
-                if (receiver)
+            [receiver, generation, step = std::move(step)] {
+                if (receiver && receiver->m_generation == generation)
                     step(*receiver);
             },
             Qt::QueuedConnection);
@@ -101,6 +102,16 @@ void PassphraseProtection::runOffUiThread(Work work) {
             finish();
         });
     });
+}
+
+void PassphraseProtection::abandon() {
+    ++m_generation;
+    if (m_prompt != Prompt::None)
+        closePrompt();
+    if (busy()) {
+        m_progressText.clear();
+        emit progressChanged();
+    }
 }
 
 void PassphraseProtection::openPrompt(Prompt prompt, Accepted accepted) {

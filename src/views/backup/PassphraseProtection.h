@@ -62,9 +62,12 @@ public:
     Q_INVOKABLE void cancel();
 
     // Runs `work` on a worker thread, then its finishing step on the UI thread; `work` reports
-    // its failures through that step rather than throwing. If this object
-    // has gone by then (the screen was left), the finishing step is dropped with what it holds.
+    // its failures through that step rather than throwing. If this object has gone by then, or
+    // the work was abandoned, the finishing step is dropped with what it holds.
     void runOffUiThread(Work work);
+    // The screen is left: the popup closes, and work under way ends without its finishing
+    // step (a save still puts its file in place; a load puts nothing in place).
+    void abandon();
 
 signals:
     void wantedChanged();
@@ -81,4 +84,6 @@ private:
     QString m_promptError;
     Accepted m_accepted;
     QString m_progressText;
+    // Counts the works started and abandoned: a finishing step runs only for the current one.
+    quint64 m_generation = 0;
 };

@@ -24,25 +24,14 @@ Rectangle {
         }
         spacing: 8 * Theme.u
 
-        CheckBox {
-            id: protectCopy
+        CustomCheckBoxSkin {
             objectName: "protectCopy"
             visible: bar.saving && !bar.protection.busy
             width: parent.width
             text: qsTr("Protect with a passphrase")
-            font: Theme.popupFontBig
             checked: bar.protection.wanted
             onToggled: bar.protection.wanted = checked
-            Accessible.name: text
             Accessible.description: qsTr("The saved copy then opens only with the passphrase you choose.")
-            contentItem: Text {
-                text: protectCopy.text
-                font: protectCopy.font
-                color: Theme.text
-                leftPadding: protectCopy.indicator.width + protectCopy.spacing
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-            }
         }
         Text {
             objectName: "progressText"
