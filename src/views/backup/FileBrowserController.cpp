@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
-#include "protect/ProtectedCopy.h"
+#include "protect/ProtectedFile.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
@@ -113,22 +113,6 @@ const auto kExtension = QStringLiteral(".db");
         break;
     }
     return "other";
-}
-
-[[nodiscard]] const char* protectKindName(protect::ErrorKind kind) {
-    switch (kind) {
-    case protect::ErrorKind::NotAuthentic:
-        return "not authentic";
-    case protect::ErrorKind::TooLarge:
-        return "too large";
-    case protect::ErrorKind::EmptyPassphrase:
-        return "empty passphrase";
-    case protect::ErrorKind::Io:
-        return "file system";
-    case protect::ErrorKind::Crypto:
-        break;
-    }
-    return "cryptography";
 }
 
 // A protected file that cannot be opened: any failure of authentication is the passphrase or
@@ -371,63 +355,22 @@ void FileBrowserController::loadFrom(const QString& file, const QString& shownNa
 
 void FileBrowserController::saveProtected(const QString& target,
                                           std::shared_ptr<const protect::Passphrase> passphrase) {
-    // The plain copy is read here, on the UI thread, as every database call is.
-    std::shared_ptr<protect::ScratchFile> snapshot;
-    try {
-        snapshot = protect::snapshotUserDatabase(frame().storeFiles());
-    } catch (const std::exception&) {
-        qCWarning(lcBackup) << "reading the user database to protect it failed";
-        reportSaveFailed();
-        return;
-    }
-    m_protection.runOffUiThread([this, target, snapshot, passphrase](
-                                    const protect::Progress& progress) -> std::function<void()> {
-        try {
-            const bool flushed =
-                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress);
-            return [this, target, flushed] {
-                if (!flushed)
-                    qCWarning(lcBackup) << "saved as" << nameOnly(target)
-                                        << "but the folder was not flushed";
-                reportSaved(target, true);
-            };
-        } catch (const protect::ProtectError& failure) {
-            return [this, target, kind = failure.kind()] {
-                qCWarning(lcBackup) << "protecting" << nameOnly(target)
-                                    << "failed:" << protectKindName(kind);
-                reportSaveFailed();
-            };
-        } catch (const store::StoreError& failure) {
-            return [this, target, kind = failure.kind()] {
-                qCWarning(lcBackup) << "saving as" << nameOnly(target)
-                                    << "failed:" << kindName(kind);
-                reportSaveFailed();
-            };
-        }
-    });
+    m_protection.saveProtectedCopy(frame().storeFiles(), target, std::move(passphrase),
+                                   [this, target](bool saved) {
+                                       if (saved)
+                                           reportSaved(target, true);
+                                       else
+                                           reportSaveFailed();
+                                   });
 }
 
 void FileBrowserController::loadProtected(const QString& chosen,
                                           std::shared_ptr<const protect::Passphrase> passphrase) {
-    const store::StoreFiles files = frame().storeFiles();
-    m_protection.runOffUiThread([this, files, chosen, passphrase](
-                                    const protect::Progress& progress) -> std::function<void()> {
-        try {
-            std::shared_ptr<protect::ScratchFile> contents =
-                protect::openProtectedCopy(files, toPath(chosen), *passphrase, progress);
-            // The contents, authenticated whole, load as a plain file does; the scratch copy
-            // goes with this step.
-            return [this, chosen, contents] {
-                loadFrom(QFile::decodeName(contents->path().c_str()), nameOnly(chosen));
-            };
-        } catch (const protect::ProtectError& failure) {
-            return [this, chosen, kind = failure.kind()] {
-                qCWarning(lcBackup) << "opening" << nameOnly(chosen)
-                                    << "failed:" << protectKindName(kind);
-                showMessage(openFailureMessage(kind));
-            };
-        }
-    });
+    // The contents, authenticated whole, load as a plain file does.
+    m_protection.openProtectedCopy(
+        frame().storeFiles(), chosen, std::move(passphrase),
+        [this, chosen](const QString& plainCopy) { loadFrom(plainCopy, nameOnly(chosen)); },
+        [this](protect::ErrorKind kind) { showMessage(openFailureMessage(kind)); });
 }
 
 void FileBrowserController::leaveView() {

@@ -1,10 +1,15 @@
 #include "views/backup/PassphraseProtection.h"
 
 #include "protect/Passphrase.h"
+#include "protect/ProtectError.h"
+#include "protect/ProtectedCopy.h"
 #include "protect/ProtectedFile.h"
+#include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -25,6 +30,31 @@ namespace {
 // Characters as a person counts them (a letter outside the basic plane is one).
 [[nodiscard]] qsizetype characters(const QString& text) {
     return text.normalized(QString::NormalizationForm_C).toUcs4().size();
+}
+
+[[nodiscard]] std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// What the log may name of a file: its last part.
+[[nodiscard]] QString nameOnly(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+[[nodiscard]] const char* kindName(protect::ErrorKind kind) {
+    switch (kind) {
+    case protect::ErrorKind::NotAuthentic:
+        return "not authentic";
+    case protect::ErrorKind::TooLarge:
+        return "too large";
+    case protect::ErrorKind::EmptyPassphrase:
+        return "empty passphrase";
+    case protect::ErrorKind::Io:
+        return "file system";
+    case protect::ErrorKind::Crypto:
+        break;
+    }
+    return "cryptography";
 }
 
 } // namespace
@@ -101,6 +131,66 @@ void PassphraseProtection::runOffUiThread(Work work) {
             emit self.progressChanged();
             finish();
         });
+    });
+}
+
+void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
+                                             const QString& target,
+                                             std::shared_ptr<const protect::Passphrase> passphrase,
+                                             std::function<void(bool saved)> done) {
+    std::shared_ptr<protect::ScratchFile> snapshot;
+    try {
+        snapshot = protect::snapshotUserDatabase(files);
+    } catch (const std::exception&) {
+        qCWarning(lcBackup) << "reading the user database to protect it failed";
+        done(false);
+        return;
+    }
+    runOffUiThread([target, snapshot, passphrase,
+                    done](const protect::Progress& progress) -> Finish {
+        try {
+            const bool flushed =
+                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress);
+            return [target, flushed, done] {
+                if (!flushed)
+                    qCWarning(lcBackup) << "saved as" << nameOnly(target)
+                                        << "but the folder was not flushed";
+                done(true);
+            };
+        } catch (const protect::ProtectError& failure) {
+            return [target, kind = failure.kind(), done] {
+                qCWarning(lcBackup) << "protecting" << nameOnly(target)
+                                    << "failed:" << kindName(kind);
+                done(false);
+            };
+        } catch (const store::StoreError&) {
+            return [target, done] {
+                qCWarning(lcBackup) << "saving as" << nameOnly(target)
+                                    << "failed: the copy could not be put in place";
+                done(false);
+            };
+        }
+    });
+}
+
+void PassphraseProtection::openProtectedCopy(const store::StoreFiles& files, const QString& chosen,
+                                             std::shared_ptr<const protect::Passphrase> passphrase,
+                                             std::function<void(const QString&)> opened,
+                                             std::function<void(protect::ErrorKind)> refused) {
+    runOffUiThread([files, chosen, passphrase, opened,
+                    refused](const protect::Progress& progress) -> Finish {
+        try {
+            std::shared_ptr<protect::ScratchFile> contents =
+                protect::openProtectedCopy(files, toPath(chosen), *passphrase, progress);
+            // The scratch copy goes with this step, used or dropped.
+            return [contents, opened] { opened(QFile::decodeName(contents->path().c_str())); };
+        } catch (const protect::ProtectError& failure) {
+            return [chosen, kind = failure.kind(), refused] {
+                qCWarning(lcBackup) << "opening" << nameOnly(chosen)
+                                    << "failed:" << kindName(kind);
+                refused(kind);
+            };
+        }
     });
 }
 

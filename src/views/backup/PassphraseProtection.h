@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreFiles.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +12,7 @@
 namespace protect {
 class Passphrase;
 enum class Stage;
+enum class ErrorKind;
 using Progress = std::function<void(Stage)>;
 } // namespace protect
 
@@ -65,6 +68,20 @@ public:
     // its failures through that step rather than throwing. If this object has gone by then, or
     // the work was abandoned, the finishing step is dropped with what it holds.
     void runOffUiThread(Work work);
+    // Writes a protected copy of the user database at `target`, replacing a file there
+    // atomically: the plain snapshot on the UI thread (a database call), the key and the
+    // encryption off it. `done` runs on the UI thread with whether the copy is in place.
+    void saveProtectedCopy(const store::StoreFiles& files, const QString& target,
+                           std::shared_ptr<const protect::Passphrase> passphrase,
+                           std::function<void(bool saved)> done);
+    // Authenticates and decrypts the protected file `chosen` into private storage, off the UI
+    // thread. On the UI thread then: `opened` with the plain copy (removed after it returns),
+    // or `refused` with what failed.
+    void openProtectedCopy(const store::StoreFiles& files, const QString& chosen,
+                           std::shared_ptr<const protect::Passphrase> passphrase,
+                           std::function<void(const QString& plainCopy)> opened,
+                           std::function<void(protect::ErrorKind)> refused);
+
     // The screen is left: the popup closes, and work under way ends without its finishing
     // step (a save still puts its file in place; a load puts nothing in place).
     void abandon();
