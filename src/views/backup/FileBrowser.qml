@@ -99,7 +99,7 @@ ScreenPage {
         id: protectionBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         protection: browser.protection
-        saving: screen.saving
+        offersChoice: screen.saving
     }
     PassphrasePopUp { protection: browser.protection }
 }

@@ -10,7 +10,9 @@
 // The file browser `fileBrowser`: from the user's documents folder downwards, saves the user
 // database as a ".db" file in the current folder (`saveDataState`) or puts a chosen ".db" file
 // in its place after the store's acceptance test (`loadDataState`). Every notice and error goes
-// to the help popup; the store does all the copying, atomically.
+// to the help popup; the store does all the copying, atomically. A save may be protected by a
+// passphrase, and a protected file is recognised and opened with its passphrase before the
+// same load runs on its contents (PassphraseProtection).
 class FileBrowserController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT

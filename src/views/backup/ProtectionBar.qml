@@ -8,8 +8,9 @@ import Ovri
 Rectangle {
     id: bar
     required property PassphraseProtection protection
-    required property bool saving
-    readonly property bool shown: saving || protection.busy
+    // Whether the check box is offered (the save screen).
+    required property bool offersChoice
+    readonly property bool shown: offersChoice || protection.busy
 
     objectName: "protectionBar"
     visible: shown
@@ -26,7 +27,7 @@ Rectangle {
 
         CustomCheckBoxSkin {
             objectName: "protectCopy"
-            visible: bar.saving && !bar.protection.busy
+            visible: bar.offersChoice && !bar.protection.busy
             width: parent.width
             text: qsTr("Protect with a passphrase")
             checked: bar.protection.wanted

@@ -47,7 +47,7 @@ IconScreen {
     ProtectionBar {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         protection: hubController.protection
-        saving: false
+        offersChoice: false
     }
     PassphrasePopUp { protection: hubController.protection }
 }
