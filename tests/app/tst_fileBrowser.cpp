@@ -424,6 +424,8 @@ private slots:
     void passphraseRulesBeforeAnythingIsWritten_data();
     void passphraseRulesBeforeAnythingIsWritten();
     void passphraseIsHiddenUntilShownAndForgottenOnClosing();
+    void failedProtectedSaveLosesNoByte_data();
+    void failedProtectedSaveLosesNoByte();
     void refusedProtectedLoadLosesNoByte_data();
     void refusedProtectedLoadLosesNoByte();
     void composedCharactersMatchOnAnotherKeyboard();
@@ -1095,6 +1097,50 @@ void FileBrowserTest::passphraseIsHiddenUntilShownAndForgottenOnClosing() {
     QCOMPARE(device.app.item("passphraseInput")->property("text").toString(), QString());
     QCOMPARE(device.app.item("passphraseAgainInput")->property("text").toString(), QString());
     QCOMPARE(echo("passphraseInput"), kPasswordEcho);
+}
+
+void FileBrowserTest::failedProtectedSaveLosesNoByte_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<qint64>("spareBytes");
+    QTest::addColumn<QString>("trace");
+    // The plain snapshot, on the UI thread, cannot be written.
+    QTest::newRow("full disk") << "full" << qint64(-1) << "^reading the user database";
+    // The snapshot fits, the protected copy (a little longer) does not: a failure on the worker.
+    QTest::newRow("full disk while encrypting")
+        << "full while encrypting" << qint64(10) << "^protecting \"kelvoApp.db\" failed";
+}
+
+void FileBrowserTest::failedProtectedSaveLosesNoByte() {
+    QFETCH(QString, failure);
+    QFETCH(qint64, spareBytes);
+    QFETCH(QString, trace);
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString target = device.documents() + "/Backups";
+    QVERIFY(QDir(device.documents()).mkdir("Backups"));
+    // An earlier save that a failed one must not spoil.
+    QVERIFY(QFile::copy(seedDatabase(), target + "/kelvoApp.db"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("Backups"));
+    QVERIFY(device.waitForRowsInAnyOrder({"Go Back", "kelvoApp.db"}));
+    QVERIFY(device.app.tap("protectCopy"));
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.question(), kOverwrite);
+    QVERIFY(device.answer(true));
+    QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+    const Snapshot before = device.allFiles();
+
+    const qint64 size = QFileInfo(device.userDatabase()).size();
+    std::optional<FileSizeLimit> fullDisk(std::in_place,
+                                          spareBytes < 0 ? size / 3 : size + spareBytes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(trace));
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
+    QVERIFY(device.enterPassphrase("correct horse", QStringLiteral("correct horse")));
+    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QCOMPARE(device.message(), kSaveFailed);
+    fullDisk.reset();
+    QCOMPARE(device.allFiles(), before);
+    QCOMPARE(device.browser()->selectedDBFile(), QString());
 }
 
 void FileBrowserTest::refusedProtectedLoadLosesNoByte_data() {
