@@ -1,7 +1,8 @@
 // The content pages in the real web view, in a real window: a threat page and a basic-preparedness
-// page at two densities, an in-page link followed and undone with the back key, and every page at
-// the three densities, with screenshots of each saved into the build folder for a person to look
-// at.
+// page at two densities, an in-page link followed and undone with the back key, every page at the
+// three densities, and every threat page's "Do this now" box whole on a small phone's first screen
+// at both type sizes that phones get, with screenshots of each saved into the build folder for a
+// person to look at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
 #include "../../support/PagePainted.h"
@@ -10,6 +11,7 @@
 #include "views/content/ContentViewerController.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
@@ -73,6 +75,20 @@ QVariant runScript(QObject* web, const QString& script) {
     return result.value;
 }
 
+// Every content page: the eighteen threat pages, then the four basic-preparedness pages.
+constexpr const char* kPages[] = {
+    "ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
+    "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
+    "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
+    "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
+    "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
+    "AssembleKit",      "FindingShelter"};
+
+bool isThreatPage(const QString& page) {
+    return !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}
+                .contains(page);
+}
+
 // The threat list's "Floods" row, the third.
 QQuickItem* floodsRow(const AppHarness& app) {
     QQuickItem* list = app.item("viewsList");
@@ -82,6 +98,22 @@ QQuickItem* floodsRow(const AppHarness& app) {
         if (row->objectName() == "threatListItemRenderer" && row->property("index").toInt() == 2)
             return row;
     return nullptr;
+}
+// Loads `url` into the web view and waits until the page is complete and its fonts are in, so
+// that what is measured next is the page's final layout.
+bool loadPage(QObject* web, const QUrl& url) {
+    web->setProperty("url", url);
+    // The document's own address, since the old page reads as loaded until the new one starts.
+    const QString ready = url.toString() + QStringLiteral(" complete loaded");
+    return QTest::qWaitFor(
+        [web, &ready] {
+            return !web->property("loading").toBool() &&
+                   web->property("loadProgress").toInt() == 100 &&
+                   runScript(web, "document.URL + ' ' + document.readyState + ' ' + "
+                                  "document.fonts.status")
+                           .toString() == ready;
+        },
+        20000);
 }
 } // namespace
 
@@ -93,6 +125,8 @@ private slots:
     void pagesReadInTheRealWebView();
     void everyPageFitsAndShowsItsPictures_data();
     void everyPageFitsAndShowsItsPictures();
+    void firstHourBoxIsWholeOnTheFirstScreen_data();
+    void firstHourBoxIsWholeOnTheFirstScreen();
 };
 
 void ContentWindowTest::pagesReadInTheRealWebView_data() {
@@ -214,20 +248,10 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
     const QString sheet =
         QString::fromLatin1(rules::stylesheetFor(app.frame().densityClass()).data());
-    for (const char* name :
-         {"ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
-          "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
-          "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
-          "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
-          "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
-          "AssembleKit",      "FindingShelter"}) {
+    for (const char* name : kPages) {
         const QString page = QString::fromLatin1(name);
         (void)stager.stage({page, sheet, true});
-        web->setProperty("url", QUrl(stager.pageUrl(page)));
-        QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
-                                     web->property("loadProgress").toInt() == 100 &&
-                                     runScript(web, "document.readyState").toString() == "complete",
-                                 20000);
+        QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
         // Nothing wider than the screen, and every picture decoded.
         const QVariantList facts =
             runScript(
@@ -256,10 +280,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
 
         // A threat page's "Do this now" heading is on that first screen, and the whole box is
         // shown scrolled to the top for the screenshot.
-        const bool threat =
-            !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}
-                 .contains(page);
-        if (threat) {
+        if (isThreatPage(page)) {
             const QVariantList heading =
                 runScript(web, QStringLiteral("(function() { var h = document.querySelector("
                                               "'#now h2'); return h ? [h.getBoundingClientRect()"
@@ -296,6 +317,67 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
             QVERIFY(shown.save(screenshotPath(shotName + "-checklist")));
         }
     }
+}
+
+void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("16 px") << "kelvo.css";
+    QTest::newRow("18 px") << "kelvo_lg.css";
+}
+
+// A 360 x 640 phone at the design density: below the title bar the viewer shows about 566 px of
+// page, and the whole box, not only its first item, must be there when the page opens.
+void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
+    QFETCH(QString, sheet);
+
+    FakePlatform platform(QStringLiteral("AND 13"), 240.0);
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    app.resize(360, 640);
+    QVERIFY(app.tap("btn4"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    QQuickItem* row = floodsRow(app);
+    QVERIFY(row);
+    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QVERIFY(app.waitForScreen("threatsPageView"));
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QObject* web = controller->webView();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565), 5000);
+
+    // The viewer staged the sheet of its density; this row's sheet replaces it.
+    const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
+    QFile::remove(stager.targetFolder() + QLatin1Char('/') + ContentStager::kStylesheetName);
+    QStringList overflowing;
+    for (const char* name : kPages) {
+        const QString page = QString::fromLatin1(name);
+        if (!isThreatPage(page))
+            continue;
+        (void)stager.stage({page, sheet, true});
+        QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
+        const QVariantList box =
+            runScript(web, QStringLiteral("(function() { window.scrollTo(0, 0);"
+                                          " var b = document.getElementById('now');"
+                                          " return [b.getBoundingClientRect().bottom,"
+                                          " window.innerHeight, getComputedStyle("
+                                          "document.documentElement).fontSize]; })()"))
+                .toList();
+        QVERIFY2(box.size() == 3, name);
+        QCOMPARE(box[2].toString(), QString(sheet == "kelvo.css" ? "16px" : "18px"));
+        const double bottom = box[0].toDouble();
+        if (bottom > box[1].toDouble())
+            overflowing << QStringLiteral("%1 ends at %2 px").arg(page).arg(bottom);
+
+        QImage shown = settledShot(app.window(), QImage());
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.save(screenshotPath(
+            QStringLiteral("phone-%1-%2").arg(page, QString(QTest::currentDataTag()).remove(' ')))));
+    }
+    QVERIFY2(overflowing.isEmpty(),
+             qPrintable(QStringLiteral("the box runs past the first screen (%1 px): ")
+                            .arg(controller->webViewRect().height()) +
+                        overflowing.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char* argv[]) {
