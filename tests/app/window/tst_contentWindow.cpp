@@ -99,6 +99,23 @@ QQuickItem* floodsRow(const AppHarness& app) {
             return row;
     return nullptr;
 }
+// Opens "Floods" from the home screen through the threat list, as a person taps their way there,
+// and returns the viewer once its web view exists; nullptr if a step fails.
+ContentViewerController* openFloodsViewer(const AppHarness& app) {
+    if (!app.tap("btn4") || !app.waitForScreen("threatsListPage"))
+        return nullptr;
+    QQuickItem* row = floodsRow(app);
+    if (!row)
+        return nullptr;
+    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    if (!app.waitForScreen("threatsPageView"))
+        return nullptr;
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    if (!controller || !QTest::qWaitFor([controller] { return controller->webView(); }, 10000))
+        return nullptr;
+    return controller;
+}
+
 // Loads `url` into the web view and waits until the page is complete and its fonts are in, so
 // that what is measured next is the page's final layout.
 bool loadPage(QObject* web, const QUrl& url) {
@@ -234,14 +251,8 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     AppHarness app(platform);
     QVERIFY(app.start());
     QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
-    QVERIFY(app.tap("btn4"));
-    QVERIFY(app.waitForScreen("threatsListPage"));
-    QQuickItem* row = floodsRow(app);
-    QVERIFY(row);
-    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-    QVERIFY(app.waitForScreen("threatsPageView"));
-    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    auto* controller = openFloodsViewer(app);
+    QVERIFY(controller);
     QObject* web = controller->webView();
 
     // Every page staged beside the open one, with the sheet of this density, shown in turn.
@@ -335,14 +346,8 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
     QVERIFY(app.start());
     QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
     app.resize(360, 640);
-    QVERIFY(app.tap("btn4"));
-    QVERIFY(app.waitForScreen("threatsListPage"));
-    QQuickItem* row = floodsRow(app);
-    QVERIFY(row);
-    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-    QVERIFY(app.waitForScreen("threatsPageView"));
-    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    auto* controller = openFloodsViewer(app);
+    QVERIFY(controller);
     QObject* web = controller->webView();
     QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565), 5000);
 
