@@ -99,6 +99,9 @@ QQuickItem* floodsRow(const AppHarness& app) {
             return row;
     return nullptr;
 }
+// The page's base type size, which the stylesheet sets.
+constexpr auto kRootFontSize = "getComputedStyle(document.documentElement).fontSize";
+
 // Opens "Floods" from the home screen through the threat list, as a person taps their way there,
 // and returns the viewer once its web view exists; nullptr if a step fails.
 ContentViewerController* openFloodsViewer(const AppHarness& app) {
@@ -142,7 +145,6 @@ private slots:
     void pagesReadInTheRealWebView();
     void everyPageFitsAndShowsItsPictures_data();
     void everyPageFitsAndShowsItsPictures();
-    void firstHourBoxIsWholeOnTheFirstScreen_data();
     void firstHourBoxIsWholeOnTheFirstScreen();
 };
 
@@ -330,17 +332,11 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     }
 }
 
-void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen_data() {
-    QTest::addColumn<QString>("sheet");
-    QTest::newRow("16 px") << "kelvo.css";
-    QTest::newRow("18 px") << "kelvo_lg.css";
-}
-
 // A 360 x 640 phone at the design density: below the title bar the viewer shows about 566 px of
-// page, and the whole box, not only its first item, must be there when the page opens.
+// page, and the whole box, not only its first item, must be there when the page opens, at both
+// type sizes that phones get. Each page is loaded once with the 16 px sheet and then switched to
+// the 18 px sheet in place, since a page load in the web view takes seconds.
 void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
-    QFETCH(QString, sheet);
-
     FakePlatform platform(QStringLiteral("AND 13"), 240.0);
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -351,33 +347,43 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
     QObject* web = controller->webView();
     QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565), 5000);
 
-    // The viewer staged the sheet of its density; this row's sheet replaces it.
     const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
-    QFile::remove(stager.targetFolder() + QLatin1Char('/') + ContentStager::kStylesheetName);
+    const QString largeSheet = QStringLiteral("kelvo_lg.css");
+    QVERIFY(QFile::copy(platform.applicationFolder() + "/assets/threatPages/" + largeSheet,
+                        stager.targetFolder() + QLatin1Char('/') + largeSheet));
     QStringList overflowing;
     for (const char* name : kPages) {
         const QString page = QString::fromLatin1(name);
         if (!isThreatPage(page))
             continue;
-        (void)stager.stage({page, sheet, true});
+        (void)stager.stage({page, QStringLiteral("kelvo.css"), true});
         QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
-        const QVariantList box =
-            runScript(web, QStringLiteral("(function() { window.scrollTo(0, 0);"
-                                          " var b = document.getElementById('now');"
-                                          " return [b.getBoundingClientRect().bottom,"
-                                          " window.innerHeight, getComputedStyle("
-                                          "document.documentElement).fontSize]; })()"))
-                .toList();
-        QVERIFY2(box.size() == 3, name);
-        QCOMPARE(box[2].toString(), QString(sheet == "kelvo.css" ? "16px" : "18px"));
-        const double bottom = box[0].toDouble();
-        if (bottom > box[1].toDouble())
-            overflowing << QStringLiteral("%1 ends at %2 px").arg(page).arg(bottom);
-
-        QImage shown = settledShot(app.window(), QImage());
-        QVERIFY(!shown.isNull());
-        QVERIFY(shown.save(screenshotPath(
-            QStringLiteral("phone-%1-%2").arg(page, QString(QTest::currentDataTag()).remove(' ')))));
+        QImage shown;
+        for (const QString& size : {QStringLiteral("16px"), QStringLiteral("18px")}) {
+            if (size == QLatin1String("18px")) {
+                runScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
+                                              ".setAttribute('href', '%1'); 0")
+                                   .arg(largeSheet));
+                QVERIFY2(QTest::qWaitFor([web] { return runScript(web, kRootFontSize) == "18px"; },
+                                         10000),
+                         name);
+            }
+            QCOMPARE(runScript(web, kRootFontSize).toString(), size);
+            const QVariantList box =
+                runScript(web, QStringLiteral("window.scrollTo(0, 0); "
+                                              "[document.getElementById('now')"
+                                              ".getBoundingClientRect().bottom, "
+                                              "window.innerHeight]"))
+                    .toList();
+            QVERIFY2(box.size() == 2, name);
+            if (box[0].toDouble() > box[1].toDouble())
+                overflowing << QStringLiteral("%1 at %2 ends at %3 px")
+                                   .arg(page, size)
+                                   .arg(box[0].toDouble());
+            shown = settledShot(app.window(), shown);
+            QVERIFY(!shown.isNull());
+            QVERIFY(shown.save(screenshotPath(QStringLiteral("phone-%1-%2").arg(page, size))));
+        }
     }
     QVERIFY2(overflowing.isEmpty(),
              qPrintable(QStringLiteral("the box runs past the first screen (%1 px): ")
@@ -391,6 +397,10 @@ int main(int argc, char* argv[]) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     // The web view must be initialised before the application object exists.
     QtWebView::initialize();
+    // Every page in a real web view, at three densities and on a small phone, takes minutes in
+    // all; the default five minutes would end the run before the last function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     QGuiApplication app(argc, argv);
     ContentWindowTest test;
     return QTest::qExec(&test, argc, argv);
