@@ -335,7 +335,8 @@ std::vector<std::string> unitProblems(const HtmlScan& page) {
         bool (*allowed)(const std::string& found) = nullptr; // a match written the right way
     } rules[] = {
         {regex(R"(°[FC])"), "a temperature not in °F with °C beside it"},
-        {regex(R"(\b(?:degrees?(?: fahrenheit| celsius)?|fahrenheit|celsius)\b)", icase), "a temperature in words"},
+        {regex(R"(\b(?:degrees?(?: fahrenheit| celsius)?|fahrenheit|celsius)\b)", icase),
+         "a temperature in words"},
         {regex(number +
                R"( (?:feet|foot|inch|inches|yards?|miles?)\b(?! \([\d,. to]+ (?:m|cm|km)\)))"),
          "a distance without metres"},

@@ -123,8 +123,7 @@ TEST(FirstActions, EachMisplacedOrMisshapenBoxIsReported) {
         const char* reported;
     } cases[] = {
         {threatPage(""), "not <section class=\"now\">"},
-        {replaced(threatPage(nowBox(3)), "</h1>", "</h1><p>Hi</p>"),
-         "not <section class=\"now\">"},
+        {replaced(threatPage(nowBox(3)), "</h1>", "</h1><p>Hi</p>"), "not <section class=\"now\">"},
         {replaced(threatPage(nowBox(3)), "<img", "<p>Hi</p><img"), "does not follow"},
         {threatPage(nowBox(3, "Act now")), "headed \"Act now\""},
         {threatPage(nowBox(2)), "lists 2 actions"},
@@ -145,10 +144,11 @@ std::vector<std::string> adviceProblems(const std::string& body) {
 }
 
 TEST(SharedAdvice, TheWholeRuleAcrossMarkupPasses) {
-    EXPECT_TRUE(adviceProblems("<li><strong>Run a generator only outdoors</strong>, at least 20 "
-                               "feet (6 m) from windows,\n doors and vents, and never in a garage or "
-                               "basement. Keep a battery-powered carbon monoxide alarm.</li>")
-                    .empty());
+    EXPECT_TRUE(
+        adviceProblems("<li><strong>Run a generator only outdoors</strong>, at least 20 "
+                       "feet (6 m) from windows,\n doors and vents, and never in a garage or "
+                       "basement. Keep a battery-powered carbon monoxide alarm.</li>")
+            .empty());
     EXPECT_TRUE(adviceProblems("<p>Call or text 988, or call or text the Disaster Distress "
                                "Helpline at 1-800-985-5990.</p>")
                     .empty());
@@ -189,10 +189,10 @@ std::vector<std::string> unitsOf(const std::string& body) {
 
 TEST(Units, MeasuresWrittenTheOneWayPass) {
     EXPECT_EQ(unitsOf("<p>Above 103&nbsp;°F (39.4&nbsp;°C) or below 95 °F (35 °C), 40 °F "
-                        "(4 °C). Stay 20 feet (6 m) away, 2 to 3 inches (5 to 8 cm) above, "
-                        "6,500 feet (2,000 m), 1 mile (1.6 km), half a mile (800 m). 1 gallon "
-                        "(3.8 L), 8 drops per gallon (3.8 L). A Flash Flood Warning, a Tornado "
-                        "Watch. Go on foot; the 2nd floor; someone.</p>"),
+                      "(4 °C). Stay 20 feet (6 m) away, 2 to 3 inches (5 to 8 cm) above, "
+                      "6,500 feet (2,000 m), 1 mile (1.6 km), half a mile (800 m). 1 gallon "
+                      "(3.8 L), 8 drops per gallon (3.8 L). A Flash Flood Warning, a Tornado "
+                      "Watch. Go on foot; the 2nd floor; someone.</p>"),
               std::vector<std::string>{});
 }
 

@@ -199,8 +199,8 @@ TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
 // The supply checklist that ships in the seed asks for what the kit page asks for: cloth and
 // paper dust masks do not stop smoke or ash.
 TEST(ShippedPages, SeedChecklistAsksForN95RespiratorsNotDustMasks) {
-    const auto seed = readFile(std::filesystem::path(OVRI_SOURCE_DIR) / "assets" / "database" /
-                               "seed.sql");
+    const auto seed =
+        readFile(std::filesystem::path(OVRI_SOURCE_DIR) / "assets" / "database" / "seed.sql");
     ASSERT_TRUE(seed.has_value());
     EXPECT_NE(seed->find("('Safety', 'N95 respirators to filter contaminated air', "),
               std::string::npos);
