@@ -1,0 +1,62 @@
+#include "store/KitDates.h"
+
+#include "store/ExtensionTables.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace store {
+
+std::map<std::string, std::string> readKitDates(SQLite::Database& database) {
+    createMissingExtensionTables(database);
+    SQLite::Statement query(database, "SELECT description, replaceby FROM main.kitdates");
+    std::map<std::string, std::string> dates;
+    while (query.executeStep())
+        dates.emplace(query.getColumn("description").getString(),
+                      query.getColumn("replaceby").getString());
+    return dates;
+}
+
+void writeKitDate(SQLite::Database& database, const std::string& description,
+                  const std::string& replaceBy) {
+    createMissingExtensionTables(database);
+    SQLite::Statement upsert(database,
+                             "INSERT INTO main.kitdates (description, replaceby) "
+                             "VALUES (:description, :replaceby) ON CONFLICT (description) "
+                             "DO UPDATE SET replaceby = excluded.replaceby");
+    upsert.bind(":description", description);
+    upsert.bind(":replaceby", replaceBy);
+    upsert.exec();
+}
+
+void removeKitDate(SQLite::Database& database, const std::string& description) {
+    createMissingExtensionTables(database);
+    SQLite::Statement remove(database, "DELETE FROM main.kitdates WHERE description = :description");
+    remove.bind(":description", description);
+    remove.exec();
+}
+
+void renameKitDate(SQLite::Database& database, const std::string& from, const std::string& to) {
+    if (from == to)
+        return;
+    createMissingExtensionTables(database);
+    // Both steps or neither: a failure must not lose the date.
+    SQLite::Transaction transaction(database);
+    SQLite::Statement query(database,
+                            "SELECT replaceby FROM main.kitdates WHERE description = :description");
+    query.bind(":description", from);
+    if (!query.executeStep())
+        return;
+    const std::string replaceBy = query.getColumn(0).getString();
+    query.reset();
+    removeKitDate(database, from);
+    writeKitDate(database, to, replaceBy);
+    transaction.commit();
+}
+
+void removeAllKitDates(SQLite::Database& database) {
+    createMissingExtensionTables(database);
+    database.exec("DELETE FROM main.kitdates");
+}
+
+} // namespace store

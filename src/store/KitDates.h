@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <map>
+#include <string>
+
+namespace store {
+
+// The replace-by dates of checklist items (table kitdates), keyed by the item's description.
+// Every function first creates the extension tables when the file has none yet (a file loaded a
+// moment ago), and throws SQLite::Exception on failure.
+
+// Every item's date as YYYY-MM-DD, by description.
+[[nodiscard]] std::map<std::string, std::string> readKitDates(SQLite::Database& database);
+// Sets the item's date, replacing an earlier one.
+void writeKitDate(SQLite::Database& database, const std::string& description,
+                  const std::string& replaceBy);
+// Removes the item's date, if it has one.
+void removeKitDate(SQLite::Database& database, const std::string& description);
+// Moves a date to the item's new description (an edit of its text); replaces a date the new
+// text already had. Nothing happens when the old description has no date.
+void renameKitDate(SQLite::Database& database, const std::string& from, const std::string& to);
+// Removes every date (the checklist was reset to its shipped items).
+void removeAllKitDates(SQLite::Database& database);
+
+} // namespace store
