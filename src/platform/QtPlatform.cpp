@@ -8,6 +8,10 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#if defined(OVRI_DESKTOP_NOTIFICATIONS)
+#include "platform/DesktopNotifications.h"
+#endif
+
 #if defined(Q_OS_ANDROID)
 #include "platform/AndroidShare.h"
 #elif defined(Q_OS_IOS)
@@ -86,4 +90,17 @@ bool QtPlatform::shareFile(const QString& path) {
 
 void QtPlatform::exit() {
     QCoreApplication::quit();
+}
+
+bool QtPlatform::showNotification(const QString& title, const QString& text) {
+#if defined(OVRI_DESKTOP_NOTIFICATIONS)
+    if (!m_notifications)
+        m_notifications = new DesktopNotifications(QDBusConnection::sessionBus(), this);
+    return m_notifications->show(title, text);
+#else
+    // Android and iOS schedule local notifications of their own (see the README); not built yet.
+    Q_UNUSED(title)
+    Q_UNUSED(text)
+    return false;
+#endif
 }

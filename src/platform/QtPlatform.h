@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+class DesktopNotifications;
+
 // The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices, the system
 // share sheet on Android and iOS, and the application state.
 class QtPlatform : public Platform {
@@ -19,7 +21,9 @@ public:
     void openUrl(const QUrl& url) override;
     bool shareFile(const QString& path) override;
     void exit() override;
+    bool showNotification(const QString& title, const QString& text) override;
 
 private:
     QString m_applicationFolder;
+    DesktopNotifications* m_notifications = nullptr; // made with the first notification (desktop)
 };

@@ -7,6 +7,13 @@
 
 namespace store {
 
+bool hasKitTables(SQLite::Database& database) {
+    SQLite::Statement query(database,
+                            "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND "
+                            "name IN ('kitdates', 'household', 'appstate')");
+    return query.executeStep() && query.getColumn(0).getInt() == 3;
+}
+
 std::map<std::string, std::string> readKitDates(SQLite::Database& database) {
     createMissingExtensionTables(database);
     SQLite::Statement query(database, "SELECT description, replaceby FROM main.kitdates");
@@ -14,6 +21,17 @@ std::map<std::string, std::string> readKitDates(SQLite::Database& database) {
     while (query.executeStep())
         dates.emplace(query.getColumn("description").getString(),
                       query.getColumn("replaceby").getString());
+    return dates;
+}
+
+std::vector<std::string> readListedKitDates(SQLite::Database& database) {
+    createMissingExtensionTables(database);
+    SQLite::Statement query(database,
+                            "SELECT replaceby FROM main.kitdates WHERE description IN "
+                            "(SELECT description FROM main.checklist) ORDER BY replaceby");
+    std::vector<std::string> dates;
+    while (query.executeStep())
+        dates.push_back(query.getColumn(0).getString());
     return dates;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -11,8 +12,16 @@ namespace store {
 // Every function first creates the extension tables when the file has none yet (a file loaded a
 // moment ago), and throws SQLite::Exception on failure.
 
+// Whether the file has the kit's tables (kitdates, household, appstate) yet. A file from before
+// them gets them when it is migrated or when the kit first keeps something; until then reading
+// leaves the file as it was.
+[[nodiscard]] bool hasKitTables(SQLite::Database& database);
+
 // Every item's date as YYYY-MM-DD, by description.
 [[nodiscard]] std::map<std::string, std::string> readKitDates(SQLite::Database& database);
+// The dates of items that are on the checklist now, soonest first (a loaded file may carry
+// dates of items it no longer lists).
+[[nodiscard]] std::vector<std::string> readListedKitDates(SQLite::Database& database);
 // Sets the item's date, replacing an earlier one.
 void writeKitDate(SQLite::Database& database, const std::string& description,
                   const std::string& replaceBy);

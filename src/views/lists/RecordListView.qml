@@ -11,6 +11,10 @@ ScreenPage {
     required property Component rowDelegate
     // The read-only detail pane of the family record pages, shown while browsing.
     property Item detailPane: null
+    // More of the entry panel, under the fields (the checklist's replace-by date).
+    property Item entryExtra: null
+    // Above the rows, scrolling with them (the checklist's reminder lines).
+    property Component listHeader: null
     readonly property bool editing: list.state === "editState"
 
     controller: list
@@ -152,6 +156,12 @@ ScreenPage {
                     }
                 }
                 Item {
+                    width: parent.width
+                    height: screen.editing && screen.entryExtra !== null ? childrenRect.height : 0
+                    visible: screen.editing && screen.entryExtra !== null
+                    data: [screen.entryExtra]
+                }
+                Item {
                     objectName: "detailPaneHolder"
                     width: parent.width
                     height: screen.detailShown ? childrenRect.height : 0
@@ -175,6 +185,7 @@ ScreenPage {
             enabled: screen.list.listEnabled
             opacity: enabled ? 1 : 0.6
             delegate: screen.rowDelegate
+            header: screen.listHeader
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             // A tap beside the rows reaches the controller too (the family record pages use it).
