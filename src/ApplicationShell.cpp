@@ -3,6 +3,7 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "views/frame/OvriMobileSingleton.h"
+#include "views/kit/ReminderNotifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_frame(std::make_unique<OvriMobile>(
           platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                       platform.applicationFolder().toStdString()})),
-      m_engine(std::make_unique<QQmlApplicationEngine>()) {
+      m_engine(std::make_unique<QQmlApplicationEngine>()),
+      m_reminders(std::make_unique<ReminderNotifier>(platform, m_frame->storeFiles())) {
     registerFonts(platform.applicationFolder());
     OvriMobileSingleton::s_instance = m_frame.get();
 }
@@ -98,6 +100,8 @@ void ApplicationShell::onFrameSwapped() {
     QTimer::singleShot(0, this, [this] {
         QMetaObject::invokeMethod(m_window, "showHome");
         m_frame->startupCompleted();
+        // After the migration, so that a notification reads the file as it now is.
+        m_reminders->start();
     });
 }
 

@@ -8,8 +8,8 @@
 #include <QUrl>
 
 // A device for tests: fresh private, cache and documents folders per instance, the built
-// application folder, a settable density and system, and a record of opened links, handed-over
-// files and exits.
+// application folder, a settable density, system and clock, and a record of opened links,
+// handed-over files and exits.
 class FakePlatform : public Platform {
     Q_OBJECT
 public:
@@ -32,6 +32,9 @@ public:
         return true;
     }
     void exit() override { ++exitCount; }
+    [[nodiscard]] QDateTime now() const override {
+        return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
+    }
 
     // Stands for the application coming back to the foreground.
     void returnToForeground() { emit returnedToForeground(); }
@@ -41,6 +44,8 @@ public:
     // When set, the documents folder in place of the fresh one (a read-only or full one).
     QString documentsOverride;
     int exitCount = 0;
+    // When set, the clock stands at this moment (the kit's dates and reminders).
+    QDateTime fixedNow;
 
 private:
     QString m_versionText;

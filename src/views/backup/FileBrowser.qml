@@ -90,5 +90,20 @@ ScreenPage {
         }
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // When the data was last saved to a file, and whether it changed since.
+        footer: Text {
+            objectName: "lastSavedCopy"
+            width: browserList.width
+            padding: 16 * Theme.u
+            visible: lastSavedCopy.text.length > 0
+            height: visible ? implicitHeight : 0
+            text: lastSavedCopy.text
+            color: Theme.secondaryText
+            font: Theme.bodyFont
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
+    LastSavedCopy { id: lastSavedCopy; frame: OvriMobile }
 }

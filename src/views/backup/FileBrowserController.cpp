@@ -6,6 +6,7 @@
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/SavedCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +248,7 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     const QString target = m_selectedDBFile;
     try {
         // The copy is in place either way; a folder that could not be flushed is only traced.
-        if (!store::exportUserDatabase(frame().storeFiles(), toPath(target)))
+        if (!exportMarkingSavedMoment(frame().storeFiles(), toPath(target), frame().platform().now()))
             qCWarning(lcBackup) << "saved as" << nameOnly(target)
                                 << "but the folder was not flushed";
     } catch (const store::StoreError& failure) {

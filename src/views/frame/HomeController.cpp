@@ -2,9 +2,15 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "store/Connection.h"
 #include "store/DatabaseFiles.h"
+#include "store/KitDates.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/KitStatus.h"
+#include "views/kit/KitTexts.h"
+
+#include <filesystem>
 
 namespace {
 constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
@@ -37,9 +43,41 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
 
 void HomeController::onCreated() {
     IconScreenController::onCreated();
+    // The start-up migration may have given the file what the kit keeps.
+    connect(&frame(), &OvriMobile::versionChecked, this, &HomeController::readKitStatus);
     // iOS applications are not ended by themselves.
     if (frame().isIOS())
         removeMenuItem(0);
+}
+
+void HomeController::onActivated() {
+    readKitStatus();
+}
+
+void HomeController::readKitStatus() {
+    int reminders = 0;
+    QString help = tr(kHelpText);
+    std::error_code missing;
+    if (std::filesystem::exists(frame().storeFiles().userDatabase(), missing)) {
+        try {
+            store::Connection connection = store::Connection::openUser(frame().storeFiles());
+            // Nothing to add for a file without the kit's tables: it has never kept a copy's date.
+            if (store::hasKitTables(connection.database())) {
+                const KitStatus status =
+                    KitStatus::read(connection.database(), frame().platform().now().date());
+                reminders = status.reminderCount();
+                help += QStringLiteral("\n\n") + KitTexts::lastSavedCopy(status);
+            }
+        } catch (const std::exception& failure) {
+            // The tile shows no count and the help its own text; the home screen stays usable.
+            qCWarning(lcStore) << "cannot read the kit's reminders:" << failure.what();
+        }
+    }
+    setHelpText(help);
+    if (reminders != m_kitReminders) {
+        m_kitReminders = reminders;
+        emit kitRemindersChanged();
+    }
 }
 
 bool HomeController::keyDown(Key key) {
@@ -65,6 +103,7 @@ void HomeController::masterResetData(const QVariant& tap) {
     try {
         if (!store::masterResetData(frame().storeFiles()))
             qCWarning(lcBackup) << "all user data deleted, but the private folder was not flushed";
+        readKitStatus();
     } catch (const std::exception& failure) {
         qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
         popups()->helpAlert_clickHandler(tap, tr(kResetFailed));
