@@ -3,28 +3,33 @@ import QtQuick
 import QtQuick.Controls
 import Ovri
 
-// The lines at the top of the checklist: items to replace this month (a tap shows them), the
+// The lines above the checklist's items: items to replace this month (a tap shows them), the
 // six-month check-up with its "Done", and while only due items are shown, the way back to all.
 Column {
     id: banner
     required property KitCare kit
     required property ChecklistController list
-    readonly property bool hasLines: kit.replaceLine.length > 0 || kit.checkupLine.length > 0 || kit.dueSoonOnly
-    readonly property ListView view: ListView.view as ListView
-    readonly property int shownRows: view ? view.count : 0
-    width: view ? view.width : 0
+    // Out of the way while editing, when the entry panel needs the room.
+    readonly property bool hasLines: list.state !== "editState"
+                                     && (kit.replaceLine.length > 0 || kit.checkupLine.length > 0 || kit.dueSoonOnly)
+    width: parent ? parent.width : 0
     visible: hasLines
     height: hasLines ? implicitHeight : 0
+
+    // On a narrow screen the button goes under its line, so the line keeps the width.
+    readonly property bool narrow: width < 520 * Theme.u
 
     component Line: Rectangle {
         id: line
         property alias text: label.text
         property string buttonText
         property string buttonName
+        readonly property bool hasButton: buttonText.length > 0
         signal buttonClicked()
         signal lineTapped()
         width: banner.width
-        height: Math.max(label.implicitHeight, button.visible ? button.height : 0) + 20 * Theme.u
+        height: (banner.narrow ? label.implicitHeight + (hasButton ? button.height + 6 * Theme.u : 0)
+                               : Math.max(label.implicitHeight, hasButton ? button.height : 0)) + 16 * Theme.u
         color: Theme.deepNavy
         visible: text.length > 0
         Accessible.role: Accessible.StaticText
@@ -36,11 +41,9 @@ Column {
         }
         Text {
             id: label
-            anchors {
-                left: parent.left; leftMargin: 20 * Theme.u
-                right: button.visible ? button.left : parent.right; rightMargin: 12 * Theme.u
-                verticalCenter: parent.verticalCenter
-            }
+            x: 20 * Theme.u
+            y: banner.narrow || !line.hasButton ? 8 * Theme.u : (line.height - implicitHeight) / 2
+            width: (banner.narrow || !line.hasButton ? line.width : button.x) - x - 12 * Theme.u
             color: Theme.text
             font: Theme.bodyFont
             wrapMode: Text.Wrap
@@ -52,10 +55,11 @@ Column {
         PopupButton {
             id: button
             objectName: line.buttonName
-            visible: line.buttonText.length > 0
-            anchors { right: parent.right; rightMargin: 12 * Theme.u; verticalCenter: parent.verticalCenter }
+            visible: line.hasButton
+            x: line.width - width - 12 * Theme.u
+            y: banner.narrow ? label.y + label.implicitHeight + 6 * Theme.u : (line.height - height) / 2
             implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
-            implicitHeight: 48 * Theme.u
+            implicitHeight: 44 * Theme.u
             text: line.buttonText
             onClicked: line.buttonClicked()
         }
@@ -63,8 +67,8 @@ Column {
 
     Line {
         objectName: "replaceLine"
-        text: banner.kit.replaceLine
-        buttonText: banner.kit.dueSoonOnly ? "" : qsTr("Show")
+        text: banner.kit.dueSoonOnly ? "" : banner.kit.replaceLine
+        buttonText: qsTr("Show")
         buttonName: "showDueButton"
         onButtonClicked: banner.list.showDueSoon(true)
         onLineTapped: banner.list.showDueSoon(true)
@@ -78,7 +82,7 @@ Column {
     }
     Line {
         objectName: "dueSoonLine"
-        text: banner.kit.dueSoonOnly ? (banner.shownRows > 0 ? qsTr("Due soon: items to replace within 30 days, soonest first.")
+        text: banner.kit.dueSoonOnly ? (banner.kit.dueSoonCount > 0 ? qsTr("Due within 30 days, soonest first")
                                                                        : qsTr("Nothing to replace within the next 30 days."))
                                      : ""
         buttonText: qsTr("Show all")

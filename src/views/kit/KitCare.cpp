@@ -86,9 +86,11 @@ QString KitCare::dateCaption() const {
 QString KitCare::householdGuidance() const {
     return tr("Days: 3 for a go-bag, 14 for home. Water: 1 gallon a person a day, and about a "
               "quart a pet. Infants, nursing mothers, people who are ill and hot weather need "
-              "more. Source: %1")
-        .arg(QString::fromUtf8(rules::kKitAmountsSource.data(),
-                               static_cast<qsizetype>(rules::kKitAmountsSource.size())));
+              "more.") +
+           QStringLiteral("\n\n") +
+           tr("Source: %1")
+               .arg(QString::fromUtf8(rules::kKitAmountsSource.data(),
+                                      static_cast<qsizetype>(rules::kKitAmountsSource.size())));
 }
 
 QDate KitCare::readDay(const QString& text) {
@@ -138,6 +140,8 @@ void KitCare::listReloaded(RecordListModel& model) {
             rowIds.append(model.rowId(i));
         }
         model.setRows(std::move(rows), std::move(rowIds));
+        m_dueSoonCount = static_cast<int>(due.size());
+        emit dueSoonOnlyChanged();
     }
     showLines(model);
 }
@@ -310,6 +314,8 @@ void KitCare::saveHousehold(int adults, int children, int infants, int pets, int
 }
 
 void KitCare::closeHousehold() {
+    if (!m_householdOpen)
+        return;
     m_householdOpen = false;
     emit householdOpenChanged();
 }

@@ -28,6 +28,8 @@ class KitCare : public QObject {
     Q_PROPERTY(QString replaceLine READ replaceLine NOTIFY statusChanged)
     Q_PROPERTY(QString checkupLine READ checkupLine NOTIFY statusChanged)
     Q_PROPERTY(bool dueSoonOnly READ dueSoonOnly NOTIFY dueSoonOnlyChanged)
+    // How many items "Due soon" shows.
+    Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY dueSoonOnlyChanged)
     // The entry panel's replace-by field: its text (YYYY-MM-DD) and what it is for.
     Q_PROPERTY(QString replaceBy READ replaceBy WRITE setReplaceBy NOTIFY dateFieldChanged)
     Q_PROPERTY(QString dateCaption READ dateCaption NOTIFY dateFieldChanged)
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] QString replaceLine() const { return m_replaceLine; }
     [[nodiscard]] QString checkupLine() const { return m_checkupLine; }
     [[nodiscard]] bool dueSoonOnly() const { return m_dueSoonOnly; }
+    [[nodiscard]] int dueSoonCount() const { return m_dueSoonCount; }
     void setDueSoonOnly(bool only);
     [[nodiscard]] QString replaceBy() const { return m_replaceBy; }
     void setReplaceBy(const QString& text);
@@ -137,6 +140,7 @@ private:
     QString m_dateItem;
     bool m_dateItemChosen = false;
     bool m_dueSoonOnly = false;
+    int m_dueSoonCount = 0;
     bool m_householdOpen = false;
     bool m_remindersOn = false;
 };

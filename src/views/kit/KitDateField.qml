@@ -21,25 +21,25 @@ Column {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    Row {
+    CustomTextFieldSkin {
+        id: input
+        objectName: "replaceBy"
         width: parent.width
-        spacing: 8 * Theme.u
-        CustomTextFieldSkin {
-            id: input
-            objectName: "replaceBy"
-            width: parent.width - pickButton.width - clearButton.width - 2 * parent.spacing
-            height: 60 * Theme.u
-            placeholderText: qsTr("Replace by, e.g. 2027-03-14")
-            inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
-            text: dateField.kit.replaceBy
-            onTextEdited: dateField.kit.replaceBy = text
-            onEditingFinished: dateField.kit.commitReplaceBy()
-        }
+        height: 60 * Theme.u
+        placeholderText: qsTr("e.g. 2027-03-14")
+        inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
+        text: dateField.kit.replaceBy
+        onTextEdited: dateField.kit.replaceBy = text
+        onEditingFinished: dateField.kit.commitReplaceBy()
+        Accessible.name: qsTr("Replace-by date, as year, month and day")
+    }
+    Row {
+        spacing: 12 * Theme.u
         PopupButton {
             id: pickButton
             objectName: "pickDateButton"
             implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
-            text: qsTr("Pick")
+            text: qsTr("Pick date")
             Accessible.name: qsTr("Pick the replace-by date")
             onClicked: picker.openOn(dateField.kit.pickerStartMonth(), dateField.kit.pickerStartYear())
         }
@@ -48,7 +48,7 @@ Column {
             objectName: "clearDateButton"
             primary: false
             implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
-            text: qsTr("Clear")
+            text: qsTr("Clear date")
             Accessible.name: qsTr("Clear the replace-by date")
             enabled: dateField.kit.replaceBy.length > 0
             opacity: enabled ? 1 : 0.5

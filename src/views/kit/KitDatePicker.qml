@@ -29,15 +29,15 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 16 * Theme.u
+    padding: 12 * Theme.u
     background: Rectangle {
         radius: 12 * Theme.u
         color: Theme.popupBackground
         border.color: Theme.sky
         border.width: 2 * Theme.u
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Pick the replace-by date")
     }
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Pick the replace-by date")
 
     Column {
         width: picker.availableWidth
@@ -98,11 +98,20 @@ Popup {
                 opacity: model.month === grid.month ? 1 : 0.35
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                height: 44 * Theme.u
+                // Six weeks fit a landscape phone too.
+                height: Math.max(28 * Theme.u, Math.min(44 * Theme.u, ((Overlay.overlay ? Overlay.overlay.height : 640) - 230 * Theme.u) / 6))
                 Accessible.role: Accessible.Button
                 Accessible.name: model.date.toLocaleDateString(grid.locale, Locale.LongFormat)
             }
             onClicked: (day) => { picker.picked(day.getFullYear(), day.getMonth() + 1, day.getDate()); picker.close() }
+        }
+        PopupButton {
+            objectName: "datePickerCancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            primary: false
+            implicitHeight: 48 * Theme.u
+            text: qsTr("Cancel")
+            onClicked: picker.close()
         }
     }
 }

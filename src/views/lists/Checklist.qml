@@ -9,9 +9,7 @@ RecordListView {
     list: ChecklistController { frame: OvriMobile; kit: kitCare }
     rowDelegate: CheckboxListItemRenderer {}
     entryExtra: KitDateField { kit: kitCare }
-    listHeader: Component {
-        KitBanner { kit: kitCare; list: checklist.list as ChecklistController }
-    }
+    listHeader: KitBanner { kit: kitCare; list: checklist.list as ChecklistController }
 
     KitCare { id: kitCare }
     KitHouseholdPopup { kit: kitCare }

@@ -13,8 +13,8 @@ ScreenPage {
     property Item detailPane: null
     // More of the entry panel, under the fields (the checklist's replace-by date).
     property Item entryExtra: null
-    // Above the rows, scrolling with them (the checklist's reminder lines).
-    property Component listHeader: null
+    // Above the rows (the checklist's reminder lines).
+    property Item listHeader: null
     readonly property bool editing: list.state === "editState"
 
     controller: list
@@ -157,7 +157,7 @@ ScreenPage {
                 }
                 Item {
                     width: parent.width
-                    height: screen.editing && screen.entryExtra !== null ? childrenRect.height : 0
+                    height: screen.editing && screen.entryExtra !== null ? screen.entryExtra.height : 0
                     visible: screen.editing && screen.entryExtra !== null
                     data: [screen.entryExtra]
                 }
@@ -171,12 +171,20 @@ ScreenPage {
             }
         }
 
+        Item {
+            id: listTop
+            objectName: "listTop"
+            width: l.width
+            y: !screen.wide && screen.sideShown ? side.height : 0
+            height: screen.listHeader !== null && screen.listHeader.visible ? screen.listHeader.height : 0
+            data: screen.listHeader !== null ? [screen.listHeader] : []
+        }
         RecordList {
             id: l
             objectName: "l"
             onRowTapped: (index) => screen.list.rowTapped(index)
             x: 0
-            y: !screen.wide && screen.sideShown ? side.height : 0
+            y: listTop.y + listTop.height
             width: screen.wide && screen.sideShown ? area.width / 2 : area.width
             height: area.height - y
             clip: true
@@ -185,7 +193,6 @@ ScreenPage {
             enabled: screen.list.listEnabled
             opacity: enabled ? 1 : 0.6
             delegate: screen.rowDelegate
-            header: screen.listHeader
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             // A tap beside the rows reaches the controller too (the family record pages use it).
