@@ -2,15 +2,12 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
-#include "store/Connection.h"
 #include "store/DatabaseFiles.h"
-#include "store/KitDates.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/kit/KitStatus.h"
 #include "views/kit/KitTexts.h"
 
-#include <filesystem>
 
 namespace {
 constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
@@ -57,21 +54,16 @@ void HomeController::onActivated() {
 void HomeController::readKitStatus() {
     int reminders = 0;
     QString help = tr(kHelpText);
-    std::error_code missing;
-    if (std::filesystem::exists(frame().storeFiles().userDatabase(), missing)) {
-        try {
-            store::Connection connection = store::Connection::openUser(frame().storeFiles());
-            // Nothing to add for a file without the kit's tables: it has never kept a copy's date.
-            if (store::hasKitTables(connection.database())) {
-                const KitStatus status =
-                    KitStatus::read(connection.database(), frame().platform().now().date());
-                reminders = status.reminderCount();
-                help += QStringLiteral("\n\n") + KitTexts::lastSavedCopy(status);
-            }
-        } catch (const std::exception& failure) {
-            // The tile shows no count and the help its own text; the home screen stays usable.
-            qCWarning(lcStore) << "cannot read the kit's reminders:" << failure.what();
+    try {
+        // Nothing to add before there is data with the kit's tables: no copy's date was kept.
+        if (const std::optional<KitStatus> status =
+                KitStatus::readUserData(frame().storeFiles(), frame().platform().now().date())) {
+            reminders = status->reminderCount();
+            help += QStringLiteral("\n\n") + KitTexts::lastSavedCopy(*status);
         }
+    } catch (const std::exception& failure) {
+        // The tile shows no count and the help its own text; the home screen stays usable.
+        qCWarning(lcStore) << "cannot read the kit's reminders:" << failure.what();
     }
     setHelpText(help);
     if (reminders != m_kitReminders) {

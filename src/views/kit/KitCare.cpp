@@ -24,10 +24,6 @@ constexpr const char* kRemindersOnQuestion = QT_TRANSLATE_NOOP(
 constexpr const char* kRemindersOffQuestion =
     QT_TRANSLATE_NOOP("KitCare", "Turn off reminders? The lines at the top of this list stay.");
 
-std::optional<rules::Day> toDay(QDate date) {
-    return rules::parseDay(date.toString(Qt::ISODate).toStdString());
-}
-
 store::HouseholdRow toRow(const rules::Household& h) {
     return {h.adults, h.children, h.infants, h.pets, h.days};
 }
@@ -120,7 +116,7 @@ void KitCare::listReloaded(RecordListModel& model) {
 
     if (m_dueSoonOnly) {
         // Only what is due, soonest first; each row keeps its identifier, so a tick still works.
-        const std::optional<rules::Day> day = toDay(today());
+        const std::optional<rules::Day> day = dayOf(today());
         QList<int> due;
         for (int i = 0; i < model.rowCount(); ++i) {
             const auto found = m_dates.find(model.value(i, kDescription).toStdString());
@@ -164,7 +160,7 @@ QString KitCare::lineFor(const QString& description, bool* urgent) const {
     else if (description == QLatin1String(kFoodItem))
         parts << KitTexts::food(m_household);
     const auto found = m_dates.find(description.toStdString());
-    const std::optional<rules::Day> day = toDay(today());
+    const std::optional<rules::Day> day = dayOf(today());
     if (found != m_dates.end() && day) {
         if (const auto replaceBy = rules::parseDay(found->second)) {
             const rules::ReplaceUrgency urgency = rules::urgencyOf(*replaceBy, *day);

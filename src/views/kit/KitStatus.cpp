@@ -2,14 +2,12 @@
 
 #include "rules/KitSchedule.h"
 #include "store/AppState.h"
+#include "store/Connection.h"
 #include "store/KitDates.h"
 
+#include <filesystem>
+
 namespace {
-std::optional<rules::Day> toDay(QDate date) {
-    if (!date.isValid())
-        return std::nullopt;
-    return rules::parseDay(date.toString(Qt::ISODate).toStdString());
-}
 
 std::optional<std::string> kept(SQLite::Database& database, std::string_view key) {
     std::optional<std::string> value = store::readAppState(database, key);
@@ -18,6 +16,22 @@ std::optional<std::string> kept(SQLite::Database& database, std::string_view key
     return value;
 }
 } // namespace
+
+std::optional<rules::Day> dayOf(QDate date) {
+    if (!date.isValid())
+        return std::nullopt;
+    return rules::parseDay(date.toString(Qt::ISODate).toStdString());
+}
+
+std::optional<KitStatus> KitStatus::readUserData(const store::StoreFiles& files, QDate today) {
+    std::error_code missing;
+    if (!std::filesystem::exists(files.userDatabase(), missing))
+        return std::nullopt;
+    store::Connection connection = store::Connection::openUser(files);
+    if (!store::hasKitTables(connection.database()))
+        return std::nullopt;
+    return read(connection.database(), today);
+}
 
 QDate keptDay(SQLite::Database& database, std::string_view key) {
     const std::optional<std::string> value = kept(database, key);
@@ -43,13 +57,13 @@ void noteCopySaved(SQLite::Database& database, const QDateTime& now) {
 
 KitStatus KitStatus::read(SQLite::Database& database, QDate today) {
     KitStatus status;
-    const std::optional<rules::Day> day = toDay(today);
+    const std::optional<rules::Day> day = dayOf(today);
     if (!day || !store::hasKitTables(database))
         return status;
     for (const std::string& text : store::readListedKitDates(database))
         if (const std::optional<rules::Day> replaceBy = rules::parseDay(text))
             status.itemsDue += rules::isDue(*replaceBy, *day) ? 1 : 0;
-    status.checkupDue = rules::isCheckupDue(toDay(keptDay(database, store::appstate::kLastCheckup)), *day);
+    status.checkupDue = rules::isCheckupDue(dayOf(keptDay(database, store::appstate::kLastCheckup)), *day);
     status.lastSavedCopy = keptDay(database, store::appstate::kLastSavedCopy);
     const std::optional<std::string> saved = kept(database, store::appstate::kLastSavedCopy);
     const std::optional<std::string> changed = kept(database, store::appstate::kLastChange);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "rules/KitSchedule.h"
+#include "store/StoreFiles.h"
+
 #include <QDate>
 #include <QDateTime>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +31,15 @@ struct KitStatus {
     // Reads the status for `today`; nothing is due on a file without the kit's tables, which is
     // left as it is. Throws SQLite::Exception.
     [[nodiscard]] static KitStatus read(SQLite::Database& database, QDate today);
+    // The same from the user database on its own short connection; std::nullopt when there is no
+    // user database yet or it has none of the kit's tables. Throws (store::StoreError,
+    // SQLite::Exception).
+    [[nodiscard]] static std::optional<KitStatus> readUserData(const store::StoreFiles& files,
+                                                               QDate today);
 };
+
+// The calendar day of a date; std::nullopt for an invalid one.
+[[nodiscard]] std::optional<rules::Day> dayOf(QDate date);
 
 // The day kept under an appstate key (its first ten characters, YYYY-MM-DD); null when none.
 [[nodiscard]] QDate keptDay(SQLite::Database& database, std::string_view key);

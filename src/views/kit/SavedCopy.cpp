@@ -55,13 +55,11 @@ void LastSavedCopy::setFrame(OvriMobile* frame) {
 
 void LastSavedCopy::refresh() {
     QString text;
-    std::error_code missing;
-    if (m_frame && std::filesystem::exists(m_frame->storeFiles().userDatabase(), missing)) {
+    if (m_frame) {
         try {
-            store::Connection connection = store::Connection::openUser(m_frame->storeFiles());
-            if (store::hasKitTables(connection.database()))
-                text = KitTexts::lastSavedCopy(
-                    KitStatus::read(connection.database(), m_frame->platform().now().date()));
+            if (const std::optional<KitStatus> status =
+                    KitStatus::readUserData(m_frame->storeFiles(), m_frame->platform().now().date()))
+                text = KitTexts::lastSavedCopy(*status);
         } catch (const std::exception& failure) {
             qCWarning(lcBackup) << "cannot read when a copy was last saved:" << failure.what();
         }
