@@ -282,7 +282,14 @@ void KitTest::householdSizesWaterAndFood() {
     kit.menu("householdItem");
     QVERIFY(kit.kit.householdOpen());
     QCOMPARE(kit.kit.adults(), 2);
-    kit.kit.saveHousehold(2, 1, 0, 1, 14);
+    // Counts changed and then cancelled are not kept.
+    kit.kit.setAdults(6);
+    kit.kit.closeHousehold();
+    kit.kit.openHousehold();
+    QCOMPARE(kit.kit.adults(), 2);
+    kit.kit.setChildren(1);
+    kit.kit.setPets(1);
+    kit.kit.saveHousehold();
     QVERIFY(!kit.kit.householdOpen());
     QCOMPARE(kit.note(kWater),
              QStringLiteral("46 gallons (173 litres): 1 gallon a person and a quart a pet a day for 3 "
@@ -290,7 +297,13 @@ void KitTest::householdSizesWaterAndFood() {
     QCOMPARE(kit.note(kFood),
              QStringLiteral("About 75,600 calories (2,000 an adult and 1,400 a child a day); food "
                             "for 1 pet, 14 days"));
-    kit.kit.saveHousehold(1, 0, 1, 0, 3);
+    kit.kit.openHousehold();
+    kit.kit.setAdults(1);
+    kit.kit.setChildren(0);
+    kit.kit.setInfants(1);
+    kit.kit.setPets(0);
+    kit.kit.setDays(3);
+    kit.kit.saveHousehold();
     QCOMPARE(kit.note(kWater), QStringLiteral("6 gallons (23 litres): 1 gallon a person a day for 2 "
                                               "people, 3 days. Infants, people who are ill and hot "
                                               "weather need more"));

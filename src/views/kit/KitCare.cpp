@@ -104,6 +104,7 @@ void KitCare::listReloaded(RecordListModel& model) {
             return;
         m_dates = store::readKitDates(db);
         m_household = toHousehold(store::readHousehold(db));
+        m_form = m_household;
         m_remindersOn = store::readAppState(db, store::appstate::kRemindersOn) == "1";
         // The six months of the first check-up start the first time the kit is opened.
         if (!store::readAppState(db, store::appstate::kLastCheckup))
@@ -285,25 +286,33 @@ void KitCare::checkupDone() {
     });
 }
 
+void KitCare::setFormCount(int& field, int count) {
+    if (count == field)
+        return;
+    field = count;
+    emit householdFormChanged();
+}
+
 void KitCare::openHousehold() {
     withDatabase("read the household", [this](SQLite::Database& db) {
         m_household = toHousehold(store::readHousehold(db));
     });
+    m_form = m_household;
     emit householdFormChanged();
     m_householdOpen = true;
     emit householdOpenChanged();
 }
 
-void KitCare::saveHousehold(int adults, int children, int infants, int pets, int days) {
-    const rules::Household household{std::max(0, adults), std::max(0, children),
-                                     std::max(0, infants), std::max(0, pets), std::max(1, days)};
+void KitCare::saveHousehold() {
+    const rules::Household household{std::max(0, m_form.adults), std::max(0, m_form.children),
+                                     std::max(0, m_form.infants), std::max(0, m_form.pets),
+                                     std::max(1, m_form.days)};
     const bool stored = withDatabase("keep the household", [&](SQLite::Database& db) {
         store::writeHousehold(db, toRow(household));
         noteDataChanged(db, m_clock ? m_clock->now() : QDateTime::currentDateTime());
     });
     if (stored) {
         m_household = household;
-        emit householdFormChanged();
         emit linesChanged();
     }
     closeHousehold();

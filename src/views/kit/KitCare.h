@@ -33,13 +33,13 @@ class KitCare : public QObject {
     // The entry panel's replace-by field: its text (YYYY-MM-DD) and what it is for.
     Q_PROPERTY(QString replaceBy READ replaceBy WRITE setReplaceBy NOTIFY dateFieldChanged)
     Q_PROPERTY(QString dateCaption READ dateCaption NOTIFY dateFieldChanged)
-    // The household form, open while it asks, with the household as kept.
+    // The household form, open while it asks: the household as kept until changed here.
     Q_PROPERTY(bool householdOpen READ householdOpen NOTIFY householdOpenChanged)
-    Q_PROPERTY(int adults READ adults NOTIFY householdFormChanged)
-    Q_PROPERTY(int children READ children NOTIFY householdFormChanged)
-    Q_PROPERTY(int infants READ infants NOTIFY householdFormChanged)
-    Q_PROPERTY(int pets READ pets NOTIFY householdFormChanged)
-    Q_PROPERTY(int days READ days NOTIFY householdFormChanged)
+    Q_PROPERTY(int adults READ adults WRITE setAdults NOTIFY householdFormChanged)
+    Q_PROPERTY(int children READ children WRITE setChildren NOTIFY householdFormChanged)
+    Q_PROPERTY(int infants READ infants WRITE setInfants NOTIFY householdFormChanged)
+    Q_PROPERTY(int pets READ pets WRITE setPets NOTIFY householdFormChanged)
+    Q_PROPERTY(int days READ days WRITE setDays NOTIFY householdFormChanged)
     Q_PROPERTY(QString householdGuidance READ householdGuidance CONSTANT)
     Q_PROPERTY(bool remindersOn READ remindersOn NOTIFY remindersOnChanged)
 
@@ -65,11 +65,16 @@ public:
     void setReplaceBy(const QString& text);
     [[nodiscard]] QString dateCaption() const;
     [[nodiscard]] bool householdOpen() const { return m_householdOpen; }
-    [[nodiscard]] int adults() const { return m_household.adults; }
-    [[nodiscard]] int children() const { return m_household.children; }
-    [[nodiscard]] int infants() const { return m_household.infants; }
-    [[nodiscard]] int pets() const { return m_household.pets; }
-    [[nodiscard]] int days() const { return m_household.days; }
+    [[nodiscard]] int adults() const { return m_form.adults; }
+    void setAdults(int count) { setFormCount(m_form.adults, count); }
+    [[nodiscard]] int children() const { return m_form.children; }
+    void setChildren(int count) { setFormCount(m_form.children, count); }
+    [[nodiscard]] int infants() const { return m_form.infants; }
+    void setInfants(int count) { setFormCount(m_form.infants, count); }
+    [[nodiscard]] int pets() const { return m_form.pets; }
+    void setPets(int count) { setFormCount(m_form.pets, count); }
+    [[nodiscard]] int days() const { return m_form.days; }
+    void setDays(int count) { setFormCount(m_form.days, count); }
     [[nodiscard]] QString householdGuidance() const;
     [[nodiscard]] bool remindersOn() const { return m_remindersOn; }
 
@@ -100,7 +105,8 @@ public:
     // The check-up is done: the six months start again today.
     Q_INVOKABLE void checkupDone();
     Q_INVOKABLE void openHousehold();
-    Q_INVOKABLE void saveHousehold(int adults, int children, int infants, int pets, int days);
+    // Keeps the form's household and closes the form.
+    Q_INVOKABLE void saveHousehold();
     Q_INVOKABLE void closeHousehold();
     // Asks whether to turn notifications on (or off), and does it when confirmed.
     Q_INVOKABLE void confirmReminders(const QVariant& tap = {});
@@ -118,6 +124,7 @@ signals:
 
 private:
     [[nodiscard]] QDate today() const;
+    void setFormCount(int& field, int count);
     [[nodiscard]] QDate pickerStart() const;
     // Runs `work` on the open database, tracing a failure as `what`; false when it failed or no
     // database is open.
@@ -134,6 +141,7 @@ private:
     PopupHost* m_popups = nullptr;
     std::map<std::string, std::string> m_dates; // description -> YYYY-MM-DD, as last read
     rules::Household m_household; // as kept in the file
+    rules::Household m_form;      // as the form shows it
     QString m_replaceLine;
     QString m_checkupLine;
     QString m_replaceBy;

@@ -31,6 +31,8 @@ Popup {
         id: count
         property alias label: caption.text
         property int value: 0
+        // A tap on minus or plus asks for the new count; the form's value comes back bound.
+        signal stepped(int count)
         property int minimum: 0
         property int maximum: 20
         width: parent ? parent.width : 0
@@ -54,7 +56,7 @@ Popup {
             Accessible.name: qsTr("Fewer %1").arg(caption.text)
             enabled: count.value > count.minimum
             opacity: enabled ? 1 : 0.4
-            onClicked: count.value = count.value - 1
+            onClicked: count.stepped(count.value - 1)
         }
         Text {
             id: shown
@@ -76,7 +78,7 @@ Popup {
             Accessible.name: qsTr("More %1").arg(caption.text)
             enabled: count.value < count.maximum
             opacity: enabled ? 1 : 0.4
-            onClicked: count.value = count.value + 1
+            onClicked: count.stepped(count.value + 1)
         }
     }
 
@@ -108,11 +110,11 @@ Popup {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Count { id: adults; objectName: "adults"; label: qsTr("Adults"); value: form.kit.adults }
-                Count { id: children; objectName: "children"; label: qsTr("Children"); value: form.kit.children }
-                Count { id: infants; objectName: "infants"; label: qsTr("Infants"); value: form.kit.infants }
-                Count { id: pets; objectName: "pets"; label: qsTr("Pets"); value: form.kit.pets }
-                Count { id: days; objectName: "days"; label: qsTr("Days"); minimum: 1; maximum: 90; value: form.kit.days }
+                Count { id: adults; objectName: "adults"; label: qsTr("Adults"); value: form.kit.adults; onStepped: (n) => form.kit.adults = n }
+                Count { id: children; objectName: "children"; label: qsTr("Children"); value: form.kit.children; onStepped: (n) => form.kit.children = n }
+                Count { id: infants; objectName: "infants"; label: qsTr("Infants"); value: form.kit.infants; onStepped: (n) => form.kit.infants = n }
+                Count { id: pets; objectName: "pets"; label: qsTr("Pets"); value: form.kit.pets; onStepped: (n) => form.kit.pets = n }
+                Count { id: days; objectName: "days"; label: qsTr("Days"); minimum: 1; maximum: 90; value: form.kit.days; onStepped: (n) => form.kit.days = n }
                 Text {
                     objectName: "householdGuidance"
                     width: parent.width
@@ -133,7 +135,7 @@ Popup {
             PopupButton {
                 objectName: "householdSave"
                 text: qsTr("Save")
-                onClicked: form.kit.saveHousehold(adults.value, children.value, infants.value, pets.value, days.value)
+                onClicked: form.kit.saveHousehold()
             }
             PopupButton {
                 objectName: "householdCancel"

@@ -109,6 +109,8 @@ void KitWindowTest::checklistWithDueItems() {
     list->kit()->openHousehold();
     QVERIFY(app.waitForPopupShown("householdPopup"));
     QVERIFY(app.screenshot(screenshotPath("household" + suffix)));
+    QVERIFY(app.tap("adultsMore"));
+    QCOMPARE(list->kit()->adults(), 3);
     QVERIFY(app.tap("householdCancel"));
     QTRY_VERIFY(!app.isOpen("householdPopup"));
 }
