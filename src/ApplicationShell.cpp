@@ -2,6 +2,8 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "store/PrivateStorage.h"
+#include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 #include "views/kit/ReminderNotifier.h"
 
@@ -23,6 +25,9 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_reminders(std::make_unique<ReminderNotifier>(platform, m_frame->storeFiles())) {
     registerFonts(platform.applicationFolder());
+    // Before any screen can read or write it: the user's data is for this user alone.
+    if (!store::preparePrivateStorage(m_frame->storeFiles()))
+        qCWarning(lcStore) << "private storage could not be made private throughout";
     OvriMobileSingleton::s_instance = m_frame.get();
 }
 

@@ -45,4 +45,10 @@ void createMissingExtensionTables(SQLite::Database& database) {
     }
 }
 
+void resetExtensionTable(SQLite::Database& database, std::string_view name) {
+    const ExtensionTable& table = extensionTable(name);
+    database.exec(std::string(table.createSql));
+    database.exec("DELETE FROM main." + std::string(table.name));
+}
+
 } // namespace store

@@ -33,4 +33,9 @@ struct ExtensionTable {
 // migration has run on the file (a file loaded a moment ago). Throws SQLite::Exception.
 void createMissingExtensionTables(SQLite::Database& database);
 
+// An extension table's own reset: deletes all its rows (none of them ship with the seed),
+// creating the table first when the file lacks it. std::out_of_range for a name that is not an
+// extension table. Throws SQLite::Exception.
+void resetExtensionTable(SQLite::Database& database, std::string_view name);
+
 } // namespace store

@@ -512,6 +512,10 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
     QTest::newRow("utilities") << "btn6"
                                << "familyPlanUtilities"
                                << QStringList{"Water", "Main valve in the basement"} << "";
+    QTest::newRow("contacts") << "btn7"
+                              << "familyPlanContacts"
+                              << QStringList{"Ana", "5551234567", "Sister"}
+                              << "tel:(555) 123-4567";
 }
 
 void FamilyPlanTest::fromTheHomeTileToASavedRow() {

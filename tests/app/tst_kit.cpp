@@ -5,6 +5,7 @@
 #include "ovriMobile.h"
 #include "store/AppState.h"
 #include "store/Connection.h"
+#include "store/DatabaseFiles.h"
 #include "store/ExtensionTables.h"
 #include "store/KitDates.h"
 #include "views/frame/HomeController.h"
@@ -384,17 +385,16 @@ void KitTest::checkupAsksForACopyWhenChangedSinceTheLast() {
     }
     const QString saved = device.platform.documentsFolder() + "/kit.db";
     device.platform.fixedNow = kNow.addSecs(60);
-    QVERIFY(exportMarkingSavedMoment(device.frame.storeFiles(), saved.toStdString(),
-                                     device.platform.now()));
+    (void)store::exportUserDatabase(device.frame.storeFiles(), saved.toStdString());
+    noteSavedCopy(device.frame.storeFiles(), device.platform.now());
     {
         Kit kit(device);
         QCOMPARE(kit.kit.checkupLine(), noCopy);
         LastSavedCopy line;
         line.setFrame(&device.frame);
         QCOMPARE(line.text(), QStringLiteral("Last saved copy: 2 Dec 2026."));
-        // The copy itself carries the moment it was saved.
-        SQLite::Database copyDb(saved.toStdString(), SQLite::OPEN_READWRITE);
-        QCOMPARE(store::readAppState(copyDb, store::appstate::kLastSavedCopy),
+        SQLite::Database db(device.userDatabase().toStdString(), SQLite::OPEN_READWRITE);
+        QCOMPARE(store::readAppState(db, store::appstate::kLastSavedCopy),
                  std::optional<std::string>("2026-12-02T10:01:00"));
         // A tick the same day is a change since the copy.
         device.platform.fixedNow = kNow.addSecs(120);

@@ -63,5 +63,28 @@ TEST_F(ExtensionTablesTest, ConstraintsHoldInTheTablesThemselves) {
     EXPECT_THROW((void)store::extensionTable("keynum"), std::out_of_range);
 }
 
+TEST_F(ExtensionTablesTest, ATablesOwnResetDeletesItsRowsAndNoOtherTables) {
+    fs::copy_file(shippedSeed(), files.userDatabase());
+    runSql(files.userDatabase(),
+           "INSERT INTO fpcontacts (name) VALUES ('Aunt May'); INSERT INTO appstate VALUES "
+           "('theme', 'dark')");
+    const auto keynumBefore = storedRows(files.userDatabase(), "keynum");
+    {
+        SQLite::Database database(files.userDatabase().string(), SQLite::OPEN_READWRITE);
+        store::resetExtensionTable(database, "fpcontacts");
+    }
+    EXPECT_TRUE(storedRows(files.userDatabase(), "fpcontacts").empty());
+    EXPECT_EQ(storedColumn(files.userDatabase(), "appstate", "value"),
+              std::vector<std::string>{"dark"});
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), keynumBefore);
+
+    // A file loaded a moment ago may not have the table yet; a list table is no extension table.
+    const fs::path older = root / "older.db";
+    runSql(older, "CREATE TABLE keynum (name TEXT, phone TEXT, originalItem TEXT)");
+    SQLite::Database database(older.string(), SQLite::OPEN_READWRITE);
+    EXPECT_NO_THROW(store::resetExtensionTable(database, "kitdates"));
+    EXPECT_THROW(store::resetExtensionTable(database, "keynum"), std::out_of_range);
+}
+
 } // namespace
 } // namespace storetest

@@ -9,7 +9,7 @@
 
 // A device for tests: fresh private, cache and documents folders per instance, the built
 // application folder, a settable density, system and clock, and a record of opened links,
-// handed-over files and exits.
+// handed-over files, composed messages, opened addresses and exits.
 class FakePlatform : public Platform {
     Q_OBJECT
 public:
@@ -31,6 +31,14 @@ public:
         sharedFiles.append(path);
         return true;
     }
+    bool composeMessage(const QStringList& phones, const QString& body) override {
+        composedMessages.append({phones, body});
+        return canCompose;
+    }
+    bool openMap(const QString& address) override {
+        openedMaps.append(address);
+        return canOpenMaps;
+    }
     void exit() override { ++exitCount; }
     [[nodiscard]] QDateTime now() const override {
         return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
@@ -44,6 +52,16 @@ public:
     // When set, the documents folder in place of the fresh one (a read-only or full one).
     QString documentsOverride;
     int exitCount = 0;
+    // The messages handed to the composer, and the addresses handed to the maps application.
+    struct ComposedMessage {
+        QStringList phones;
+        QString body;
+    };
+    QList<ComposedMessage> composedMessages;
+    QStringList openedMaps;
+    // Whether the device has a message composer and a maps application to take them.
+    bool canCompose = true;
+    bool canOpenMaps = true;
     // When set, the clock stands at this moment (the kit's dates and reminders).
     QDateTime fixedNow;
 

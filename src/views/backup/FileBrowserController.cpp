@@ -36,6 +36,8 @@ constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
     "FileBrowserController",
     "You may not have the necessary permissions to save data into this directory. "
     "Please select a different directory.");
+constexpr const char* kNoSpace =
+    QT_TRANSLATE_NOOP("FileBrowserController", "There is not enough free space to save here.");
 constexpr const char* kNothingChosen = QT_TRANSLATE_NOOP(
     "FileBrowserController", "Select the file to be used to replace current data.");
 constexpr const char* kLoaded =
@@ -84,6 +86,8 @@ const auto kExtension = QStringLiteral(".db");
     case store::ErrorKind::MissingTable:
         return kNotValid;
     case store::ErrorKind::Io:
+    case store::ErrorKind::NoSpace:
+    case store::ErrorKind::NoRoom:
     case store::ErrorKind::Other:
         break;
     }
@@ -103,6 +107,10 @@ const auto kExtension = QStringLiteral(".db");
         return "in use";
     case store::ErrorKind::Io:
         return "file system";
+    case store::ErrorKind::NoSpace:
+        return "no space";
+    case store::ErrorKind::NoRoom:
+        return "no room";
     case store::ErrorKind::Other:
         break;
     }
@@ -248,13 +256,13 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     const QString target = m_selectedDBFile;
     try {
         // The copy is in place either way; a folder that could not be flushed is only traced.
-        if (!exportMarkingSavedMoment(frame().storeFiles(), toPath(target), frame().platform().now()))
+        if (!store::exportUserDatabase(frame().storeFiles(), toPath(target)))
             qCWarning(lcBackup) << "saved as" << nameOnly(target)
                                 << "but the folder was not flushed";
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target)
                             << "failed:" << kindName(failure.kind());
-        showMessage(kSaveFailed);
+        showMessage(failure.kind() == store::ErrorKind::NoSpace ? kNoSpace : kSaveFailed);
         clearChoice();
         return;
     } catch (const std::exception&) {
@@ -263,10 +271,19 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
         clearChoice();
         return;
     }
+    m_copySavedAt = frame().platform().now();
+    emit copySaved();
     showMessage(tr("Your data was saved as -%1%2 in the directory - %3")
                     .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir));
     clearChoice();
     getList();
+}
+
+void FileBrowserController::leaveView() {
+    // Saving only reads the user database; the moment of the copy is noted once it is done.
+    if (m_copySavedAt.isValid())
+        noteSavedCopy(frame().storeFiles(), m_copySavedAt);
+    m_copySavedAt = {};
 }
 
 void FileBrowserController::loadDataFile(const QVariant& tap) {

@@ -3,6 +3,7 @@
 #include "views/backup/FileBrowserModel.h"
 #include "views/frame/ScreenController.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -64,11 +65,15 @@ signals:
     void fileNameChanged();
     void selectionChanged();
     void folderChanged();
+    // A copy of the user data was saved during this visit.
+    void copySaved();
 
 protected:
     void onCreated() override;
+    void leaveView() override;
 
 private:
+    QDateTime m_copySavedAt; // when this visit saved a copy, noted as the screen is left
     [[nodiscard]] bool saving() const;
     // "Save to " or "Load from " and the current folder's name.
     void setFolderTitle();

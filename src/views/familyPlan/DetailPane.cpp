@@ -31,6 +31,8 @@ QVariant DetailPane::data(const QModelIndex& index, int role) const {
         return slot.multiLine;
     case PhoneRole:
         return slot.phone;
+    case AddressRole:
+        return slot.address;
     default:
         return {};
     }
@@ -41,12 +43,20 @@ QHash<int, QByteArray> DetailPane::roleNames() const {
             {CaptionRole, "caption"},
             {TextRole, "text"},
             {MultiLineRole, "multiLine"},
-            {PhoneRole, "phone"}};
+            {PhoneRole, "phone"},
+            {AddressRole, "address"}};
 }
 
 QString DetailPane::phoneText() const {
     for (qsizetype i = 0; i < m_slots.size(); ++i)
         if (m_slots.at(i).phone)
+            return m_texts.at(i);
+    return {};
+}
+
+QString DetailPane::addressText() const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).address)
             return m_texts.at(i);
     return {};
 }

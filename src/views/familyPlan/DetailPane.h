@@ -20,7 +20,14 @@ class DetailPane : public QAbstractListModel {
     Q_PROPERTY(QString phoneText READ phoneText NOTIFY paneChanged)
 
 public:
-    enum Role { SlotNameRole = Qt::UserRole, CaptionRole, TextRole, MultiLineRole, PhoneRole };
+    enum Role {
+        SlotNameRole = Qt::UserRole,
+        CaptionRole,
+        TextRole,
+        MultiLineRole,
+        PhoneRole,
+        AddressRole
+    };
 
     explicit DetailPane(QObject* parent = nullptr);
 
@@ -36,6 +43,8 @@ public:
     [[nodiscard]] bool showingRow() const { return m_showingRow; }
     // The phone slot's text, which a tap on it or on the call icon dials; empty if none.
     [[nodiscard]] QString phoneText() const;
+    // The address slot's text, which the map icon opens; empty if none.
+    [[nodiscard]] QString addressText() const;
     // The text a slot shows now (tests and the screen reader's summary).
     [[nodiscard]] QString text(const QString& slotName) const;
 

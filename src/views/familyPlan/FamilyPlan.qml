@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Ovri
 
-// The family plan hub: six topics, each opening its page of the family's plan, and the menu
+// The family plan hub: seven topics, each opening its page of the family's plan, and the menu
 // that shares the plan as a printable sheet.
 IconScreen {
     id: hub
@@ -35,6 +35,7 @@ IconScreen {
 
     iconGroup: FpIconGroupSkin {
         objectName: "fpIconGroupSkin"
+        CustomButtonSkin { objectName: "btn7"; text: qsTr("Family Contacts"); picture: "fpContacts"; onClicked: hub.layout.slideView("familyPlanContacts") }
         CustomButtonSkin { objectName: "btn1"; text: qsTr("Meeting Places"); picture: "fpMeetingPlaces"; onClicked: hub.layout.slideView("familyPlanMeetingPlaces") }
         CustomButtonSkin { objectName: "btn2"; text: qsTr("Family Members"); picture: "fpFamilyMembers"; onClicked: hub.layout.slideView("familyPlanMemberInfo") }
         CustomButtonSkin { objectName: "btn3"; text: qsTr("Emergency Numbers"); picture: "fpEmergencyNumbers"; onClicked: hub.layout.slideView("familyPlanLocalNumbers") }

@@ -2,47 +2,25 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
-#include "store/AppState.h"
 #include "store/Connection.h"
-#include "store/DatabaseFiles.h"
 #include "store/KitDates.h"
 #include "views/frame/LogCategories.h"
 #include "views/kit/KitStatus.h"
 #include "views/kit/KitTexts.h"
 
-#include <optional>
+#include <filesystem>
 
-bool exportMarkingSavedMoment(const store::StoreFiles& files, const std::filesystem::path& target,
-                              const QDateTime& now) {
-    std::optional<std::string> before;
-    bool marked = false;
+void noteSavedCopy(const store::StoreFiles& files, const QDateTime& saved) {
     std::error_code missing;
-    if (std::filesystem::exists(files.userDatabase(), missing)) {
-        try {
-            store::Connection connection = store::Connection::openUser(files);
-            if (store::hasKitTables(connection.database())) {
-                before = store::readAppState(connection.database(), store::appstate::kLastSavedCopy);
-                noteCopySaved(connection.database(), now);
-                marked = true;
-            }
-        } catch (const std::exception& failure) {
-            // The copy is saved all the same, only without its moment.
-            qCWarning(lcBackup) << "cannot note the saved copy's moment:" << failure.what();
-        }
-    }
+    if (!std::filesystem::exists(files.userDatabase(), missing))
+        return;
     try {
-        return store::exportUserDatabase(files, target);
-    } catch (...) {
-        if (marked) {
-            try {
-                store::Connection connection = store::Connection::openUser(files);
-                store::writeAppState(connection.database(), store::appstate::kLastSavedCopy,
-                                     before.value_or(std::string()));
-            } catch (const std::exception& failure) {
-                qCWarning(lcBackup) << "cannot take back the saved copy's moment:" << failure.what();
-            }
-        }
-        throw;
+        store::Connection connection = store::Connection::openUser(files);
+        if (store::hasKitTables(connection.database()))
+            noteCopySaved(connection.database(), saved);
+    } catch (const std::exception& failure) {
+        // Only "Last saved copy" stays as it was.
+        qCWarning(lcBackup) << "cannot note the saved copy:" << failure.what();
     }
 }
 
@@ -68,4 +46,13 @@ void LastSavedCopy::refresh() {
         m_text = text;
         emit textChanged();
     }
+}
+
+void LastSavedCopy::savedNow() {
+    if (!m_frame)
+        return;
+    KitStatus saved;
+    saved.lastSavedCopy = m_frame->platform().now().date();
+    m_text = KitTexts::lastSavedCopy(saved);
+    emit textChanged();
 }

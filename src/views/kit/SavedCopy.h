@@ -8,15 +8,13 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <filesystem>
 
 class OvriMobile;
 
-// Saves a copy of the user database that carries the moment it was saved, so that the data and
-// the copy both tell when it was made; a failed save leaves the moment as it was. A file without
-// the kit's tables is saved as it is. Throws as store::exportUserDatabase, whose result it returns.
-bool exportMarkingSavedMoment(const store::StoreFiles& files, const std::filesystem::path& target,
-                              const QDateTime& now);
+// Notes in the user data that a copy of it was saved at `saved` (the file browser does so once
+// the save is done, since saving itself only reads the user database). A file without the kit's
+// tables, or one that cannot be opened, is left as it is; a failure is only traced.
+void noteSavedCopy(const store::StoreFiles& files, const QDateTime& saved);
 
 // "Last saved copy: 2 Dec 2026. Changed since.", read from the user data when the frame is set
 // and on refresh(); empty when the data has never kept such a date.
@@ -33,6 +31,8 @@ public:
     void setFrame(OvriMobile* frame);
     [[nodiscard]] QString text() const { return m_text; }
     Q_INVOKABLE void refresh();
+    // A copy was saved just now (noted in the user data once the browser is left).
+    Q_INVOKABLE void savedNow();
 
 signals:
     void textChanged();

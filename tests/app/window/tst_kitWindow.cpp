@@ -113,6 +113,24 @@ void KitWindowTest::checklistWithDueItems() {
     QCOMPARE(list->kit()->adults(), 3);
     QVERIFY(app.tap("householdCancel"));
     QTRY_VERIFY(!app.isOpen("householdPopup"));
+
+    // A copy saved from the file browser is noted once the browser is left.
+    list->slideViewHome();
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(app.controller()->helpText().endsWith("No copy of this data has been saved to a file yet."));
+    app.frame().slideView(QStringLiteral("fileBrowser"), QStringLiteral("saveData"));
+    QVERIFY(app.waitForScreen("fileBrowser"));
+    QVERIFY(app.tap("saveButton"));
+    QTRY_VERIFY(app.popups()->helpOpen());
+    QVERIFY(app.tap("closeButton"));
+    QTRY_VERIFY(!app.popups()->helpOpen());
+    QQuickItem* line = app.item("lastSavedCopy");
+    QVERIFY(line);
+    QCOMPARE(line->property("text").toString(), QStringLiteral("Last saved copy: 2 Dec 2026."));
+    QVERIFY(app.screenshot(screenshotPath("fileBrowser" + suffix)));
+    app.controller()->slideViewHome();
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(app.controller()->helpText().endsWith("Last saved copy: 2 Dec 2026."));
 }
 
 QTEST_MAIN(KitWindowTest)
