@@ -72,9 +72,4 @@ void renameKitDate(SQLite::Database& database, const std::string& from, const st
     transaction.commit();
 }
 
-void removeAllKitDates(SQLite::Database& database) {
-    createMissingExtensionTables(database);
-    database.exec("DELETE FROM main.kitdates");
-}
-
 } // namespace store

@@ -30,7 +30,5 @@ void removeKitDate(SQLite::Database& database, const std::string& description);
 // Moves a date to the item's new description (an edit of its text); replaces a date the new
 // text already had. Nothing happens when the old description has no date.
 void renameKitDate(SQLite::Database& database, const std::string& from, const std::string& to);
-// Removes every date (the checklist was reset to its shipped items).
-void removeAllKitDates(SQLite::Database& database);
 
 } // namespace store

@@ -37,10 +37,6 @@ TEST_F(KitDatesTest, DatesAreSetMovedAndRemovedByDescription) {
     store::removeKitDate(db, "Batteries");
     store::removeKitDate(db, "Batteries");
     EXPECT_TRUE(store::readKitDates(db).empty());
-    store::writeKitDate(db, "A", "2027-01-01");
-    store::writeKitDate(db, "B", "2027-01-02");
-    store::removeAllKitDates(db);
-    EXPECT_TRUE(store::readKitDates(db).empty());
 }
 
 TEST_F(KitDatesTest, HouseholdHasTheTablesDefaultsUntilOneIsKept) {

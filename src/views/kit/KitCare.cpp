@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "rules/KitSchedule.h"
 #include "store/AppState.h"
+#include "store/ExtensionTables.h"
 #include "store/HouseholdTable.h"
 #include "store/KitDates.h"
 #include "views/frame/LogCategories.h"
@@ -274,7 +275,7 @@ void KitCare::itemDeleted(const QString& description, bool stillListed) {
 
 void KitCare::listReset() {
     withDatabase("remove the replace-by dates", [](SQLite::Database& db) {
-        store::removeAllKitDates(db);
+        store::resetExtensionTable(db, "kitdates");
     });
 }
 
