@@ -5,7 +5,6 @@
 #include "store/DatabaseFiles.h"
 #include "store/HouseholdTable.h"
 #include "store/KitDates.h"
-#include "store/StoreError.h"
 #include "store/VersionCheck.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -83,12 +82,7 @@ TEST_F(KitDatesTest, OlderFileKeepsDatesAndHouseholdThroughMigrationSaveAndLoad)
         store::Connection connection = store::Connection::openUser(files);
         EXPECT_TRUE(store::readKitDates(connection.database()).empty());
     }
-    try {
-        (void)store::loadUserDatabase(files, saved);
-    } catch (const store::StoreError& refused) {
-        GTEST_SKIP() << "this build's load check does not take the kit tables yet: "
-                     << refused.what();
-    }
+    (void)store::loadUserDatabase(files, saved);
     store::Connection connection = store::Connection::openUser(files);
     SQLite::Database& db = connection.database();
     EXPECT_EQ(store::readKitDates(db),

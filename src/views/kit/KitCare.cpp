@@ -231,7 +231,29 @@ void KitCare::commitReplaceBy() {
     setReplaceBy(date.isValid() ? date.toString(Qt::ISODate) : QString());
 }
 
+void KitCare::openPicker() {
+    if (m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    emit pickerOpenChanged();
+}
+
+void KitCare::closePicker() {
+    if (!m_pickerOpen)
+        return;
+    m_pickerOpen = false;
+    emit pickerOpenChanged();
+}
+
+bool KitCare::closeOpenForm() {
+    const bool wasOpen = m_pickerOpen || m_householdOpen;
+    closePicker();
+    closeHousehold();
+    return wasOpen;
+}
+
 void KitCare::pickReplaceBy(int year, int month, int day) {
+    closePicker();
     setReplaceBy(QDate(year, month, day).toString(Qt::ISODate));
     commitReplaceBy();
 }

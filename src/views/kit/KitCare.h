@@ -33,6 +33,8 @@ class KitCare : public QObject {
     // The entry panel's replace-by field: its text (YYYY-MM-DD) and what it is for.
     Q_PROPERTY(QString replaceBy READ replaceBy WRITE setReplaceBy NOTIFY dateFieldChanged)
     Q_PROPERTY(QString dateCaption READ dateCaption NOTIFY dateFieldChanged)
+    // The calendar the date is picked from, open while it shows.
+    Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
     // The household form, open while it asks: the household as kept until changed here.
     Q_PROPERTY(bool householdOpen READ householdOpen NOTIFY householdOpenChanged)
     Q_PROPERTY(int adults READ adults WRITE setAdults NOTIFY householdFormChanged)
@@ -64,6 +66,7 @@ public:
     [[nodiscard]] QString replaceBy() const { return m_replaceBy; }
     void setReplaceBy(const QString& text);
     [[nodiscard]] QString dateCaption() const;
+    [[nodiscard]] bool pickerOpen() const { return m_pickerOpen; }
     [[nodiscard]] bool householdOpen() const { return m_householdOpen; }
     [[nodiscard]] int adults() const { return m_form.adults; }
     void setAdults(int count) { setFormCount(m_form.adults, count); }
@@ -102,6 +105,10 @@ public:
     Q_INVOKABLE int pickerStartMonth() const { return pickerStart().month() - 1; }
     Q_INVOKABLE int pickerStartYear() const { return pickerStart().year(); }
     Q_INVOKABLE void clearReplaceBy();
+    Q_INVOKABLE void openPicker();
+    Q_INVOKABLE void closePicker();
+    // The back key closes the calendar or the household form first; true when one was open.
+    bool closeOpenForm();
     // The check-up is done: the six months start again today.
     Q_INVOKABLE void checkupDone();
     Q_INVOKABLE void openHousehold();
@@ -117,6 +124,7 @@ signals:
     void dueSoonOnlyChanged();
     void dateFieldChanged();
     void householdOpenChanged();
+    void pickerOpenChanged();
     void householdFormChanged();
     void remindersOnChanged();
     // The rows' lines changed (a date or the household was stored); the checklist shows them.
@@ -150,5 +158,6 @@ private:
     bool m_dueSoonOnly = false;
     int m_dueSoonCount = 0;
     bool m_householdOpen = false;
+    bool m_pickerOpen = false;
     bool m_remindersOn = false;
 };

@@ -57,6 +57,7 @@ Column {
     }
     KitDatePicker {
         id: picker
+        kit: dateField.kit
         onPicked: (year, month, day) => dateField.kit.pickReplaceBy(year, month, day)
     }
 }

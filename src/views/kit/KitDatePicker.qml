@@ -8,6 +8,7 @@ import Ovri
 Popup {
     id: picker
     objectName: "datePicker"
+    required property KitCare kit
     signal picked(int year, int month, int day)
     property int shownMonth: 0
     property int shownYear: 2027
@@ -15,7 +16,7 @@ Popup {
     function openOn(month: int, year: int) {
         shownMonth = month
         shownYear = year
-        open()
+        kit.openPicker()
     }
     function step(months: int) {
         const total = shownYear * 12 + shownMonth + months
@@ -23,12 +24,14 @@ Popup {
         shownMonth = total % 12
     }
 
+    visible: kit.pickerOpen
+    onClosed: kit.closePicker()
     parent: Overlay.overlay
     anchors.centerIn: Overlay.overlay
     width: Math.min(420 * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : 420 * Theme.u)
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: Popup.CloseOnPressOutside
     padding: 12 * Theme.u
     background: Rectangle {
         radius: 12 * Theme.u
@@ -103,7 +106,7 @@ Popup {
                 Accessible.role: Accessible.Button
                 Accessible.name: model.date.toLocaleDateString(grid.locale, Locale.LongFormat)
             }
-            onClicked: (day) => { picker.picked(day.getFullYear(), day.getMonth() + 1, day.getDate()); picker.close() }
+            onClicked: (day) => picker.picked(day.getFullYear(), day.getMonth() + 1, day.getDate())
         }
         PopupButton {
             objectName: "datePickerCancel"
@@ -111,7 +114,7 @@ Popup {
             primary: false
             implicitHeight: 48 * Theme.u
             text: qsTr("Cancel")
-            onClicked: picker.close()
+            onClicked: picker.kit.closePicker()
         }
     }
 }

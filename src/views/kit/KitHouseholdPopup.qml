@@ -15,7 +15,7 @@ Popup {
     visible: kit.householdOpen
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
     onClosed: kit.closeHousehold()
     padding: 20 * Theme.u
     background: Rectangle {

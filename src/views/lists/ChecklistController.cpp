@@ -63,6 +63,13 @@ void ChecklistController::showDueSoon(bool only) {
     getChecklist();
 }
 
+bool ChecklistController::keyDown(Key key) {
+    // The back key closes the kit's calendar or household form before it leaves the screen.
+    if (key == Key::Back && m_kit && m_kit->closeOpenForm())
+        return true;
+    return RecordListController::keyDown(key);
+}
+
 void ChecklistController::reloaded() {
     if (m_kit)
         m_kit->listReloaded(*model());

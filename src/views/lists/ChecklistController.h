@@ -30,6 +30,8 @@ public:
     // Shows only the items to replace within 30 days, soonest first, or every item again.
     Q_INVOKABLE void showDueSoon(bool only);
 
+    bool keyDown(Key key) override;
+
 signals:
     void kitChanged();
 

@@ -102,8 +102,21 @@ void KitWindowTest::checklistWithDueItems() {
     QVERIFY(app.tap("pickDateButton"));
     QVERIFY(app.waitForPopupShown("datePicker"));
     QVERIFY(app.screenshot(screenshotPath("datePicker" + suffix)));
+    // The back key closes the calendar, and the screen stays.
+    app.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!app.isOpen("datePicker"));
+    QCOMPARE(app.activeScreen(), QStringLiteral("checklist"));
+    QVERIFY(!app.popups()->confirmOpen());
+    QVERIFY(app.tap("pickDateButton"));
+    QVERIFY(app.waitForPopupShown("datePicker"));
     QVERIFY(app.tap("datePickerCancel"));
     QTRY_VERIFY(!app.isOpen("datePicker"));
+    // A day tapped in the calendar is the shipped item's date at once (a year on by default).
+    QVERIFY(app.tap("pickDateButton"));
+    QVERIFY(app.waitForPopupShown("datePicker"));
+    QVERIFY(app.tap("day15"));
+    QTRY_VERIFY(!app.isOpen("datePicker"));
+    QCOMPARE(list->kit()->replaceBy(), QStringLiteral("2027-12-15"));
     list->doneClick();
 
     list->kit()->openHousehold();
@@ -113,6 +126,11 @@ void KitWindowTest::checklistWithDueItems() {
     QCOMPARE(list->kit()->adults(), 3);
     QVERIFY(app.tap("householdCancel"));
     QTRY_VERIFY(!app.isOpen("householdPopup"));
+    list->kit()->openHousehold();
+    QVERIFY(app.waitForPopupShown("householdPopup"));
+    app.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!app.isOpen("householdPopup"));
+    QCOMPARE(app.activeScreen(), QStringLiteral("checklist"));
 
     // A copy saved from the file browser is noted once the browser is left.
     list->slideViewHome();
