@@ -2,6 +2,7 @@
 // what they do, and the checklist's ticks, read through the accessibility interfaces.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
+#include "views/backup/FileBrowserController.h"
 #include "views/frame/HomeController.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
@@ -50,6 +51,7 @@ private slots:
     void popupTextsAreRead();
     void editButtonsSayWhatTheyDo();
     void checklistTicksAreExposed();
+    void passphraseControlsAreNamed();
 };
 
 void AccessibilityTest::screenTitlesAreHeadings_data() {
@@ -151,6 +153,38 @@ void AccessibilityTest::checklistTicksAreExposed() {
     row = stateOfFirst();
     QVERIFY(row && !row->state.checked);
     QCOMPARE(row->description, QStringLiteral("Not applicable"));
+}
+
+void AccessibilityTest::passphraseControlsAreNamed() {
+    FakePlatform platform;
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"),
+                        platform.privateFolder() + "/kelvoApp.db"));
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("fileBrowser"));
+    QVERIFY(app.waitForScreen("fileBrowser"));
+    QList<Node> nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::CheckBox, QStringLiteral("Protect with a passphrase")));
+
+    auto* browser = qobject_cast<FileBrowserController*>(app.controller());
+    browser->protection()->setWanted(true);
+    browser->saveDataFileClick();
+    QTRY_VERIFY(app.isOpen("passphrasePopUp"));
+    nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::Heading, QStringLiteral("Protect with a passphrase")));
+    QVERIFY(std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
+        return node.role == QAccessible::StaticText &&
+               node.name.contains(QStringLiteral("A lost passphrase cannot be recovered"));
+    }));
+    QVERIFY(has(nodes, QAccessible::EditableText, QStringLiteral("Passphrase")));
+    QVERIFY(has(nodes, QAccessible::EditableText, QStringLiteral("The same passphrase again")));
+    QVERIFY(has(nodes, QAccessible::CheckBox, QStringLiteral("Show the passphrase")));
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Protect")));
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Cancel")));
+    // A refusal is announced.
+    browser->protection()->submit(QStringLiteral("short"), QStringLiteral("short"));
+    QVERIFY(has(tree(app), QAccessible::AlertMessage,
+                QStringLiteral("The passphrase needs at least 8 characters.")));
 }
 
 QTEST_MAIN(AccessibilityTest)

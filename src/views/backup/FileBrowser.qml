@@ -37,6 +37,7 @@ ScreenPage {
             text: qsTr("Save data here")
             picture: "saveButtonIcon"
             visible: screen.saving
+            enabled: !browser.protection.busy
             onClicked: {
                 fileNameInput.commitPreedit()
                 browser.saveDataFileClick()
@@ -47,6 +48,7 @@ ScreenPage {
             text: qsTr("Load the chosen file")
             picture: "updateIcon"
             visible: !screen.saving
+            enabled: !browser.protection.busy
             onClicked: browser.loadDataFile()
         }
     ]
@@ -91,6 +93,16 @@ ScreenPage {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
     }
+
+    // A protected copy: the choice when saving, the progress line, the passphrase popup.
+    ProtectionBar {
+        id: protectionBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        protection: browser.protection
+        offersChoice: screen.saving
+    }
+    PassphrasePopUp { protection: browser.protection }
+
     // When the data was last saved to a file, and whether it changed since.
     LastSavedCopy { id: lastSavedCopy; frame: OvriMobile }
     Connections {
@@ -100,7 +112,7 @@ ScreenPage {
     Text {
         id: lastSavedLine
         objectName: "lastSavedCopy"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: protectionBar.top }
         padding: 12 * Theme.u
         visible: text.length > 0
         height: visible ? implicitHeight : 0

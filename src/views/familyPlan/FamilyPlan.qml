@@ -4,10 +4,10 @@ import QtQuick.Controls
 import Ovri
 
 // The family plan hub: seven topics, each opening its page of the family's plan, and the menu
-// that shares the plan as a printable sheet.
+// that shares the plan as a printable sheet or as a protected file.
 IconScreen {
     id: hub
-    layout: FamilyPlanHubController { frame: OvriMobile }
+    layout: FamilyPlanHubController { id: hubController; frame: OvriMobile }
 
     navigationItems: [
         CustomActionBarButtonSkin {
@@ -43,4 +43,12 @@ IconScreen {
         CustomButtonSkin { objectName: "btn5"; text: qsTr("Insurance"); picture: "fpInsurancePolicies"; onClicked: hub.layout.slideView("familyPlanInsurancePolicies") }
         CustomButtonSkin { objectName: "btn6"; text: qsTr("Utilities"); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
     }
+
+    // Sharing the plan as a protected file: the passphrase popup and the progress line.
+    ProtectionBar {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        protection: hubController.protection
+        offersChoice: false
+    }
+    PassphrasePopUp { protection: hubController.protection }
 }
