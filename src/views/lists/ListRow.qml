@@ -12,6 +12,10 @@ Rectangle {
     property string rowMessage
     // What the picture means, in words ("Shipped number", "Done").
     property string rowPictureDescription
+    // A line under the text that some lists add (a replace-by date); in the warning colour when
+    // it asks to act now.
+    property string rowNote
+    property bool rowNoteUrgent: false
     property real pictureSize: 50
     readonly property RecordList listView: ListView.view as RecordList
     readonly property bool selected: listView && listView.currentIndex === index
@@ -22,7 +26,7 @@ Rectangle {
                      lines.implicitHeight + 24 * Theme.u)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
-    Accessible.name: rowLabel + " " + rowMessage
+    Accessible.name: rowLabel + " " + rowMessage + (rowNote.length > 0 ? ". " + rowNote : "")
     Accessible.description: rowPictureDescription
 
     Rectangle {
@@ -62,6 +66,15 @@ Rectangle {
             visible: text.length > 0
             text: row.rowMessage
             color: Theme.secondaryText
+            font: Theme.bodyFont
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "rowNote"
+            width: parent.width
+            visible: text.length > 0
+            text: row.rowNote
+            color: row.rowNoteUrgent ? Theme.warning : Theme.note
             font: Theme.bodyFont
             wrapMode: Text.Wrap
         }
