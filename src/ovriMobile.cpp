@@ -34,6 +34,7 @@ constexpr std::pair<const char*, const char*> kScreenFolders[] = {
     {"basicPreparedness", "content"},
     {"basicPrepPageView", "content"},
     {"fileBrowser", "backup"},
+    {"searchView", "search"},
 };
 
 // The one screen that stays alive while a screen is pushed over it.

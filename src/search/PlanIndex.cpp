@@ -12,6 +12,9 @@ namespace search {
 
 namespace {
 
+// Digits of a number without its area code.
+constexpr std::size_t kLocalDigits = 7;
+
 // What is searched in each list: the row's name, then its other texts; phone columns also by
 // their digits.
 struct SearchedList {
@@ -80,7 +83,12 @@ PlanIndex::PlanIndex(const std::filesystem::path& userDatabase)
                 }
                 for (const std::string_view phone : list.phones) {
                     if (phone == list.details[i]) {
-                        digits += digitsOf(text) + ' ';
+                        // Also without its area code, as a local number is often dialled.
+                        const std::string number = digitsOf(text);
+                        digits += number + ' ';
+                        if (number.size() > kLocalDigits) {
+                            digits += number.substr(number.size() - kLocalDigits) + ' ';
+                        }
                     }
                 }
             }
