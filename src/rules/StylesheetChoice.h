@@ -22,4 +22,9 @@ namespace rules {
 // unknown value that may as well be below 160.
 [[nodiscard]] std::string_view stylesheetFor(int densityClass);
 
+// The sheet for a density class moved by the text size setting: each step of the setting is one
+// sheet up or down the six sizes, from "kelvo_xxsm.css" to "kelvo_xlg.css", kept within them.
+// Step 0 gives the same sheet as stylesheetFor(densityClass).
+[[nodiscard]] std::string_view stylesheetFor(int densityClass, int textStep);
+
 } // namespace rules
