@@ -35,6 +35,7 @@ constexpr std::pair<const char*, const char*> kScreenFolders[] = {
     {"basicPrepPageView", "content"},
     {"fileBrowser", "backup"},
     {"searchView", "search"},
+    {"settingsView", "settings"},
 };
 
 // The one screen that stays alive while a screen is pushed over it.

@@ -43,7 +43,7 @@ AbstractButton {
         // Two lines of a long label still fit the group's rows.
         font.family: Theme.myNewSmallFont.family
         font.weight: Theme.myNewSmallFont.weight
-        font.pixelSize: 17 * Theme.u
+        font.pixelSize: 17 * Theme.t
         lineHeight: 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

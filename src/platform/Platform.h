@@ -4,7 +4,16 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 class QUrl;
+
+// What the system says of how the person likes to read; each is empty where it says nothing.
+struct SystemAppearance {
+    std::optional<bool> prefersLight;  // a light colour scheme rather than a dark one
+    std::optional<bool> reducedMotion; // animations turned off
+    double textScale = 1.0;            // the system's text size against its default
+};
 
 // The device, behind one interface: folders, runtime version text, density, links, the hand-over
 // of a finished file, exit and the return to the foreground. Screens never talk to the system
@@ -33,6 +42,9 @@ public:
     virtual bool shareFile(const QString& path) = 0;
     // Ends the application.
     virtual void exit() = 0;
+    // The system's colour scheme, motion and text size settings, read when asked. A device that
+    // tells nothing leaves every choice to the application's defaults.
+    [[nodiscard]] virtual SystemAppearance systemAppearance() const { return {}; }
 
 signals:
     // The application became active again (after a call, a browser, the device's home button).

@@ -19,6 +19,8 @@ public:
     void openUrl(const QUrl& url) override;
     bool shareFile(const QString& path) override;
     void exit() override;
+    // The desktop portal's settings over D-Bus (colour scheme, animations, text scaling).
+    [[nodiscard]] SystemAppearance systemAppearance() const override;
 
 private:
     QString m_applicationFolder;

@@ -37,16 +37,38 @@ std::optional<double> luminance(std::string_view colour) {
 } // namespace
 
 const Palette& darkPalette() {
-    static const Palette palette{"#022A51", "#011C38",   "#0D3B66", "#1B4F80", "#FFFFFF",
-                                 "#C9D8E8", "#6CB6EA",   "#4FA3E0", "#FFFFFF", "#0B2540",
-                                 "#F7FAFD", "#B3000814", true};
+    static const Palette palette{.background = "#022A51",
+                                 .menu = "#011C38",
+                                 .panel = "#0D3B66",
+                                 .panelPressed = "#1B4F80",
+                                 .text = "#FFFFFF",
+                                 .secondaryText = "#C9D8E8",
+                                 .heading = "#6CB6EA",
+                                 .accent = "#F28C28",
+                                 .focus = "#4FA3E0",
+                                 .barText = "#FFFFFF",
+                                 .popupText = "#0B2540",
+                                 .popupBackground = "#F7FAFD",
+                                 .modalBack = "#B3000814",
+                                 .showsHoneycomb = true};
     return palette;
 }
 
 const Palette& lightPalette() {
-    static const Palette palette{"#E4ECF4", "#FFFFFF",   "#FFFFFF", "#CFDDEB", "#0B2540",
-                                 "#3B4E63", "#0B5CAD",   "#0B5CAD", "#FFFFFF", "#0B2540",
-                                 "#FFFFFF", "#99000814", false};
+    static const Palette palette{.background = "#E4ECF4",
+                                 .menu = "#FFFFFF",
+                                 .panel = "#FFFFFF",
+                                 .panelPressed = "#CFDDEB",
+                                 .text = "#0B2540",
+                                 .secondaryText = "#3B4E63",
+                                 .heading = "#0B5CAD",
+                                 .accent = "#A64D0C",
+                                 .focus = "#0B5CAD",
+                                 .barText = "#FFFFFF",
+                                 .popupText = "#0B2540",
+                                 .popupBackground = "#FFFFFF",
+                                 .modalBack = "#99000814",
+                                 .showsHoneycomb = false};
     return palette;
 }
 

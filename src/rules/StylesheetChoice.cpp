@@ -28,4 +28,10 @@ std::string_view stylesheetFor(int densityClass, int textStep) {
     return kSizes[static_cast<std::size_t>(moved)];
 }
 
+std::string nightStylesheet(std::string_view sheet) {
+    std::string night(sheet);
+    const std::size_t dot = night.rfind(".css");
+    return dot == std::string::npos ? night : night.insert(dot, "_night");
+}
+
 } // namespace rules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rules {
@@ -26,5 +27,8 @@ namespace rules {
 // sheet up or down the six sizes, from "kelvo_xxsm.css" to "kelvo_xlg.css", kept within them.
 // Step 0 gives the same sheet as stylesheetFor(densityClass).
 [[nodiscard]] std::string_view stylesheetFor(int densityClass, int textStep);
+
+// The same sheet with the night colours of the dark theme ("kelvo_lg.css" -> "kelvo_lg_night.css").
+[[nodiscard]] std::string nightStylesheet(std::string_view sheet);
 
 } // namespace rules

@@ -18,6 +18,7 @@ TEST(PaletteTest, EveryTextReachesAaOnWhatItStandsOnInBothThemes) {
             {palette->heading, palette->background},
             {palette->heading, palette->panel},
             {palette->heading, palette->menu},
+            {palette->accent, palette->background},
             {palette->barText, rules::kTitleBarColour},
             {palette->popupText, palette->popupBackground},
         };

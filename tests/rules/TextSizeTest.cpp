@@ -34,6 +34,8 @@ TEST(TextSizeTest, PagesMoveOneSheetPerStepWithinTheSix) {
     for (const Case& c : cases)
         EXPECT_EQ(rules::stylesheetFor(c.densityClass, c.step), c.sheet)
             << c.densityClass << " step " << c.step;
+    EXPECT_EQ(rules::nightStylesheet("kelvo_lg.css"), "kelvo_lg_night.css");
+    EXPECT_EQ(rules::nightStylesheet("kelvo.css"), "kelvo_night.css");
 }
 
 } // namespace

@@ -32,6 +32,7 @@ public:
         return true;
     }
     void exit() override { ++exitCount; }
+    [[nodiscard]] SystemAppearance systemAppearance() const override { return appearance; }
 
     // Stands for the application coming back to the foreground.
     void returnToForeground() { emit returnedToForeground(); }
@@ -41,6 +42,8 @@ public:
     // When set, the documents folder in place of the fresh one (a read-only or full one).
     QString documentsOverride;
     int exitCount = 0;
+    // What the device says of its colour scheme, motion and text size.
+    SystemAppearance appearance;
 
 private:
     QString m_versionText;

@@ -99,9 +99,11 @@ void ContentViewerController::showPage() {
     const QString target = screenContext().toString();
     const QString pageName = target.section(QLatin1Char('#'), 0, 0);
     const QString anchor = target.section(QLatin1Char('#'), 1);
-    m_stager->stage({pageName,
-                     QString::fromLatin1(rules::stylesheetFor(frame().densityClass()).data()),
-                     m_redIcons});
+    const std::string_view sheet = rules::stylesheetFor(frame().densityClass(), m_textStep);
+    m_stager->stage(
+        {pageName,
+         QString::fromStdString(m_nightPages ? rules::nightStylesheet(sheet) : std::string(sheet)),
+         m_redIcons});
     m_initialUrl = m_stager->pageUrl(pageName);
     if (!anchor.isEmpty())
         m_initialUrl += QLatin1Char('#') + anchor;
