@@ -39,11 +39,12 @@ AbstractButton {
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
         width: 124 * Theme.u
         text: tile.text
-        color: Theme.text
+        // On the icon group's dark picture in both themes.
+        color: Theme.barText
         // Two lines of a long label still fit the group's rows.
         font.family: Theme.myNewSmallFont.family
         font.weight: Theme.myNewSmallFont.weight
-        font.pixelSize: 17 * Theme.t
+        font.pixelSize: 17 * Theme.u
         lineHeight: 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
