@@ -156,8 +156,8 @@ void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
         return;
     }
     auto* search = qobject_cast<SearchController*>(app.controller());
-    const QStringList typed{QStringLiteral("gas"), QStringLiteral("gas s"), QStringLiteral("name 01"),
-                            QStringLiteral("name 012")};
+    const QStringList typed{QStringLiteral("gas"), QStringLiteral("gas s"),
+                            QStringLiteral("name 01"), QStringLiteral("name 012")};
     int next = 0;
     for (auto _ : state) {
         QSignalSpy drawn(app.window(), &QQuickWindow::afterRendering);
@@ -166,10 +166,7 @@ void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
         drawn.wait(1000);
     }
 }
-BENCHMARK(BM_SearchKeystrokeToResultsShown)
-    ->Arg(10)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystrokeToResultsShown)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,7 +3,11 @@
 // size on the screens a family reads most.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
+#include "../../support/PagePainted.h"
+#include "views/content/ContentViewerController.h"
 #include "views/search/SearchController.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QQuickItem>
@@ -17,6 +21,7 @@ private slots:
     void initTestCase() { QDir().mkpath(screenshotFolder()); }
     void screensAtEverySettingAndSize_data();
     void screensAtEverySettingAndSize();
+    void pagesFollowTheThemeAndTextSize();
 };
 
 namespace {
@@ -42,7 +47,8 @@ QStringList cutTexts(QQuickItem* root) {
 }
 
 QQuickItem* activePage(const AppHarness& app) {
-    for (QQuickItem* page : app.window()->contentItem()->findChildren<QQuickItem*>(app.activeScreen()))
+    for (QQuickItem* page :
+         app.window()->contentItem()->findChildren<QQuickItem*>(app.activeScreen()))
         if (page->isVisible())
             return page;
     return nullptr;
@@ -108,5 +114,40 @@ void ReadingWindowTest::screensAtEverySettingAndSize() {
     QCOMPARE(cutTexts(activePage(app)), QStringList());
 }
 
-QTEST_MAIN(ReadingWindowTest)
+// The Floods page, opened from search at its section, in night colours at the largest size.
+void ReadingWindowTest::pagesFollowTheThemeAndTextSize() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(360, 640);
+    app.settings().setTheme("dark");
+    app.settings().setTextStep(2);
+    app.frame().slideView("threatsPageView", QStringLiteral("Floods"),
+                          QStringLiteral("Floods#during"));
+    QVERIFY(app.waitForScreen("threatsPageView"));
+    auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->webView(), 10000);
+    QObject* web = viewer->webView();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100, 30000);
+    const QRect area = viewer->webViewRect().toRect();
+    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(app.window()->grabWindow(), area), 20000);
+    QVERIFY(web->property("url").toUrl().toString().endsWith("Floods.html#during"));
+    // The staged sheet is the largest size with the night colours.
+    QFile staged(viewer->tempStoragePath() + "/kelvo.css");
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    const QByteArray sheet = staged.readAll();
+    QVERIFY(sheet.contains("html { font-size: 18px; }") ||
+            sheet.contains("html { font-size: 20px; }"));
+    QVERIFY(sheet.contains("body { background: #022A51; color: #FFFFFF; }"));
+    QVERIFY(app.screenshot(screenshotFolder() + "/reading-floods-night-largest-portrait.png"));
+}
+
+int main(int argc, char* argv[]) {
+    // The web view's shared contexts must be set up before the application object exists.
+    ApplicationShell::prepareProcess();
+    QGuiApplication app(argc, argv);
+    ReadingWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_readingWindow.moc"
