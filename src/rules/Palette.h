@@ -15,6 +15,8 @@ struct Palette {
     std::string_view secondaryText;   // second lines and captions on the same
     std::string_view heading;         // headings and phone numbers on background, panel and menu
     std::string_view accent;          // the info page's section headings, on background
+    std::string_view note;            // a row's extra line, on panel and panelPressed
+    std::string_view warning;         // a row's line that asks to act now, on the same
     std::string_view focus;           // a field's frame while it has the focus
     std::string_view barText;         // the title on the title bar's picture (always dark blue)
     std::string_view popupText;       // text on popupBackground

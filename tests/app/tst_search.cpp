@@ -119,8 +119,8 @@ void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
     search->openResult(row);
     QVERIFY(app.waitForScreen("numberResources"));
     auto* numbers = qobject_cast<RecordListController*>(app.controller());
-    QVERIFY(numbers->shownIndex() >= 0);
-    QCOMPARE(numbers->model()->value(numbers->shownIndex(), "name"),
+    QVERIFY(numbers->foundIndex() >= 0);
+    QCOMPARE(numbers->model()->value(numbers->foundIndex(), "name"),
              QStringLiteral("American Red Cross"));
     QCOMPARE(numbers->state(), QStringLiteral("viewState")); // nothing was dialled
     QVERIFY(platform.openedUrls.isEmpty());
@@ -137,9 +137,9 @@ void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
     search->openResult(row);
     QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
     auto* members = qobject_cast<FamilyRecordController*>(app.controller());
-    QVERIFY(members->shownIndex() >= 0);
+    QVERIFY(members->foundIndex() >= 0);
     QVERIFY(members->detail()->showingRow());
-    QCOMPARE(members->model()->value(members->shownIndex(), "name"), QStringLiteral("Zoë Martin"));
+    QCOMPARE(members->model()->value(members->foundIndex(), "name"), QStringLiteral("Zoë Martin"));
 }
 
 void SearchTest::storedTextIsShownAsTypedWithOnlyTheMatchesMarked() {

@@ -19,6 +19,10 @@ TEST(PaletteTest, EveryTextReachesAaOnWhatItStandsOnInBothThemes) {
             {palette->heading, palette->panel},
             {palette->heading, palette->menu},
             {palette->accent, palette->background},
+            {palette->note, palette->panel},
+            {palette->note, palette->panelPressed},
+            {palette->warning, palette->panel},
+            {palette->warning, palette->panelPressed},
             {palette->barText, rules::kTitleBarColour},
             {palette->popupText, palette->popupBackground},
         };

@@ -147,8 +147,8 @@ void RecordListController::showRowAskedFor() {
         qCWarning(lcViews) << "the row a search result named is no longer in" << m_profile.table;
         return;
     }
-    m_shownIndex = index;
-    emit shownIndexChanged();
+    m_foundIndex = index;
+    emit foundIndexChanged();
     // The family pages show the whole row in their detail pane; elsewhere a tap would dial or
     // tick, so the row is only scrolled to and marked.
     if (m_profile.rowAction == ListProfile::RowAction::ShowDetail)

@@ -40,7 +40,7 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(QString viewCaption READ viewCaption NOTIFY profileChanged)
     Q_PROPERTY(QString entryCaption READ entryCaption NOTIFY profileChanged)
     // The row a search result opened the screen at, for the list to scroll to; -1 if none.
-    Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownIndexChanged)
+    Q_PROPERTY(int foundIndex READ foundIndex NOTIFY foundIndexChanged)
 
 public:
     static constexpr auto kViewState = "viewState";
@@ -80,7 +80,7 @@ public:
     [[nodiscard]] QString cancelDoneName() const;
     [[nodiscard]] bool hasBackButton() const { return m_profile.hasBackButton; }
     [[nodiscard]] QString viewCaption() const { return m_profile.viewCaption; }
-    [[nodiscard]] int shownIndex() const { return m_shownIndex; }
+    [[nodiscard]] int foundIndex() const { return m_foundIndex; }
     [[nodiscard]] QString entryCaption() const { return m_profile.entryCaption; }
 
     // A tap on the list, on row `index` or beside the rows (-1). On most lists it counts only
@@ -110,7 +110,7 @@ public:
 
 signals:
     void profileChanged();
-    void shownIndexChanged();
+    void foundIndexChanged();
     void stateChanged();
     void entryChanged();
     void selectionChanged();
@@ -174,7 +174,7 @@ private:
     QString m_state = QString::fromLatin1(kViewState);
     QHash<QString, QString> m_entries;
     int m_selected = -1;
-    int m_shownIndex = -1;
+    int m_foundIndex = -1;
     bool m_listEnabled = true;
     bool m_editingRow = false;
     bool m_deleteEnabled = false;

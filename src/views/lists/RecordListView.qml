@@ -175,7 +175,7 @@ ScreenPage {
             // A search result opened the screen at this row.
             Connections {
                 target: screen.list
-                function onShownIndexChanged() { l.positionViewAtIndex(screen.list.shownIndex, ListView.Center) }
+                function onFoundIndexChanged() { l.positionViewAtIndex(screen.list.foundIndex, ListView.Center) }
             }
             enabled: screen.list.listEnabled
             opacity: enabled ? 1 : 0.6

@@ -20,6 +20,8 @@ struct ThemeColours {
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor heading MEMBER heading CONSTANT)
     Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
+    Q_PROPERTY(QColor note MEMBER note CONSTANT)
+    Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
     Q_PROPERTY(QColor focus MEMBER focus CONSTANT)
     Q_PROPERTY(QColor barText MEMBER barText CONSTANT)
     Q_PROPERTY(QColor popupText MEMBER popupText CONSTANT)
@@ -40,6 +42,8 @@ public:
     QColor secondaryText;
     QColor heading;
     QColor accent;
+    QColor note;
+    QColor warning;
     QColor focus;
     QColor barText;
     QColor popupText;
