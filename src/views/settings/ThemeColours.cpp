@@ -12,7 +12,8 @@ ThemeColours::ThemeColours(const rules::Palette& palette)
     : background(colour(palette.background)), menu(colour(palette.menu)),
       panel(colour(palette.panel)), panelPressed(colour(palette.panelPressed)),
       text(colour(palette.text)), secondaryText(colour(palette.secondaryText)),
-      heading(colour(palette.heading)), accent(colour(palette.accent)),
-      focus(colour(palette.focus)), barText(colour(palette.barText)),
-      popupText(colour(palette.popupText)), popupBackground(colour(palette.popupBackground)),
-      modalBack(colour(palette.modalBack)), showsHoneycomb(palette.showsHoneycomb) {}
+      heading(colour(palette.heading)), accent(colour(palette.accent)), note(colour(palette.note)),
+      warning(colour(palette.warning)), focus(colour(palette.focus)),
+      barText(colour(palette.barText)), popupText(colour(palette.popupText)),
+      popupBackground(colour(palette.popupBackground)), modalBack(colour(palette.modalBack)),
+      showsHoneycomb(palette.showsHoneycomb) {}
