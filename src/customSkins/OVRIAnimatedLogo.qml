@@ -7,6 +7,8 @@ import Ovri
 Item {
     id: logo
     property bool animating: true
+    // Whether the ring is turning now: never with still motion.
+    readonly property bool turning: animating && Theme.animates && visible && Window.active
 
     Image {
         id: ring
@@ -17,7 +19,7 @@ Item {
             from: 0; to: 360
             duration: 24000
             loops: Animation.Infinite
-            running: logo.animating && logo.visible && logo.Window.active
+            running: logo.turning
         }
     }
     Image {

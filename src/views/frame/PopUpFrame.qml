@@ -23,7 +23,7 @@ Popup {
     dim: false
     focus: false
     closePolicy: Popup.NoAutoClose
-    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.popupFadeMs } }
     // No fade on closing: a popup on its way out must not take the next tap.
     background: Item {}
 
