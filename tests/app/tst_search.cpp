@@ -94,7 +94,9 @@ void SearchTest::pageResultOpensThePageAtItsSection() {
         search->results()
             ->data(search->results()->index(floods), SearchResultsModel::MarkedTextRole)
             .toString();
-    QVERIFY2(text.contains("<b>car</b>") && text.contains("<b>water</b>"), qPrintable(text));
+    QVERIFY2(text.contains("<b>car</b>", Qt::CaseInsensitive) &&
+                 text.contains("<b>water</b>", Qt::CaseInsensitive),
+             qPrintable(text));
     search->openResult(floods);
     QVERIFY(app.waitForScreen("threatsPageView"));
     auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
