@@ -97,6 +97,9 @@ void SearchTest::pageResultOpensThePageAtItsSection() {
     QVERIFY2(text.contains("<b>car</b>", Qt::CaseInsensitive) &&
                  text.contains("<b>water</b>", Qt::CaseInsensitive),
              qPrintable(text));
+    // The section of the result: the page's own id for it.
+    const QString section = search->results()->result(floods).context.toString();
+    QVERIFY(section.startsWith("Floods#"));
     search->openResult(floods);
     QVERIFY(app.waitForScreen("threatsPageView"));
     auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
