@@ -105,7 +105,7 @@ void SearchTest::pageResultOpensThePageAtItsSection() {
     auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
     QVERIFY(viewer);
     QCOMPARE(viewer->title(), QStringLiteral("Floods"));
-    QVERIFY2(viewer->initialURL().endsWith("/Floods.html#during"),
+    QVERIFY2(viewer->initialURL().endsWith("/" + QString(section).replace("#", ".html#")),
              qPrintable(viewer->initialURL()));
 }
 
