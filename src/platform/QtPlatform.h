@@ -16,9 +16,11 @@ public:
     [[nodiscard]] QString applicationFolder() const override;
     [[nodiscard]] QString runtimeVersionText() const override;
     [[nodiscard]] double physicalDpi() const override;
-    void openUrl(const QUrl& url) override;
     bool shareFile(const QString& path) override;
     void exit() override;
+
+protected:
+    bool launch(const QUrl& url) override;
 
 private:
     QString m_applicationFolder;
