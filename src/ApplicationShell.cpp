@@ -2,6 +2,7 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 
 #include <QDir>
@@ -12,7 +13,13 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtWebView/QtWebView>
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
+#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+#include <sys/prctl.h>
+#endif
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     : QObject(parent),
@@ -35,6 +42,20 @@ void ApplicationShell::registerFonts(const QString& applicationFolder) {
     const QDir fonts(applicationFolder + QStringLiteral("/assets/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+bool ApplicationShell::forbidCoreDumps() {
+    const rlimit none{0, 0};
+    bool forbidden = ::setrlimit(RLIMIT_CORE, &none) == 0;
+    if (!forbidden)
+        qCWarning(lcViews) << "could not turn core dumps off:" << std::strerror(errno);
+#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+    if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) {
+        qCWarning(lcViews) << "could not make the process non-dumpable:" << std::strerror(errno);
+        forbidden = false;
+    }
+#endif
+    return forbidden;
 }
 
 void ApplicationShell::prepareProcess() {
