@@ -50,6 +50,7 @@ Rectangle {
         }
         spacing: 2 * Theme.u
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: row.rowLabel
@@ -58,6 +59,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: row.rowMessage
