@@ -56,7 +56,7 @@ public:
     bool done = false;
 };
 
-// Runs `script` in the page and waits for its result.
+// Runs `script` on the page and waits for its result.
 QVariant runScript(QObject* web, const QString& script) {
     QQmlEngine* engine = qmlEngine(web);
     ScriptResult result;
@@ -66,8 +66,10 @@ QVariant runScript(QObject* web, const QString& script) {
             ->evaluate(
                 QStringLiteral("(function(sink) { return function(r) { sink.receive(r) } })"))
             .call({engine->newQObject(&result)});
+    // In the application's own script world: the pages' own scripts are switched off.
+    constexpr quint32 kApplicationWorld = 1;
     QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
-                              Q_ARG(QJSValue, callback));
+                              Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, callback));
     if (!QTest::qWaitFor([&] { return result.done; }, 10000))
         return {};
     return result.value;
@@ -146,7 +148,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), 30000);
     QCOMPARE(web->property("url").toUrl(),
-             QUrl::fromLocalFile(platform.privateFolder() + "/threatPages/" + page + ".html"));
+             QUrl::fromLocalFile(platform.cacheFolder() + "/threatPages/" + page + ".html"));
     QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, 10000);
 
     const QRect area = controller->webViewRect().toRect();
@@ -183,7 +185,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), 10000);
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
-    QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
+    QVERIFY(!QDir(platform.cacheFolder() + "/threatPages").exists());
 }
 
 void ContentWindowTest::everyPageFitsAndShowsItsPictures_data() {
