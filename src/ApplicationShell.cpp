@@ -2,6 +2,7 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "views/familyPlan/PlanSheetExporter.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 
@@ -124,6 +125,8 @@ void ApplicationShell::onFrameSwapped() {
 
 void ApplicationShell::onSplashLeaving() {
     m_homeShown = true;
+    // Once the home screen is up, so that start-up does not wait on the documents folder.
+    PlanSheetExporter::tightenEarlierSheets(m_frame->platform());
     emit homeShown();
 }
 

@@ -353,6 +353,30 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0600));
     }
 
+    // Sheets an earlier version wrote readable by everyone are made private at start-up; a link
+    // with a sheet's name, and other files, keep their modes.
+    void earlierSheetsAreMadePrivate() {
+        const mode_t previous = ::umask(022);
+        Setup s;
+        const QString docs = s.platform.documentsFolder();
+        QVERIFY(files::write(s.target(), "%PDF- an earlier sheet"));
+        QVERIFY(files::write(docs + "/kelvoApp.db", "a saved copy"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.pdf"));
+        QVERIFY(files::write(victim, "someone else's"));
+        QVERIFY(QFile::link(victim, docs + "/Family Emergency Plan 2026-03-15.pdf"));
+        ::umask(previous);
+        PlanSheetExporter::tightenEarlierSheets(s.platform);
+        const auto mode = [](const QString& path) {
+            struct stat info {};
+            ::lstat(QFile::encodeName(path).constData(), &info);
+            return info.st_mode & 07777;
+        };
+        QCOMPARE(mode(s.target()), mode_t(0600));
+        QCOMPARE(mode(docs + "/kelvoApp.db"), mode_t(0644));
+        QCOMPARE(mode(victim), mode_t(0644));
+    }
+
     // A note longer than a page is split across pages: every one of its words is printed.
     void aRowTallerThanAPageIsSplitAndEveryWordPrinted() {
         Setup s;

@@ -101,6 +101,14 @@ void PlanSheetExporter::setFrame(OvriMobile* frame) {
     emit frameChanged();
 }
 
+void PlanSheetExporter::tightenEarlierSheets(const Platform& platform) {
+    // "Family Emergency Plan " with any date and number after it.
+    const QString base = QString::fromStdString(sheet::planFileName({})).chopped(4);
+    const int tightened = PlanSheetFile::tightenEarlierSheets(platform.documentsFolder(), base);
+    if (tightened > 0)
+        qCInfo(lcPlanSheet) << "made" << tightened << "earlier plan sheets private";
+}
+
 QString PlanSheetExporter::targetPath(QDate date) const {
     const QString name =
         QString::fromStdString(sheet::planFileName(utf8(date.toString(Qt::ISODate))));

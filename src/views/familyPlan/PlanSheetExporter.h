@@ -38,6 +38,10 @@ public:
     // `privateDetails` the members' birth dates, numbers and medical information are left out.
     Q_INVOKABLE QString sharePlan(bool privateDetails = true);
 
+    // Makes the sheets an earlier version left in the documents folder readable by their owner
+    // only (they were written readable by everyone). Run once at start-up.
+    static void tightenEarlierSheets(const Platform& platform);
+
     // The first name tried for the sheet of `date`, in the documents folder.
     [[nodiscard]] QString targetPath(QDate date) const;
 

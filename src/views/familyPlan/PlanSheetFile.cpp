@@ -99,3 +99,28 @@ QString PlanSheetFile::writeNew(const QString& folder, const QString& baseName,
     ::unlink(temporary.constData());
     return {};
 }
+
+int PlanSheetFile::tightenEarlierSheets(const QString& folder, const QString& baseName) {
+    const QDir dir(folder);
+    int tightened = 0;
+    const QStringList names =
+        dir.entryList({baseName + QStringLiteral("*.pdf")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QByteArray path = encoded(dir.filePath(name));
+        // Opened without following a link that replaced the file since the listing.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & 077) != 0) {
+            if (::fchmod(fd, S_IRUSR | S_IWUSR) == 0)
+                ++tightened;
+            else
+                qCWarning(lcPlanSheetFile) << "cannot make an earlier sheet private:"
+                                           << std::strerror(errno);
+        }
+        ::close(fd);
+    }
+    return tightened;
+}

@@ -13,6 +13,11 @@ public:
     [[nodiscard]] static QString writeNew(const QString& folder, const QString& baseName,
                                           const QByteArray& content);
 
+    // Makes the sheets an earlier version left in `folder` (named "<base>*.pdf") readable by
+    // their owner only; links and anything but plain files are left alone. Returns how many
+    // were tightened.
+    static int tightenEarlierSheets(const QString& folder, const QString& baseName);
+
     // The n-th name tried for `baseName`: "<base>.pdf" for 1, "<base> (n).pdf" after.
     [[nodiscard]] static QString candidateName(const QString& baseName, int n);
 };
