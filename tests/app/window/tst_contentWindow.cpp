@@ -4,6 +4,7 @@
 // at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
+#include "../../support/PageScript.h"
 #include "../../support/PagePainted.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
@@ -42,37 +43,6 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
         },
         10000);
     return settled;
-}
-
-// Receives what a script run in the page returns.
-class ScriptResult : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void receive(const QVariant& result) {
-        value = result;
-        done = true;
-    }
-    QVariant value;
-    bool done = false;
-};
-
-// Runs `script` on the page and waits for its result.
-QVariant runScript(QObject* web, const QString& script) {
-    QQmlEngine* engine = qmlEngine(web);
-    ScriptResult result;
-    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
-    const QJSValue callback =
-        engine
-            ->evaluate(
-                QStringLiteral("(function(sink) { return function(r) { sink.receive(r) } })"))
-            .call({engine->newQObject(&result)});
-    // In the application's own script world: the pages' own scripts are switched off.
-    constexpr quint32 kApplicationWorld = 1;
-    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
-                              Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, callback));
-    if (!QTest::qWaitFor([&] { return result.done; }, 10000))
-        return {};
-    return result.value;
 }
 
 // The threat list's "Floods" row, the third.
@@ -161,7 +131,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     // An in-page link from the page's table of contents, scrolled to and tapped as a person would.
     QVERIFY(!web->property("canGoBack").toBool());
     const QVariantList link =
-        runScript(web,
+        runPageScript(web,
                   QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
                                  " a.scrollIntoView({block: 'center'});"
                                  " var r = a.getBoundingClientRect();"
@@ -171,7 +141,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     QCOMPARE(link.size(), 3);
     auto* webItem = qobject_cast<QQuickItem*>(web);
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(runPageScript(web, "location.hash").toString(), link[2].toString(),
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
@@ -228,11 +198,11 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         web->setProperty("url", QUrl(stager.pageUrl(page)));
         QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
                                      web->property("loadProgress").toInt() == 100 &&
-                                     runScript(web, "document.readyState").toString() == "complete",
+                                     runPageScript(web, "document.readyState").toString() == "complete",
                                  20000);
         // Nothing wider than the screen, and every picture decoded.
         const QVariantList facts =
-            runScript(
+            runPageScript(
                 web,
                 QStringLiteral(
                     "[document.documentElement.scrollWidth, window.innerWidth,"
@@ -263,14 +233,14 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
                  .contains(page);
         if (threat) {
             const QVariantList heading =
-                runScript(web, QStringLiteral("(function() { var h = document.querySelector("
+                runPageScript(web, QStringLiteral("(function() { var h = document.querySelector("
                                               "'#now h2'); return h ? [h.getBoundingClientRect()"
                                               ".bottom, window.innerHeight] : [-1, 0]; })()"))
                     .toList();
             QVERIFY2(heading.size() == 2 && heading[0].toDouble() > 0 &&
                          heading[0].toDouble() <= heading[1].toDouble(),
                      qPrintable(page + QStringLiteral(": Do this now is not on the first screen")));
-            runScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
+            runPageScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
             QVERIFY(shown.save(screenshotPath(shotName + "-now")));
@@ -279,7 +249,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         // The planning checklist ticks under a finger, with no script of the page's own.
         if (page == QLatin1String("EmergencyPlanning")) {
             const QVariantList box =
-                runScript(web, QStringLiteral("(function() { var b = document.querySelector("
+                runPageScript(web, QStringLiteral("(function() { var b = document.querySelector("
                                               "'ul.checklist input'); b.scrollIntoView({block: "
                                               "'center'}); var r = b.getBoundingClientRect();"
                                               " return [r.left + r.width / 2, r.top + "
@@ -291,7 +261,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
             auto* webItem = qobject_cast<QQuickItem*>(web);
             app.tapAt(webItem->mapToScene(QPointF(box[0].toDouble(), box[1].toDouble())).toPoint());
             QTRY_VERIFY_WITH_TIMEOUT(
-                runScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
+                runPageScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
                 10000);
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());

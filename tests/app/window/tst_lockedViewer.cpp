@@ -2,13 +2,13 @@
 // staged folder, and an outside link goes to the system browser, not into the view.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
+#include "../../support/PageScript.h"
 #include "../../support/Files.h"
 #include "views/content/ContentViewerController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJSValue>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
@@ -16,34 +16,6 @@
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
-// Receives what a script run on the page returns.
-class ScriptResult : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void receive(const QVariant& result) {
-        value = result;
-        done = true;
-    }
-    QVariant value;
-    bool done = false;
-};
-
-// Runs `script` in the application's own world (the test's; the page's own scripts are off).
-QVariant runScript(QObject* web, const QString& script) {
-    QQmlEngine* engine = qmlEngine(web);
-    ScriptResult result;
-    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
-    const QJSValue callback =
-        engine->evaluate(QStringLiteral("(function(sink) { return function(r) { sink.receive(r) } })"))
-            .call({engine->newQObject(&result)});
-    constexpr quint32 kApplicationWorld = 1;
-    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
-                              Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, callback));
-    if (!QTest::qWaitFor([&] { return result.done; }, 10000))
-        return {};
-    return result.value;
-}
-
 bool loaded(QObject* web) {
     return !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100;
 }
@@ -109,7 +81,7 @@ bool LockedViewerTest::openProbe(const QByteArray& probe, const QString& name) {
     return QTest::qWaitFor(
         [&] {
             return loaded(m_web) &&
-                   runScript(m_web, "location.href + ' ' + document.readyState").toString() ==
+                   runPageScript(m_web, "location.href + ' ' + document.readyState").toString() ==
                        url.toString(QUrl::FullyEncoded) + QStringLiteral(" complete");
         },
         30000);
@@ -119,7 +91,7 @@ void LockedViewerTest::aPageScriptDoesNotRun() {
     QVERIFY(openProbe("<!DOCTYPE html><html><head><title>Staged</title></head><body>"
                       "<script>document.title = 'A script ran';</script><p>Words</p></body></html>"));
     // The page's words are there (the test's own world sees the document) ...
-    QCOMPARE(runScript(m_web, "document.body.innerText.trim()").toString(), QStringLiteral("Words"));
+    QCOMPARE(runPageScript(m_web, "document.body.innerText.trim()").toString(), QStringLiteral("Words"));
     // ... and its script never ran.
     QCOMPARE(m_web->property("title").toString(), QStringLiteral("Staged"));
 }
@@ -142,7 +114,7 @@ void LockedViewerTest::aPageReadsNothingOutsideItsFolder() {
                       "/kelvoApp.db'></iframe>"
                       "<iframe id='parent' src='../'></iframe></body></html>"));
     const auto width = [&](const char* id) {
-        return runScript(m_web, QStringLiteral("(function() { var i = document.getElementById('%1');"
+        return runPageScript(m_web, QStringLiteral("(function() { var i = document.getElementById('%1');"
                                                " return i.complete ? i.naturalWidth : -1; })()")
                                     .arg(QLatin1String(id)))
             .toInt();
@@ -150,7 +122,7 @@ void LockedViewerTest::aPageReadsNothingOutsideItsFolder() {
     QTRY_VERIFY_WITH_TIMEOUT(width("inside") > 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(width("outside"), 0, 10000);
     // The frames were never loaded: what they show is not the file.
-    const QString frames = runScript(m_web, QStringLiteral(
+    const QString frames = runPageScript(m_web, QStringLiteral(
         "(function() { var t = ''; for (var id of ['db', 'parent']) { try {"
         " var d = document.getElementById(id).contentDocument; t += d ? d.body.innerText : '';"
         " } catch (e) {} } return t; })()")).toString();
@@ -163,10 +135,10 @@ void LockedViewerTest::anOutsideLinkGoesToTheBrowser() {
                       "<a id='out' href='https://www.ready.gov/'>Ready</a>"
                       "<a id='file' href='file:///etc/passwd'>File</a></body></html>"));
     const QUrl probe = m_web->property("url").toUrl();
-    runScript(m_web, "document.getElementById('out').click()");
+    runPageScript(m_web, "document.getElementById('out').click()");
     QTRY_COMPARE_WITH_TIMEOUT(m_platform->openedUrls, (QList<QUrl>{QUrl("https://www.ready.gov/")}),
                               10000);
-    runScript(m_web, "document.getElementById('file').click()");
+    runPageScript(m_web, "document.getElementById('file').click()");
     // The view stays on the staged page; the file link went nowhere.
     QVERIFY(QTest::qWaitFor([&] { return loaded(m_web); }, 10000));
     QCOMPARE(m_web->property("url").toUrl(), probe);
