@@ -435,6 +435,13 @@ void FamilyPlanTest::dialFromTheDetailPane() {
     page.list->returnView();
     QCOMPARE(page.list->state(), QStringLiteral("viewState"));
     QCOMPARE(page.detail().text("nameLabelIn"), QStringLiteral("School"));
+    // A tablet without a phone: the pane's call says so and gives the number.
+    page.platform.launchSucceeds = false;
+    page.list->makeCall_clickHandler();
+    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QVERIFY(page.list->popups()->helpOpen());
+    QCOMPARE(page.list->popups()->helpText(),
+             QStringLiteral("This device cannot place calls. The number is (555) 123-4567."));
 }
 
 void FamilyPlanTest::meetingPlacesSortTheirTypeByCase() {
