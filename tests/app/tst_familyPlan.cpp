@@ -603,6 +603,9 @@ void FamilyPlanTest::hubSharesThePlanFromItsMenu() {
                             "numbers, medical information and insurance policy numbers. Share it "
                             "only with people you trust."));
     QVERIFY(platform.sharedFiles.isEmpty());
+    QVERIFY(app.waitForPopupShown("alertPopUp"));
+    QDir().mkpath(screenshotFolder());
+    QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-share-confirm.png"));
     QVERIFY(app.tap("cancelButton"));
     QTRY_VERIFY(!app.popups()->confirmOpen());
     QVERIFY(platform.sharedFiles.isEmpty());
