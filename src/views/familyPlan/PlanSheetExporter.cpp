@@ -145,8 +145,7 @@ QString PlanSheetExporter::sharePlan(bool privateDetails) {
     const sheet::Sheet sheet =
         sheet::buildSheet(plan, utf8(locale.toString(today, QLocale::LongFormat)),
                           translatedLabels(), {.membersPrivateDetails = privateDetails});
-    const QString path = targetPath(today);
-    const QFileInfo target(path);
+    const QFileInfo target(targetPath(today));
     const QString notWritten =
         tr("The family plan could not be saved in the directory - %1. The device may be full, "
            "or the app may not be allowed to write there.")
@@ -160,15 +159,15 @@ QString PlanSheetExporter::sharePlan(bool privateDetails) {
     }
     // A new file every time: a sheet already there (or a link planted at its name) is left as
     // it is, and this one takes " (2)", " (3)", ...
-    const QString written = PlanSheetFile::writeNew(target.absolutePath(),
-                                                    target.completeBaseName(), pdf.data());
-    if (written.isEmpty())
+    const QString savedPath = PlanSheetFile::writeNew(target.absolutePath(),
+                                                      target.completeBaseName(), pdf.data());
+    if (savedPath.isEmpty())
         return finish(notWritten);
 
-    if (!m_platform->shareFile(written))
+    if (!m_platform->shareFile(savedPath))
         qCWarning(lcPlanSheet) << "the system took no hand-over of the family plan sheet";
-    emit this->written(written);
-    const QFileInfo saved(written);
+    emit written(savedPath);
+    const QFileInfo saved(savedPath);
     return finish(tr("Your family plan was saved as - %1 in the directory - %2")
                       .arg(saved.fileName(), saved.absolutePath()));
 }
