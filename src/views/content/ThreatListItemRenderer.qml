@@ -57,6 +57,7 @@ Rectangle {
     }
     Text {
         objectName: "threatLabel"
+        textFormat: Text.PlainText
         anchors {
             left: picture.right; leftMargin: 20 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u

@@ -42,6 +42,7 @@ Item {
                 width: slotColumn.width
                 spacing: 2 * Theme.u
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: slot.caption.length > 0
                     text: slot.caption
@@ -52,6 +53,7 @@ Item {
                 // A plain label, or the phone number that dials when tapped.
                 Text {
                     objectName: slot.slotName
+                    textFormat: Text.PlainText
                     visible: !slot.multiLine
                     width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
                     text: slot.text
@@ -78,6 +80,7 @@ Item {
                 // The multi-line slot: all of it wraps, and the pane scrolls to show it.
                 Text {
                     objectName: slot.slotName
+                    textFormat: Text.PlainText
                     visible: slot.multiLine
                     width: parent.width
                     text: slot.text

@@ -54,6 +54,7 @@ Rectangle {
         }
         spacing: 2 * Theme.u
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: row.rowLabel
@@ -62,6 +63,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: row.rowMessage

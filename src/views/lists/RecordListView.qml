@@ -116,6 +116,7 @@ ScreenPage {
 
                 Text {
                     objectName: "caption"
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     text: screen.editing ? screen.list.entryCaption
