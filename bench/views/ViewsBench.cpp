@@ -63,7 +63,7 @@ void BM_TileTapToListShown(benchmark::State& state) {
             if (!list)
                 list = app.window()->findChild<RecordListController*>();
             return list && list->model()->rowCount() > 0;
-        });
+        }, ovri::testing::scaledDefaultTimeout());
         state.PauseTiming();
         app.frame().slideViewHome();
         app.waitForScreen(QStringLiteral("ovriMobileHomeView"));

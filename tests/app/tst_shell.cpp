@@ -62,11 +62,11 @@ void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
     QSignalSpy checked(&app.frame(), &OvriMobile::versionChecked);
     QVERIFY(app.start());
     QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
-    QVERIFY(checked.count() == 1 || checked.wait());
+    QVERIFY(checked.count() == 1 || checked.wait(ovri::testing::scaledDefaultTimeout()));
     // A first start creates no user database: the home screen never opens it.
     QVERIFY(!QFile::exists(platform.privateFolder() + "/kelvoApp.db"));
     QVERIFY(app.item("splash"));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(3000));
     QCOMPARE(checked.count(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ApplicationShell.h"
 #include "Screenshots.h"
+#include "TestTimeouts.h"
 #include "ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/ScreenController.h"
@@ -24,14 +25,14 @@ public:
         window()->resize(480, 800);
         window()->show();
         // Keys and taps reach the home screen once the splash has started to leave.
-        return QTest::qWaitForWindowExposed(window()) && QTest::qWaitFor([this] {
+        return QTest::qWaitForWindowExposed(window(), ovri::testing::scaledDefaultTimeout()) && QTest::qWaitFor([this] {
                    return m_shell.isHomeShown() && !activeScreen().isEmpty();
-               });
+               }, ovri::testing::scaledDefaultTimeout());
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.
     [[nodiscard]] bool startPastSplash() {
-        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, 3000);
+        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, ovri::testing::scaledTimeout(3000));
     }
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
@@ -44,7 +45,7 @@ public:
 
     // Waits until `screen` is active (its entering transition has finished).
     [[nodiscard]] bool waitForScreen(const QString& screen) const {
-        return QTest::qWaitFor([&] { return activeScreen() == screen; }, 5000);
+        return QTest::qWaitFor([&] { return activeScreen() == screen; }, ovri::testing::scaledTimeout(5000));
     }
 
     // The visible item named `name`, searched on the active screen first, then in the whole
@@ -80,14 +81,14 @@ public:
                 if (popup->property("visible").toBool() && popup->property("opacity").toReal() >= 1)
                     return true;
             return false;
-        });
+        }, ovri::testing::scaledDefaultTimeout());
     }
 
     // Lets the window lay out and draw once, so positioners have placed what changed.
     void settle() const {
         QSignalSpy rendered(window(), &QQuickWindow::afterRendering);
         window()->update();
-        rendered.wait(500);
+        rendered.wait(ovri::testing::scaledTimeout(500));
     }
 
     // Taps the centre of the named control; false if it is not shown.
@@ -114,7 +115,7 @@ public:
         QTest::qWaitFor([&] {
             return window()->width() == width && window()->height() == height &&
                    window()->contentItem()->width() == width;
-        });
+        }, ovri::testing::scaledDefaultTimeout());
         settle();
     }
 

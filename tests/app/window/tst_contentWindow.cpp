@@ -40,7 +40,7 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
             last = now;
             return !settled.isNull();
         },
-        10000);
+        ovri::testing::scaledTimeout(10000));
     return settled;
 }
 
@@ -68,7 +68,7 @@ QVariant runScript(QObject* web, const QString& script) {
             .call({engine->newQObject(&result)});
     QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
                               Q_ARG(QJSValue, callback));
-    if (!QTest::qWaitFor([&] { return result.done; }, 10000))
+    if (!QTest::qWaitFor([&] { return result.done; }, ovri::testing::scaledTimeout(10000)))
         return {};
     return result.value;
 }
@@ -125,7 +125,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     FakePlatform platform(QStringLiteral("AND 13"), dpi);
     AppHarness app(platform);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(5000));
     QVERIFY(app.tap(hubButton));
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     if (openButton.isEmpty()) {
@@ -139,20 +139,20 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
 
     auto* controller = qobject_cast<ContentViewerController*>(app.controller());
     QVERIFY(controller);
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), ovri::testing::scaledTimeout(10000));
     QObject* web = controller->webView();
     auto loaded = [web] {
         return !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(loaded(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded(), ovri::testing::scaledTimeout(30000));
     QCOMPARE(web->property("url").toUrl(),
              QUrl::fromLocalFile(platform.privateFolder() + "/threatPages/" + page + ".html"));
-    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, ovri::testing::scaledTimeout(10000));
 
     const QRect area = controller->webViewRect().toRect();
     QCOMPARE(area.top(), qRound((72 + 3) * dpi / 240));
     auto shot = [&] { return app.window()->grabWindow(); };
-    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shot(), area), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shot(), area), ovri::testing::scaledTimeout(20000));
     const QString name = QStringLiteral("%1-%2dpi").arg(page).arg(int(dpi));
     QVERIFY(shot().save(screenshotPath(name + "-top")));
 
@@ -170,17 +170,17 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     auto* webItem = qobject_cast<QQuickItem*>(web);
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
     QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(),
-                              10000);
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), 10000);
+                              ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), ovri::testing::scaledTimeout(10000));
     QVERIFY(shot().save(screenshotPath(name + "-link")));
 
     // Back goes back in the page, and the viewer stays; back again leaves it.
     app.pressKey(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(), ovri::testing::scaledTimeout(10000));
     QCOMPARE(app.activeScreen(), viewer);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), ovri::testing::scaledTimeout(10000));
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
@@ -199,7 +199,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     FakePlatform platform(QStringLiteral("AND 13"), dpi);
     AppHarness app(platform);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(5000));
     QVERIFY(app.tap("btn4"));
     QVERIFY(app.waitForScreen("threatsListPage"));
     QQuickItem* row = floodsRow(app);
@@ -207,7 +207,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
     QVERIFY(app.waitForScreen("threatsPageView"));
     auto* controller = qobject_cast<ContentViewerController*>(app.controller());
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), ovri::testing::scaledTimeout(10000));
     QObject* web = controller->webView();
 
     // Every page staged beside the open one, with the sheet of this density, shown in turn.
@@ -227,7 +227,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
                                      web->property("loadProgress").toInt() == 100 &&
                                      runScript(web, "document.readyState").toString() == "complete",
-                                 20000);
+                                 ovri::testing::scaledTimeout(20000));
         // Nothing wider than the screen, and every picture decoded.
         const QVariantList facts =
             runScript(
@@ -250,7 +250,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         const QRect area = controller->webViewRect().toRect();
         const QString shotName = QStringLiteral("page-%1-%2dpi").arg(page).arg(int(dpi));
         QImage shown;
-        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area), ovri::testing::scaledTimeout(20000));
         shown = settledShot(app.window(), QImage());
         QVERIFY(shown.save(screenshotPath(shotName + "-top")));
 
@@ -290,7 +290,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
             app.tapAt(webItem->mapToScene(QPointF(box[0].toDouble(), box[1].toDouble())).toPoint());
             QTRY_VERIFY_WITH_TIMEOUT(
                 runScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
-                10000);
+                ovri::testing::scaledTimeout(10000));
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
             QVERIFY(shown.save(screenshotPath(shotName + "-checklist")));

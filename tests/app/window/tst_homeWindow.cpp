@@ -64,7 +64,7 @@ void HomeWindowTest::splashAloneForASecondThenHome() {
     QVERIFY(splashShot);
     // Under the splash only the splash is announced, by the application's name.
     QCOMPARE(underSplash, QStringList{QStringLiteral("OVRI")});
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(3000));
     const QStringList onHome = announcedNames(QAccessible::queryAccessibleInterface(app.window()));
     QVERIFY2(onHome.contains(QStringLiteral("Key Numbers")), qPrintable(onHome.join(", ")));
     QVERIFY2(onHome.contains(QStringLiteral("Options")), qPrintable(onHome.join(", ")));
