@@ -29,7 +29,7 @@ chroot_run() {
               LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive)
   local name
   for name in ${OVRI_CHROOT_ENV:-}; do envs+=("$name=${!name}"); done
-  unshare --mount --propagation private --fork -- bash -euc '
+  unshare --mount --propagation private --fork --kill-child -- bash -euc '
     root=$1; shift
     mount -t proc proc "$root/proc"
     mount -t sysfs -o ro sysfs "$root/sys"
@@ -76,9 +76,8 @@ make_cross_root() {
   while read -r p; do
     native+=("$p")
     case "$p" in
-      build-essential|cmake|pkg-config|ninja-build|xvfb|xauth|poppler-utils|fonts-*|sqlite3) ;;
-      *-tools|qt6-image-formats-plugins) ;;
-      *) target+=("$p:arm64") ;;
+      qt6-image-formats-plugins) ;;
+      lib*-dev|qt6-*-dev|qml6-module-*|qt6-*-plugins|libqt6*) target+=("$p:arm64") ;;
     esac
   done < <(bootstrap_packages)
   local qemu=qemu-user-static

@@ -58,7 +58,7 @@ void BM_TileTapToListShown(benchmark::State& state) {
     fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         app.frame().slideView(QString::fromLatin1(page.screen));
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             auto* list = qobject_cast<RecordListController*>(app.controller());
             if (!list)
                 list = app.window()->findChild<RecordListController*>();
@@ -66,8 +66,12 @@ void BM_TileTapToListShown(benchmark::State& state) {
         }, ovri::testing::scaledDefaultTimeout());
         state.PauseTiming();
         app.frame().slideViewHome();
-        app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
+        const bool home = app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
         state.ResumeTiming();
+        if (!shown || !home) {
+            state.SkipWithError("the list or the home screen was not shown");
+            break;
+        }
     }
 }
 

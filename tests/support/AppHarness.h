@@ -36,6 +36,8 @@ public:
     }
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
+    // Whether the splash has begun to leave (keys and taps act from then on).
+    [[nodiscard]] bool isHomeShown() const { return m_shell.isHomeShown(); }
     [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
     [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }
     [[nodiscard]] ScreenController* controller() const { return frame().activeController(); }
@@ -112,10 +114,12 @@ public:
     // Sets the window's size, as a turn of the device does.
     void resize(int width, int height) const {
         window()->resize(width, height);
-        QTest::qWaitFor([&] {
+        const bool resized = QTest::qWaitFor([&] {
             return window()->width() == width && window()->height() == height &&
                    window()->contentItem()->width() == width;
         }, ovri::testing::scaledDefaultTimeout());
+        if (!resized)
+            qWarning("the window did not take the size %dx%d", width, height);
         settle();
     }
 

@@ -32,7 +32,8 @@ QString screenshotPath(const QString& name) {
 QImage settledShot(QQuickWindow* window, const QImage& before) {
     QImage last;
     QImage settled;
-    QTest::qWaitFor(
+    // A page that never settles yields a null picture, which the caller's check reports.
+    (void)QTest::qWaitFor(
         [&] {
             const QImage now = window->grabWindow();
             if (now == last && now != before)
