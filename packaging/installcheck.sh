@@ -1,6 +1,9 @@
 # Installs a .deb into a clean Debian root and starts it there under Xvfb, checking that the
 # home screen is drawn and keeping a screenshot. Sourced after packaging/chroot.sh.
 
+# grab DISPLAY FILE.ppm: what the X display shows.
+grab() { xwd -root -silent -display ":$1" | xwdtopnm 2>/dev/null >"$2"; }
+
 # install_and_start DEB ROOTS_FOLDER SUITE ARCH SHOT.png
 install_and_start() {
   local deb=$1 roots=$2 suite=$3 arch=$4 shot=$5
@@ -26,22 +29,32 @@ install_and_start() {
     3>"$report" 2>"$root.run.log" &
   local app=$! waited=0 bound=$(( 60 * ${OVRI_CHECK_TIMEOUT_FACTOR:-1} ))
   [ "$arch" = amd64 ] || bound=$(( bound * 10 ))
-  until grep -qx shown "$report" 2>/dev/null; do
+  # Once the home screen is made (under the splash) the splash is what the screen shows; once
+  # the splash has left, the home screen is shown when the picture has settled and differs.
+  local splash="$root.splash.ppm" last="$root.last.ppm" now="$root.now.ppm" phase=ready
+  rm -f "$splash" "$last" "$now"
+  while :; do
     if ! kill -0 "$app" 2>/dev/null || [ "$waited" -ge "$bound" ]; then
       kill "$app" "$xvfb" 2>/dev/null; wait "$app" 2>/dev/null
       tail -n 20 "$root.run.log" >&2
-      echo "the installed application did not show its home screen within ${bound} s" >&2; return 1
+      echo "the installed application did not show its home screen within ${bound} s ($phase)" >&2
+      return 1
     fi
+    case "$phase" in
+      ready) grep -qx ready "$report" 2>/dev/null && { grab "$display" "$splash"; phase=shown; } ;;
+      shown) grep -qx shown "$report" 2>/dev/null && phase=settled ;;
+      settled)
+        grab "$display" "$now"
+        if [ -f "$last" ] && cmp -s "$now" "$last" && ! cmp -s "$now" "$splash"; then break; fi
+        mv "$now" "$last" ;;
+    esac
     sleep 1; waited=$((waited + 1))
   done
-  # The splash fades out once the home screen is shown; what stays is the home screen.
-  if [ "$arch" = amd64 ]; then sleep 2; else sleep 10; fi
-  xwd -root -silent -display ":$display" | xwdtopnm 2>/dev/null >"$shot.ppm"
   kill "$app" "$xvfb" 2>/dev/null; wait "$app" "$xvfb" 2>/dev/null || true
-  pnmtopng "$shot.ppm" >"$shot"
+  pnmtopng "$now" >"$shot"
   local colours
-  colours=$(ppmhist -noheader "$shot.ppm" | wc -l)
-  rm -f "$shot.ppm"
+  colours=$(ppmhist -noheader "$now" | wc -l)
+  rm -f "$splash" "$last" "$now"
   if [ "$colours" -lt 16 ]; then
     echo "the screenshot $shot has only $colours colours: the home screen was not drawn" >&2; return 1
   fi
