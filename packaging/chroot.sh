@@ -67,9 +67,10 @@ SOURCES
 # The cross-build root: amd64 with everything scripts/bootstrap installs, plus the arm64
 # cross compilers and the arm64 packages of every library, QML module and plugin, which
 # co-install with the amd64 ones. The image-format plugins do not co-install and are not needed.
+cross_tools=(crossbuild-essential-arm64 dpkg-dev file ccache)
 make_cross_root() {
   local root=$1 suite=$2 stamp
-  stamp=$(bootstrap_packages | sha1sum | cut -c1-12)
+  stamp=$( (bootstrap_packages; printf '%s\n' "${cross_tools[@]}") | sha1sum | cut -c1-12)
   [ "$(cat "$root/.ovri-cross" 2>/dev/null)" = "$stamp" ] && return 0
   make_base_root "$root" "$suite" amd64
   local native=() target=() p
@@ -85,7 +86,7 @@ make_cross_root() {
   echo "== installing the cross-build packages into $root (${#native[@]} native, ${#target[@]} arm64)"
   chroot_run "$root" dpkg --add-architecture arm64
   chroot_run "$root" apt-get update -qq
-  chroot_run "$root" apt-get install -y -qq crossbuild-essential-arm64 dpkg-dev file "$qemu" \
+  chroot_run "$root" apt-get install -y -qq "${cross_tools[@]}" "$qemu" \
     "${native[@]}" "${target[@]}" >"$root.install.log" 2>&1 || {
     tail -n 30 "$root.install.log" >&2; echo "installing into $root failed (log: $root.install.log)" >&2; return 1; }
   chroot_run "$root" apt-get clean
