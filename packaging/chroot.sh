@@ -23,14 +23,19 @@ bootstrap_packages() {
 
 # Runs a command inside ROOT with /proc, /dev/pts, /dev/shm and /sys mounted privately.
 # Environment passed through: only what is named in OVRI_CHROOT_ENV (names, space-separated).
+# With OVRI_CHROOT_OWN_NETWORK=1 it also has a network of its own (loopback only), so that an
+# X server started inside cannot meet one of the host's on the shared abstract socket names.
 chroot_run() {
   local root=$1; shift
   local envs=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
               LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive)
   local name
   for name in ${OVRI_CHROOT_ENV:-}; do envs+=("$name=${!name}"); done
-  unshare --mount --propagation private --fork --kill-child -- bash -euc '
+  local net=()
+  [ "${OVRI_CHROOT_OWN_NETWORK:-}" = 1 ] && net=(--net)
+  unshare --mount --propagation private "${net[@]}" --fork --kill-child -- bash -euc '
     root=$1; shift
+    [ "${OVRI_CHROOT_OWN_NETWORK:-}" = 1 ] && ip link set lo up
     mount -t proc proc "$root/proc"
     mount -t sysfs -o ro sysfs "$root/sys"
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"

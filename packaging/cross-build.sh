@@ -8,11 +8,12 @@ src=$1 out=$2 jobs=$3
 launcher=()
 [ -n "${CCACHE_DIR:-}" ] && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR=$src
-cmake -S "$src/tools" -B "$out/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build "$out/host-tools" --parallel "$jobs"
+cmake -S "$src" -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRI_HOST_TOOLS_ONLY=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build "$out/host" --parallel "$jobs"
 cmake -S "$src" -B "$out/arm64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
-  -DOVRI_HOST_TOOLS_DIR="$out/host-tools" "${launcher[@]}" >/dev/null
+  -DOVRI_HOST_TOOLS_DIR="$out/host/tools" "${launcher[@]}" >/dev/null
 cmake --build "$out/arm64" --parallel "$jobs"
 # dpkg-shlibdeps looks up the arm64 libraries' packages.
 cd "$out/arm64" && DEB_HOST_ARCH=arm64 cpack -G DEB >/dev/null
