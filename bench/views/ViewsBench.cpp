@@ -58,12 +58,14 @@ void BM_TileTapToListShown(benchmark::State& state) {
     fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         app.frame().slideView(QString::fromLatin1(page.screen));
-        const bool shown = QTest::qWaitFor([&] {
-            auto* list = qobject_cast<RecordListController*>(app.controller());
-            if (!list)
-                list = app.window()->findChild<RecordListController*>();
-            return list && list->model()->rowCount() > 0;
-        }, ovri::testing::scaledDefaultTimeout());
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                auto* list = qobject_cast<RecordListController*>(app.controller());
+                if (!list)
+                    list = app.window()->findChild<RecordListController*>();
+                return list && list->model()->rowCount() > 0;
+            },
+            ovri::testing::scaledDefaultTimeout());
         state.PauseTiming();
         app.frame().slideViewHome();
         const bool home = app.waitForScreen(QStringLiteral("ovriMobileHomeView"));

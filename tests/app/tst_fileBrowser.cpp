@@ -190,11 +190,14 @@ public:
 
     // Starts the application and opens the browser from the home screen's options menu.
     bool openBrowser(const QString& menuItem) {
-        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); }, ovri::testing::scaledDefaultTimeout()))
+        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); },
+                                             ovri::testing::scaledDefaultTimeout()))
             return false;
         app.window()->requestActivate();
         if (!app.tap("optionButton") ||
-            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; }, ovri::testing::scaledDefaultTimeout()) || !app.tap(menuItem))
+            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; },
+                             ovri::testing::scaledDefaultTimeout()) ||
+            !app.tap(menuItem))
             return false;
         return app.waitForScreen("fileBrowser");
     }
@@ -232,7 +235,8 @@ public:
     }
     // Waits until the list shows `expected` in this order.
     bool waitForRows(const QStringList& expected) const {
-        return QTest::qWaitFor([&] { return shownRows() == expected; }, ovri::testing::scaledTimeout(2000));
+        return QTest::qWaitFor([&] { return shownRows() == expected; },
+                               ovri::testing::scaledTimeout(2000));
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
     bool waitForRowsInAnyOrder(const QStringList& expected) const {
@@ -241,7 +245,8 @@ public:
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
             return rows;
         };
-        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); }, ovri::testing::scaledTimeout(2000));
+        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); },
+                               ovri::testing::scaledTimeout(2000));
     }
 
     // Taps the row that shows `name`, once it is shown.
@@ -265,7 +270,8 @@ public:
     bool typeFileName(const QString& text) const {
         QQuickItem* field = app.item("fileNameInput");
         if (!field || !app.tap("fileNameInput") ||
-            !QTest::qWaitFor([field] { return field->hasActiveFocus(); }, ovri::testing::scaledDefaultTimeout()))
+            !QTest::qWaitFor([field] { return field->hasActiveFocus(); },
+                             ovri::testing::scaledDefaultTimeout()))
             return false;
         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(app.window(), Qt::Key_Delete);
@@ -288,7 +294,8 @@ public:
     // Closes the help popup and waits until it has faded out.
     bool closeMessage() const {
         return app.tap("closeButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); }, ovri::testing::scaledDefaultTimeout());
+               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
+                               ovri::testing::scaledDefaultTimeout());
     }
     // The question the open confirm popup shows, or empty when none opens.
     [[nodiscard]] QString question() const {
@@ -316,8 +323,10 @@ public:
     }
     bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); }, ovri::testing::scaledDefaultTimeout()) &&
-               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); }, ovri::testing::scaledDefaultTimeout()));
+               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); },
+                               ovri::testing::scaledDefaultTimeout()) &&
+               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); },
+                                                            ovri::testing::scaledDefaultTimeout()));
     }
 
     // The Key Numbers rows as the screen shows them (name and number).

@@ -25,14 +25,16 @@ public:
         window()->resize(480, 800);
         window()->show();
         // Keys and taps reach the home screen once the splash has started to leave.
-        return QTest::qWaitForWindowExposed(window(), ovri::testing::scaledDefaultTimeout()) && QTest::qWaitFor([this] {
-                   return m_shell.isHomeShown() && !activeScreen().isEmpty();
-               }, ovri::testing::scaledDefaultTimeout());
+        return QTest::qWaitForWindowExposed(window(), ovri::testing::scaledDefaultTimeout()) &&
+               QTest::qWaitFor(
+                   [this] { return m_shell.isHomeShown() && !activeScreen().isEmpty(); },
+                   ovri::testing::scaledDefaultTimeout());
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.
     [[nodiscard]] bool startPastSplash() {
-        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, ovri::testing::scaledTimeout(3000));
+        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); },
+                                          ovri::testing::scaledTimeout(3000));
     }
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
@@ -47,7 +49,8 @@ public:
 
     // Waits until `screen` is active (its entering transition has finished).
     [[nodiscard]] bool waitForScreen(const QString& screen) const {
-        return QTest::qWaitFor([&] { return activeScreen() == screen; }, ovri::testing::scaledTimeout(5000));
+        return QTest::qWaitFor([&] { return activeScreen() == screen; },
+                               ovri::testing::scaledTimeout(5000));
     }
 
     // The visible item named `name`, searched on the active screen first, then in the whole
@@ -78,12 +81,15 @@ public:
 
     // Waits until the popup named `name` is open and its fade-in has finished (for screenshots).
     [[nodiscard]] bool waitForPopupShown(const QString& name) const {
-        return QTest::qWaitFor([&] {
-            for (QObject* popup : window()->findChildren<QObject*>(name))
-                if (popup->property("visible").toBool() && popup->property("opacity").toReal() >= 1)
-                    return true;
-            return false;
-        }, ovri::testing::scaledDefaultTimeout());
+        return QTest::qWaitFor(
+            [&] {
+                for (QObject* popup : window()->findChildren<QObject*>(name))
+                    if (popup->property("visible").toBool() &&
+                        popup->property("opacity").toReal() >= 1)
+                        return true;
+                return false;
+            },
+            ovri::testing::scaledDefaultTimeout());
     }
 
     // Lets the window lay out and draw once, so positioners have placed what changed.
@@ -114,10 +120,12 @@ public:
     // Sets the window's size, as a turn of the device does.
     void resize(int width, int height) const {
         window()->resize(width, height);
-        const bool resized = QTest::qWaitFor([&] {
-            return window()->width() == width && window()->height() == height &&
-                   window()->contentItem()->width() == width;
-        }, ovri::testing::scaledDefaultTimeout());
+        const bool resized = QTest::qWaitFor(
+            [&] {
+                return window()->width() == width && window()->height() == height &&
+                       window()->contentItem()->width() == width;
+            },
+            ovri::testing::scaledDefaultTimeout());
         if (!resized)
             qWarning("the window did not take the size %dx%d", width, height);
         settle();

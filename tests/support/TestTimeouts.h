@@ -29,20 +29,19 @@ namespace ovri::testing {
 inline constexpr int defaultTimeout = 5000;
 
 // Qt Test's default bound, scaled.
-[[nodiscard]] inline int scaledDefaultTimeout() { return scaledTimeout(defaultTimeout); }
+[[nodiscard]] inline int scaledDefaultTimeout() {
+    return scaledTimeout(defaultTimeout);
+}
 
 } // namespace ovri::testing
 
 // The QTRY_ forms without a bound poll within Qt Test's fixed default; these poll within
 // the scaled one.
 #undef QTRY_VERIFY
-#define QTRY_VERIFY(expr) \
-    QTRY_VERIFY_WITH_TIMEOUT(expr, ovri::testing::scaledDefaultTimeout())
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ovri::testing::scaledDefaultTimeout())
 #undef QTRY_VERIFY2
-#define QTRY_VERIFY2(expr, messageExpression)                  \
-    QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression,         \
-                              ovri::testing::scaledDefaultTimeout())
+#define QTRY_VERIFY2(expr, messageExpression)                                                      \
+    QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, ovri::testing::scaledDefaultTimeout())
 #undef QTRY_COMPARE
-#define QTRY_COMPARE(expr, expected)             \
-    QTRY_COMPARE_WITH_TIMEOUT(expr, expected,    \
-                              ovri::testing::scaledDefaultTimeout())
+#define QTRY_COMPARE(expr, expected)                                                               \
+    QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ovri::testing::scaledDefaultTimeout())

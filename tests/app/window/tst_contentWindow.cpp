@@ -148,7 +148,8 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), ovri::testing::scaledTimeout(30000));
     QCOMPARE(web->property("url").toUrl(),
              QUrl::fromLocalFile(platform.privateFolder() + "/threatPages/" + page + ".html"));
-    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, ovri::testing::scaledTimeout(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false,
+                              ovri::testing::scaledTimeout(10000));
 
     const QRect area = controller->webViewRect().toRect();
     QCOMPARE(area.top(), qRound((72 + 3) * dpi / 240));
@@ -172,16 +173,21 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
     QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(),
                               ovri::testing::scaledTimeout(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), ovri::testing::scaledTimeout(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), ovri::testing::scaledTimeout(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(),
+                             ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(),
+                             ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area),
+                             ovri::testing::scaledTimeout(10000));
     QVERIFY(shot().save(screenshotPath(name + "-link")));
 
     // Back goes back in the page, and the viewer stays; back again leaves it.
     app.pressKey(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(), ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(),
+                             ovri::testing::scaledTimeout(10000));
     QCOMPARE(app.activeScreen(), viewer);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(),
+                             ovri::testing::scaledTimeout(10000));
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
@@ -251,7 +257,8 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         const QRect area = controller->webViewRect().toRect();
         const QString shotName = QStringLiteral("page-%1-%2dpi").arg(page).arg(int(dpi));
         QImage shown;
-        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area), ovri::testing::scaledTimeout(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area),
+                                 ovri::testing::scaledTimeout(20000));
         shown = settledShot(app.window(), QImage());
         QVERIFY(shown.save(screenshotPath(shotName + "-top")));
 
