@@ -53,8 +53,8 @@ function(ovri_render_svgs)
     set(out "${OVRI_APP_DIR}/${ARG_DESTINATION}/${name}.png")
     add_custom_command(OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${OVRI_APP_DIR}/${ARG_DESTINATION}"
-      COMMAND svgrender "${src}" "${out}" ${width} ${height}
-      DEPENDS "${src}" svgrender VERBATIM)
+      COMMAND ${OVRI_SVGRENDER} "${src}" "${out}" ${width} ${height}
+      DEPENDS "${src}" ${OVRI_SVGRENDER} VERBATIM)
     list(APPEND outputs "${out}")
   endforeach()
   add_custom_target(${ARG_TARGET} DEPENDS ${outputs})

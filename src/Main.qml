@@ -40,7 +40,8 @@ ApplicationWindow {
     // The frame decides; the stack carries it out.
     Connections {
         target: OvriMobile
-        function onReplaceStackRequested(entries) { stack.replace(null, entries) }
+        // A real array: newer Qt hands a list from C++ over as a sequence, which replace() ignores.
+        function onReplaceStackRequested(entries) { stack.replace(null, Array.from(entries)) }
         function onPushRequested(url, properties) { stack.push(url, properties) }
         function onPopRequested() { stack.pop() }
         function onPopToHomeRequested() { stack.pop(null) }

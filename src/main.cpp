@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("kelvoApp"));
     QGuiApplication::setOrganizationName(QStringLiteral("kelvo"));
+    // Pairs the window with the installed desktop file and its icon (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ovri.ovriMobile"));
 
     QtPlatform platform(QCoreApplication::applicationDirPath());
     ApplicationShell shell(platform);

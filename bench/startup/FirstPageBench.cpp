@@ -43,7 +43,7 @@ int timeFirstPage() {
                 return false;
             return pagePainted(app.window()->grabWindow(), viewer->webViewRect().toRect());
         },
-        60000);
+        ovri::testing::scaledTimeout(60000));
     if (!shown)
         return 1;
     std::printf("first-page-ms %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);

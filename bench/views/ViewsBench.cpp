@@ -64,16 +64,22 @@ void BM_TileTapToListShown(benchmark::State& state) {
     fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         app.frame().slideView(QString::fromLatin1(page.screen));
-        QTest::qWaitFor([&] {
-            auto* list = qobject_cast<RecordListController*>(app.controller());
-            if (!list)
-                list = app.window()->findChild<RecordListController*>();
-            return list && list->model()->rowCount() > 0;
-        });
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                auto* list = qobject_cast<RecordListController*>(app.controller());
+                if (!list)
+                    list = app.window()->findChild<RecordListController*>();
+                return list && list->model()->rowCount() > 0;
+            },
+            ovri::testing::scaledDefaultTimeout());
         state.PauseTiming();
         app.frame().slideViewHome();
-        app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
+        const bool home = app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
         state.ResumeTiming();
+        if (!shown || !home) {
+            state.SkipWithError("the list or the home screen was not shown");
+            break;
+        }
     }
 }
 

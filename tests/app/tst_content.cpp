@@ -64,7 +64,8 @@ public:
     explicit Session(FakePlatform& platform) : platform(platform), app(platform) {}
 
     [[nodiscard]] bool start() {
-        return app.start() && QTest::qWaitFor([this] { return !app.item("splash"); });
+        return app.start() && QTest::qWaitFor([this] { return !app.item("splash"); },
+                                              ovri::testing::scaledDefaultTimeout());
     }
     [[nodiscard]] bool openThreatList() {
         return app.tap("btn4") && app.waitForScreen("threatsListPage");
@@ -97,7 +98,8 @@ public:
     }
     [[nodiscard]] bool openThreat(int index) const {
         return tapRow(index) && app.waitForScreen("threatsPageView") &&
-               QTest::qWaitFor([this] { return webView() != nullptr; });
+               QTest::qWaitFor([this] { return webView() != nullptr; },
+                               ovri::testing::scaledDefaultTimeout());
     }
 
     [[nodiscard]] ContentViewerController* viewer() const {

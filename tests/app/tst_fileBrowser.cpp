@@ -196,11 +196,14 @@ public:
 
     // Starts the application and opens the browser from the home screen's options menu.
     bool openBrowser(const QString& menuItem) {
-        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); }))
+        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); },
+                                             ovri::testing::scaledDefaultTimeout()))
             return false;
         app.window()->requestActivate();
         if (!app.tap("optionButton") ||
-            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; }) || !app.tap(menuItem))
+            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; },
+                             ovri::testing::scaledDefaultTimeout()) ||
+            !app.tap(menuItem))
             return false;
         return app.waitForScreen("fileBrowser");
     }
@@ -238,7 +241,8 @@ public:
     }
     // Waits until the list shows `expected` in this order.
     bool waitForRows(const QStringList& expected) const {
-        return QTest::qWaitFor([&] { return shownRows() == expected; }, 2000);
+        return QTest::qWaitFor([&] { return shownRows() == expected; },
+                               ovri::testing::scaledTimeout(2000));
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
     bool waitForRowsInAnyOrder(const QStringList& expected) const {
@@ -247,7 +251,8 @@ public:
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
             return rows;
         };
-        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); }, 2000);
+        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); },
+                               ovri::testing::scaledTimeout(2000));
     }
 
     // Taps the row that shows `name`, once it is shown.
@@ -260,7 +265,7 @@ public:
                         target = row;
                 return target != nullptr;
             },
-            2000);
+            ovri::testing::scaledTimeout(2000));
         if (!shown)
             return false;
         app.tapAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
@@ -273,7 +278,8 @@ public:
     bool typeInto(const QString& name, const QString& text) const {
         QQuickItem* field = app.item(name);
         if (!field || !app.tap(name) ||
-            !QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+            !QTest::qWaitFor([field] { return field->hasActiveFocus(); },
+                             ovri::testing::scaledDefaultTimeout()))
             return false;
         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(app.window(), Qt::Key_Delete);
@@ -290,13 +296,14 @@ public:
     [[nodiscard]] QString message() const {
         const bool shown = QTest::qWaitFor(
             [this] { return app.popups()->helpOpen() && showsPopupText(app.popups()->helpText()); },
-            2000);
+            ovri::testing::scaledTimeout(2000));
         return shown ? app.popups()->helpText() : QString();
     }
     // Closes the help popup and waits until it has faded out.
     bool closeMessage() const {
         return app.tap("closeButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); });
+               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
+                               ovri::testing::scaledDefaultTimeout());
     }
     // The question the open confirm popup shows, or empty when none opens.
     [[nodiscard]] QString question() const {
@@ -304,7 +311,7 @@ public:
             [this] {
                 return app.popups()->confirmOpen() && showsPopupText(app.popups()->confirmText());
             },
-            2000);
+            ovri::testing::scaledTimeout(2000));
         return shown ? app.popups()->confirmText() : QString();
     }
     // Whether any popup is still on the screen (a closed one fades out, and takes taps meanwhile).
@@ -324,8 +331,10 @@ public:
     }
     bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); }) &&
-               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); }));
+               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); },
+                               ovri::testing::scaledDefaultTimeout()) &&
+               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); },
+                                                            ovri::testing::scaledDefaultTimeout()));
     }
 
     // The Key Numbers rows as the screen shows them (name and number).

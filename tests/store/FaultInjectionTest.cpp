@@ -9,6 +9,7 @@
 #include "store/VersionCheck.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 
 #include <functional>
 #include <map>

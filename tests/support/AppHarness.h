@@ -2,6 +2,7 @@
 
 #include "ApplicationShell.h"
 #include "Screenshots.h"
+#include "TestTimeouts.h"
 #include "ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/ScreenController.h"
@@ -25,17 +26,21 @@ public:
         window()->resize(480, 800);
         window()->show();
         // Keys and taps reach the home screen once the splash has started to leave.
-        return QTest::qWaitForWindowExposed(window()) && QTest::qWaitFor([this] {
-                   return m_shell.isHomeShown() && !activeScreen().isEmpty();
-               });
+        return QTest::qWaitForWindowExposed(window(), ovri::testing::scaledDefaultTimeout()) &&
+               QTest::qWaitFor(
+                   [this] { return m_shell.isHomeShown() && !activeScreen().isEmpty(); },
+                   ovri::testing::scaledDefaultTimeout());
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.
     [[nodiscard]] bool startPastSplash() {
-        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); }, 3000);
+        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); },
+                                          ovri::testing::scaledTimeout(3000));
     }
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
+    // Whether the splash has begun to leave (keys and taps act from then on).
+    [[nodiscard]] bool isHomeShown() const { return m_shell.isHomeShown(); }
     [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
     [[nodiscard]] AppSettings& settings() const { return m_shell.settings(); }
     [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }
@@ -46,7 +51,8 @@ public:
 
     // Waits until `screen` is active (its entering transition has finished).
     [[nodiscard]] bool waitForScreen(const QString& screen) const {
-        return QTest::qWaitFor([&] { return activeScreen() == screen; }, 5000);
+        return QTest::qWaitFor([&] { return activeScreen() == screen; },
+                               ovri::testing::scaledTimeout(5000));
     }
 
     // The visible item named `name`, searched on the active screen first, then in the whole
@@ -77,12 +83,15 @@ public:
 
     // Waits until the popup named `name` is open and its fade-in has finished (for screenshots).
     [[nodiscard]] bool waitForPopupShown(const QString& name) const {
-        return QTest::qWaitFor([&] {
-            for (QObject* popup : window()->findChildren<QObject*>(name))
-                if (popup->property("visible").toBool() && popup->property("opacity").toReal() >= 1)
-                    return true;
-            return false;
-        });
+        return QTest::qWaitFor(
+            [&] {
+                for (QObject* popup : window()->findChildren<QObject*>(name))
+                    if (popup->property("visible").toBool() &&
+                        popup->property("opacity").toReal() >= 1)
+                        return true;
+                return false;
+            },
+            ovri::testing::scaledDefaultTimeout());
     }
 
     // Lets the window lay out and draw once, so positioners have placed what changed.
@@ -94,7 +103,7 @@ public:
         QObject::connect(window(), &QQuickWindow::afterRendering, &receiver,
                          [&rendered] { rendered = true; }, Qt::QueuedConnection);
         window()->update();
-        (void)QTest::qWaitFor([&rendered] { return rendered; }, 500);
+        (void)QTest::qWaitFor([&rendered] { return rendered; }, ovri::testing::scaledTimeout(500));
     }
 
     // Taps the centre of the named control; false if it is not shown.
@@ -118,10 +127,14 @@ public:
     // Sets the window's size, as a turn of the device does.
     void resize(int width, int height) const {
         window()->resize(width, height);
-        QTest::qWaitFor([&] {
-            return window()->width() == width && window()->height() == height &&
-                   window()->contentItem()->width() == width;
-        });
+        const bool resized = QTest::qWaitFor(
+            [&] {
+                return window()->width() == width && window()->height() == height &&
+                       window()->contentItem()->width() == width;
+            },
+            ovri::testing::scaledDefaultTimeout());
+        if (!resized)
+            qWarning("the window did not take the size %dx%d", width, height);
         settle();
     }
 

@@ -5,8 +5,8 @@
 // person to look at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
-#include "../../support/PageScript.h"
 #include "../../support/PagePainted.h"
+#include "../../support/PageScript.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
 #include "views/content/ContentViewerController.h"
@@ -35,7 +35,8 @@ QString screenshotPath(const QString& name) {
 QImage settledShot(QQuickWindow* window, const QImage& before) {
     QImage last;
     QImage settled;
-    QTest::qWaitFor(
+    // A page that never settles yields a null picture, which the caller's check reports.
+    (void)QTest::qWaitFor(
         [&] {
             const QImage now = window->grabWindow();
             if (now == last && now != before)
@@ -43,7 +44,7 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
             last = now;
             return !settled.isNull();
         },
-        10000);
+        ovri::testing::scaledTimeout(10000));
     return settled;
 }
 
@@ -102,7 +103,7 @@ bool loadPage(QObject* web, const QUrl& url) {
             return !web->property("loading").toBool() &&
                    web->property("loadProgress").toInt() == 100 &&
                    runPageScript(web, "document.URL + ' ' + document.readyState + ' ' + "
-                                  "document.fonts.status")
+                                      "document.fonts.status")
                            .toString() == ready;
         },
         20000);
@@ -150,7 +151,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     FakePlatform platform(QStringLiteral("AND 13"), dpi);
     AppHarness app(platform);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(5000));
     QVERIFY(app.tap(hubButton));
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     if (openButton.isEmpty()) {
@@ -164,48 +165,54 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
 
     auto* controller = qobject_cast<ContentViewerController*>(app.controller());
     QVERIFY(controller);
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), ovri::testing::scaledTimeout(10000));
     QObject* web = controller->webView();
     auto loaded = [web] {
         return !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(loaded(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded(), ovri::testing::scaledTimeout(30000));
     QCOMPARE(web->property("url").toUrl(),
              QUrl::fromLocalFile(platform.cacheFolder() + "/threatPages/" + page + ".html"));
-    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false,
+                              ovri::testing::scaledTimeout(10000));
 
     const QRect area = controller->webViewRect().toRect();
     QCOMPARE(area.top(), qRound((72 + 3) * dpi / 240));
     auto shot = [&] { return app.window()->grabWindow(); };
-    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shot(), area), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shot(), area), ovri::testing::scaledTimeout(20000));
     const QString name = QStringLiteral("%1-%2dpi").arg(page).arg(int(dpi));
     QVERIFY(shot().save(screenshotPath(name + "-top")));
 
     // An in-page link from the page's table of contents, scrolled to and tapped as a person would.
     QVERIFY(!web->property("canGoBack").toBool());
     const QVariantList link =
-        runPageScript(web,
-                  QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
-                                 " a.scrollIntoView({block: 'center'});"
-                                 " var r = a.getBoundingClientRect();"
-                                 " return [r.left + r.width / 2, r.top + r.height / 2, "
-                                 "a.getAttribute('href')]; })()"))
+        runPageScript(
+            web, QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
+                                " a.scrollIntoView({block: 'center'});"
+                                " var r = a.getBoundingClientRect();"
+                                " return [r.left + r.width / 2, r.top + r.height / 2, "
+                                "a.getAttribute('href')]; })()"))
             .toList();
     QCOMPARE(link.size(), 3);
     auto* webItem = qobject_cast<QQuickItem*>(web);
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
     QTRY_COMPARE_WITH_TIMEOUT(runPageScript(web, "location.hash").toString(), link[2].toString(),
-                              10000);
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area), 10000);
+                              ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(),
+                             ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(),
+                             ovri::testing::scaledTimeout(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded() && pagePainted(shot(), area),
+                             ovri::testing::scaledTimeout(10000));
     QVERIFY(shot().save(screenshotPath(name + "-link")));
 
     // Back goes back in the page, and the viewer stays; back again leaves it.
     app.pressKey(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("url").toUrl().hasFragment(),
+                             ovri::testing::scaledTimeout(10000));
     QCOMPARE(app.activeScreen(), viewer);
-    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(),
+                             ovri::testing::scaledTimeout(10000));
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     QVERIFY(!QDir(platform.cacheFolder() + "/threatPages").exists());
@@ -224,7 +231,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     FakePlatform platform(QStringLiteral("AND 13"), dpi);
     AppHarness app(platform);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(5000));
     auto* controller = openFloodsViewer(app);
     QVERIFY(controller);
     QObject* web = controller->webView();
@@ -259,7 +266,8 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         const QRect area = controller->webViewRect().toRect();
         const QString shotName = QStringLiteral("page-%1-%2dpi").arg(page).arg(int(dpi));
         QImage shown;
-        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePainted(shown = app.window()->grabWindow(), area),
+                                 ovri::testing::scaledTimeout(20000));
         shown = settledShot(app.window(), QImage());
         QVERIFY(shown.save(screenshotPath(shotName + "-top")));
 
@@ -267,14 +275,16 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         // shown scrolled to the top for the screenshot.
         if (isThreatPage(page)) {
             const QVariantList heading =
-                runPageScript(web, QStringLiteral("(function() { var h = document.querySelector("
-                                              "'#now h2'); return h ? [h.getBoundingClientRect()"
-                                              ".bottom, window.innerHeight] : [-1, 0]; })()"))
+                runPageScript(web,
+                              QStringLiteral("(function() { var h = document.querySelector("
+                                             "'#now h2'); return h ? [h.getBoundingClientRect()"
+                                             ".bottom, window.innerHeight] : [-1, 0]; })()"))
                     .toList();
             QVERIFY2(heading.size() == 2 && heading[0].toDouble() > 0 &&
                          heading[0].toDouble() <= heading[1].toDouble(),
                      qPrintable(page + QStringLiteral(": Do this now is not on the first screen")));
-            runPageScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
+            runPageScript(web,
+                          QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
             QVERIFY(shown.save(screenshotPath(shotName + "-now")));
@@ -284,10 +294,10 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         if (page == QLatin1String("EmergencyPlanning")) {
             const QVariantList box =
                 runPageScript(web, QStringLiteral("(function() { var b = document.querySelector("
-                                              "'ul.checklist input'); b.scrollIntoView({block: "
-                                              "'center'}); var r = b.getBoundingClientRect();"
-                                              " return [r.left + r.width / 2, r.top + "
-                                              "r.height / 2, b.checked]; })()"))
+                                                  "'ul.checklist input'); b.scrollIntoView({block: "
+                                                  "'center'}); var r = b.getBoundingClientRect();"
+                                                  " return [r.left + r.width / 2, r.top + "
+                                                  "r.height / 2, b.checked]; })()"))
                     .toList();
             QCOMPARE(box.size(), 3);
             QCOMPARE(box[2].toBool(), false);
@@ -296,7 +306,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
             app.tapAt(webItem->mapToScene(QPointF(box[0].toDouble(), box[1].toDouble())).toPoint());
             QTRY_VERIFY_WITH_TIMEOUT(
                 runPageScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
-                10000);
+                ovri::testing::scaledTimeout(10000));
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
             QVERIFY(shown.save(screenshotPath(shotName + "-checklist")));
@@ -312,12 +322,13 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
     FakePlatform platform(QStringLiteral("AND 13"), 240.0);
     AppHarness app(platform);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), ovri::testing::scaledTimeout(5000));
     app.resize(360, 640);
     auto* controller = openFloodsViewer(app);
     QVERIFY(controller);
     QObject* web = controller->webView();
-    QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565),
+                              ovri::testing::scaledTimeout(5000));
 
     const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
     const QString largeSheet = QStringLiteral("kelvo_lg.css");
@@ -334,18 +345,18 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
         for (const QString& size : {QStringLiteral("16px"), QStringLiteral("18px")}) {
             if (size == QLatin1String("18px")) {
                 runPageScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
-                                              ".setAttribute('href', '%1'); 0")
-                                   .arg(largeSheet));
-                QVERIFY2(QTest::qWaitFor([web] { return runPageScript(web, kRootFontSize) == "18px"; },
-                                         10000),
+                                                  ".setAttribute('href', '%1'); 0")
+                                       .arg(largeSheet));
+                QVERIFY2(QTest::qWaitFor(
+                             [web] { return runPageScript(web, kRootFontSize) == "18px"; }, 10000),
                          name);
             }
             QCOMPARE(runPageScript(web, kRootFontSize).toString(), size);
             const QVariantList box =
                 runPageScript(web, QStringLiteral("window.scrollTo(0, 0); "
-                                              "[document.getElementById('now')"
-                                              ".getBoundingClientRect().bottom, "
-                                              "window.innerHeight]"))
+                                                  "[document.getElementById('now')"
+                                                  ".getBoundingClientRect().bottom, "
+                                                  "window.innerHeight]"))
                     .toList();
             QVERIFY2(box.size() == 2, name);
             if (box[0].toDouble() > box[1].toDouble())
