@@ -129,8 +129,7 @@ bool QtPlatform::composeMessage(const QStringList& phones, const QString& body) 
     for (const QString& phone : phones)
         numbers.push_back(phone.toStdString());
 #if defined(Q_OS_ANDROID)
-    return composeMessageOnAndroid(QString::fromStdString(rules::smstoLink(numbers, "")),
-                                   body);
+    return composeMessageOnAndroid(QString::fromStdString(rules::smstoLink(numbers, "")), body);
 #elif defined(Q_OS_IOS)
     QStringList recipients;
     for (const std::string& number : numbers)
@@ -138,8 +137,9 @@ bool QtPlatform::composeMessage(const QStringList& phones, const QString& body) 
             recipients.append(QString::fromStdString(recipient));
     return composeMessageOnIos(recipients, body);
 #else
+    // The desktop's launcher takes it through the one link rule, as every other link.
     const std::string link = rules::smsLink(numbers, body.toStdString());
-    return !link.empty() && QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(link)));
+    return !link.empty() && openLink(QString::fromStdString(link)) == LinkOutcome::Opened;
 #endif
 }
 
@@ -149,7 +149,7 @@ bool QtPlatform::openMap(const QString& address) {
 #else
     const std::string link = rules::mapLink(address.toStdString());
 #endif
-    return !link.empty() && QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(link)));
+    return !link.empty() && openLink(QString::fromStdString(link)) == LinkOutcome::Opened;
 }
 
 void QtPlatform::exit() {

@@ -75,6 +75,56 @@ bool isCallableNumber(std::string_view number) {
 
 constexpr std::string_view kCallScheme = "tel:";
 
+constexpr std::string_view kMessageScheme = "sms:";
+constexpr std::string_view kMapPrefix = "geo:0,0?q=";
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Only unreserved characters and %HH escapes: nothing in it can act as link syntax.
+bool isPercentEncoded(std::string_view text, bool mayBeEmpty) {
+    if (text.empty())
+        return mayBeEmpty;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size())
+                return false;
+            if (!isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2]))
+                return false;
+            i += 2;
+        } else if (!(isAsciiLetter(c) || isDigit(c) || c == '-' || c == '.' || c == '_' ||
+                     c == '~')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "<number>[,<number>...]?body=<percent-encoded text>", each number a run of digits with one
+// optional leading '+'.
+bool isMessageLink(std::string_view rest) {
+    const std::size_t query = rest.find('?');
+    if (query == std::string_view::npos)
+        return false;
+    std::string_view recipients = rest.substr(0, query);
+    const std::string_view body = rest.substr(query + 1);
+    if (body.substr(0, 5) != "body=" || !isPercentEncoded(body.substr(5), true))
+        return false;
+    while (true) {
+        const std::size_t comma = recipients.find(',');
+        std::string_view number = recipients.substr(0, comma);
+        if (!number.empty() && number.front() == '+')
+            number.remove_prefix(1);
+        if (number.empty() || !std::all_of(number.begin(), number.end(), isDigit))
+            return false;
+        if (comma == std::string_view::npos)
+            return true;
+        recipients.remove_prefix(comma + 1);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> webLink(std::string_view stored) {
@@ -92,6 +142,10 @@ std::optional<std::string> callLink(std::string_view stored) {
 bool isAllowedLink(std::string_view link) {
     if (link.substr(0, kCallScheme.size()) == kCallScheme)
         return isCallableNumber(link.substr(kCallScheme.size()));
+    if (link.substr(0, kMessageScheme.size()) == kMessageScheme)
+        return isMessageLink(link.substr(kMessageScheme.size()));
+    if (link.substr(0, kMapPrefix.size()) == kMapPrefix)
+        return isPercentEncoded(link.substr(kMapPrefix.size()), false);
     return isWebLink(link);
 }
 

@@ -18,7 +18,10 @@ namespace rules {
 // The "tel:" link for a stored phone number, or nullopt when it is not one that may be called.
 [[nodiscard]] std::optional<std::string> callLink(std::string_view stored);
 
-// Whether a finished link (a web link or a "tel:" link) may be handed to the system.
+// Whether a finished link may be handed to the system: a web link, a "tel:" link, a message
+// link "sms:<recipients>?body=<text>" whose recipients are numbers ('+' and digits, separated by
+// commas) and whose text is percent-encoded, or a map link "geo:0,0?q=<address>" whose address is
+// percent-encoded (the forms the message and map builders write, and no other).
 [[nodiscard]] bool isAllowedLink(std::string_view link);
 
 } // namespace rules

@@ -1,4 +1,5 @@
 #include "rules/LinkRule.h"
+#include "rules/MessageLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"DeviceIdentity", "*#06%23", refused},
         LinkCase{"PauseAndTones", "5551234,,1#", refused},
         // Not numbers at all, or read by the launcher as an option.
-        LinkCase{"Option", "--help", refused},
-        LinkCase{"LeadingDash", "-5551234", refused},
-        LinkCase{"PlusInside", "555+1234", refused},
-        LinkCase{"Letters", "1-800-FLOWERS", refused},
-        LinkCase{"NoDigits", "( ) -", refused},
-        LinkCase{"Empty", "", refused},
+        LinkCase{"Option", "--help", refused}, LinkCase{"LeadingDash", "-5551234", refused},
+        LinkCase{"PlusInside", "555+1234", refused}, LinkCase{"Letters", "1-800-FLOWERS", refused},
+        LinkCase{"NoDigits", "( ) -", refused}, LinkCase{"Empty", "", refused},
         LinkCase{"Newline", "911\n", refused},
         LinkCase{"Parameters", "911;phone-context=x", refused}),
     [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
@@ -75,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"Smb", "smb://server/share", refused},
         LinkCase{"JavaScript", "javascript:alert(1)", refused},
         LinkCase{"CompletedOtherScheme", "http://file:///etc/passwd", refused},
-        LinkCase{"Option", "--help", refused},
-        LinkCase{"NoHost", "https:///path", refused},
+        LinkCase{"Option", "--help", refused}, LinkCase{"NoHost", "https:///path", refused},
         LinkCase{"NoSlashes", "https:www.ready.gov", refused},
         // A user name before the host, or a backslash that some browsers read as a slash.
         LinkCase{"UserInfo", "https://www.ready.gov@evil.example/", refused},
@@ -84,8 +81,40 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"SpaceInPath", "https://www.ready.gov/a b", refused},
         LinkCase{"ControlCharacter", "https://www.ready.gov/\x01", refused},
         LinkCase{"DashHost", "https://-x.example/", refused},
-        LinkCase{"EmptyPort", "https://www.ready.gov:/", refused},
-        LinkCase{"Empty", "", refused}),
+        LinkCase{"EmptyPort", "https://www.ready.gov:/", refused}, LinkCase{"Empty", "", refused}),
     [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The message and map links leave only in the forms their builders write.
+TEST(MessageAndMapLinks, OnlyTheBuildersFormsLeave) {
+    struct Case {
+        const char* link;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"sms:5551234?body=I%27m%20safe", true},
+        {"sms:+15035550188,5551234?body=", true},
+        {"sms:5551234", false},               // no body part
+        {"sms:*21*5551234%23?body=x", false}, // a dialler code
+        {"sms:5551234?body=a b", false},      // not encoded
+        {"sms:5551234?body=x&cc=1", false},   // another field
+        {"sms:?body=x", false},               // nobody to send to
+        {"sms:5551234,,?body=x", false},
+        {"sms:5551234?body=%2", false},  // a cut escape
+        {"smsto:5551234?body=x", false}, // the phones' form never goes to the launcher
+        {"geo:0,0?q=12%20Main%20St%2C%20Z%C3%BCrich", true},
+        {"geo:0,0?q=", false},
+        {"geo:0,0?q=a#b", false},
+        {"geo:1,2?q=x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::isAllowedLink(c.link), c.allowed) << c.link;
+    EXPECT_TRUE(rules::isAllowedLink(
+        rules::smsLink({"(503) 555-0188", "+44 20 7946 0958"}, "Zoë; ok & #1, Ελένη")));
+    EXPECT_TRUE(rules::isAllowedLink(rules::mapLink("12 Main St #4 & Co, Zürich")));
+}
 
 } // namespace
