@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
-// The animated logo: the mark over a slowly turning ring. The ring turns only while the screen
-// is on top and the application is in the foreground, so it costs nothing while hidden.
+// The animated logo: the mark over a turning ring. Each time it is shown the ring turns a few
+// times and then rests, so a screen left open draws nothing; it also stops whenever the window
+// is hidden or not active, and starts its turns again when shown again.
 Item {
     id: logo
     property bool animating: true
+    // Whether the ring is turning now (tests and the idle benchmark read it).
+    readonly property bool turning: ringTurn.running
 
     Image {
         id: ring
@@ -14,9 +17,12 @@ Item {
         source: Theme.picture("ovriLogoRing")
         fillMode: Image.PreserveAspectFit
         RotationAnimator on rotation {
+            id: ringTurn
             from: 0; to: 360
-            duration: 24000
-            loops: Animation.Infinite
+            duration: 1600
+            loops: 2
+            easing.type: Easing.InOutQuad
+            // A finished run leaves this binding in place, so the next showing starts anew.
             running: logo.animating && logo.visible && logo.Window.active
         }
     }

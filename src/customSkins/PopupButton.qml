@@ -10,6 +10,8 @@ AbstractButton {
     implicitWidth: Math.max(130 * Theme.u, implicitContentWidth + 40 * Theme.u)
     implicitHeight: 60 * Theme.u
     Accessible.name: text
+    // A screen reader's press runs the same path as a tap (the stock button ignores it).
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     background: Rectangle {
         radius: height / 2
         color: button.primary ? (button.pressed ? "#0A4A8C" : "#0B5CAD") : (button.pressed ? "#D5E2EF" : "#FFFFFF")

@@ -27,7 +27,10 @@ namespace {
 const QString kPrivacy = QStringLiteral(
     "Information stored is not protected nor transferred to any location outside of this device. "
     "However, you should ensure you safe guard your device to protect your privacy.");
-const QString kInvalid = QStringLiteral("Invalid Phone Number: Please correct and try again.");
+// The rule's refusal, and under it the line that says what to correct.
+const QString kInvalid = QStringLiteral(
+    "Invalid Phone Number: Please correct and try again.\n"
+    "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
 const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
 
 // One device with the frame and a family-plan page's controller on it, rows already stored.
@@ -181,8 +184,9 @@ void FamilyPlanTest::paneLogoAndState() {
     Page page("familyPlanMeetingPlaces", {{"Home", "Front porch", "(555) 123-4567"}});
     if (event == "tap row" || event == "edit list" || event == "call") {
         page.list->rowTapped(0);
-        // The same row again shows it again: nothing stays selected.
+        // The same row again shows it again: nothing stays selected, but the row stays marked.
         QCOMPARE(page.list->selectedIndex(), -1);
+        QCOMPARE(page.list->shownIndex(), 0);
     }
     if (event == "tap beside") {
         page.list->rowTapped(0);

@@ -36,6 +36,7 @@ private slots:
     void helpPopupShowsTheHelpText();
     void backAndMenuKeyRules_data();
     void backAndMenuKeyRules();
+    void backOnHomeLeavesTheApplication_data();
     void backOnHomeLeavesTheApplication();
     void heldBackActsOnce_data();
     void heldBackActsOnce();
@@ -159,12 +160,35 @@ void ShellTest::backAndMenuKeyRules() {
     }
 }
 
+void ShellTest::backOnHomeLeavesTheApplication_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::newRow("nothing open") << QString();
+    QTest::newRow("help open") << QStringLiteral("alertHelpPopUp");
+    QTest::newRow("delete-all question open") << QStringLiteral("alertPopUp");
+}
+
 void ShellTest::backOnHomeLeavesTheApplication() {
+    QFETCH(QString, popup);
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
+    QVERIFY(app.startPastSplash());
+    auto* home = qobject_cast<HomeController*>(app.controller());
+    QVERIFY(home);
+    if (popup == QLatin1String("alertHelpPopUp"))
+        home->showHelp();
+    else if (popup == QLatin1String("alertPopUp"))
+        home->confirmDeleteAllData();
+    if (!popup.isEmpty())
+        QTRY_VERIFY(app.isOpen(popup));
     app.pressKey(Qt::Key_Escape);
-    QCOMPARE(platform.exitCount, 1);
+    // An open popup is closed first, as a phone's back key does, and nothing it asks runs.
+    QCOMPARE(platform.exitCount, popup.isEmpty() ? 1 : 0);
+    QVERIFY(!app.popups()->modalBackVisible());
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    if (!popup.isEmpty()) {
+        app.pressKey(Qt::Key_Escape);
+        QCOMPARE(platform.exitCount, 1);
+    }
 }
 
 void ShellTest::heldBackActsOnce_data() {

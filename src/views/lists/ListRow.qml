@@ -24,7 +24,20 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage
     Accessible.description: rowPictureDescription
+    Accessible.selectable: true
+    Accessible.selected: selected
+    // A screen reader's press (and a check box's toggle) is the same tap as a finger's.
+    Accessible.onPressAction: listView.rowTapped(index)
+    Accessible.onToggleAction: listView.rowTapped(index)
 
+    // The selected (or shown) row carries a bar at its edge besides its lighter colour.
+    Rectangle {
+        objectName: "selectionBar"
+        visible: row.selected
+        width: 6 * Theme.u
+        height: parent.height
+        color: Theme.accent
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Math.max(1, Theme.u)

@@ -171,7 +171,7 @@ ScreenPage {
             height: area.height - y
             clip: true
             model: screen.list.model
-            currentIndex: screen.list.selectedIndex
+            currentIndex: screen.list.shownIndex
             enabled: screen.list.listEnabled
             opacity: enabled ? 1 : 0.6
             delegate: screen.rowDelegate
