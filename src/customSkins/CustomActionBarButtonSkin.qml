@@ -9,6 +9,8 @@ AbstractButton {
     property string picture
     implicitWidth: 56 * Theme.u
     implicitHeight: 56 * Theme.u
+    // A tap leaves the focus in the field being typed into; Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
     Accessible.name: text
     // A screen reader's press runs the same path as a tap (the stock button ignores it).
     Accessible.onPressAction: if (button.enabled) button.clicked()

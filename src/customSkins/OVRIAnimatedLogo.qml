@@ -24,6 +24,7 @@ Item {
             easing.type: Easing.InOutQuad
             // A finished run leaves this binding in place, so the next showing starts anew.
             running: logo.animating && logo.visible && logo.Window.active
+                     && logo.Window.visibility !== Window.Hidden && logo.Window.visibility !== Window.Minimized
         }
     }
     Image {

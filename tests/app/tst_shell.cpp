@@ -55,6 +55,7 @@ private slots:
     void coveredScreensAreMadeAnew();
     void everyScreenLoadsItsView();
     void keysUnderTheSplashDoNothing();
+    void logoTurnsOnEachShowingThenRests();
 };
 
 void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
@@ -496,6 +497,35 @@ void ShellTest::everyScreenLoadsItsView() {
         QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));
     }
     QVERIFY(OvriMobile::urlOf(QStringLiteral("noSuchScreen")).isEmpty());
+}
+
+void ShellTest::logoTurnsOnEachShowingThenRests() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    // The logo of the screen on top: it turns when shown, then rests for good.
+    auto logoTurnsThenRests = [&](const QString& screen) {
+        QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
+        if (!logo || app.activeScreen() != screen)
+            return false;
+        return QTest::qWaitFor([&] { return logo->property("turning").toBool(); }, 2000) &&
+               QTest::qWaitFor([&] { return !logo->property("turning").toBool(); }, 10000);
+    };
+    QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
+    app.frame().slideView(QStringLiteral("familyPlan"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    QVERIFY(logoTurnsThenRests(QStringLiteral("familyPlan")));
+    app.frame().slideViewHome();
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
+    // A hidden window stops it at once.
+    QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
+    app.frame().slideView(QStringLiteral("familyPlan"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    logo = app.item(QStringLiteral("flashLogo"));
+    QTRY_VERIFY(logo->property("turning").toBool());
+    app.window()->hide();
+    QTRY_VERIFY(!logo->property("turning").toBool());
 }
 
 QTEST_MAIN(ShellTest)

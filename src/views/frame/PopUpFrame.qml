@@ -23,6 +23,11 @@ Popup {
     dim: false
     focus: false
     closePolicy: Popup.NoAutoClose
+    // The item that had the focus before the popup opened gets it back when the popup closes,
+    // so typing goes on in the field it left.
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = (parent as Item)?.Window.activeFocusItem ?? null
+    onClosed: if (focusBefore && focusBefore.visible) focusBefore.forceActiveFocus(Qt.PopupFocusReason)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
     // No fade on closing: a popup on its way out must not take the next tap.
     background: Item {}
