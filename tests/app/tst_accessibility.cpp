@@ -81,6 +81,7 @@ private slots:
     void checklistTicksAreExposed();
     void pressActionsAddAMemberFromHome();
     void disabledButtonIsAnnouncedDisabled();
+    void socialSecurityNumberIsReadMasked();
 };
 
 void AccessibilityTest::screenTitlesAreHeadings_data() {
@@ -245,6 +246,32 @@ void AccessibilityTest::disabledButtonIsAnnouncedDisabled() {
     // Pressed while disabled, it asks nothing.
     QVERIFY(act(app, QAccessible::Button, QStringLiteral("Delete")));
     QVERIFY(!list->popups()->modalBackVisible());
+}
+
+void AccessibilityTest::socialSecurityNumberIsReadMasked() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("familyPlanMemberInfo"));
+    QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
+    auto* page = qobject_cast<FamilyRecordController*>(app.controller());
+    page->popups()->ackClosed();
+    page->setG(QStringLiteral("Ada"));
+    page->setD0(QStringLiteral("123-45-6789"));
+    page->saveEdit_clickHandler();
+    page->doneClick();
+    page->rowTapped(0);
+    auto anyNodeSays = [&](const QString& words) {
+        const QList<Node> nodes = tree(app);
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const Node& node) { return node.name.contains(words); });
+    };
+    QVERIFY(anyNodeSays(QStringLiteral("Social security number: •••-••-6789")));
+    QVERIFY(!anyNodeSays(QStringLiteral("123-45")));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Show Social security number")));
+    QTRY_VERIFY(anyNodeSays(QStringLiteral("Social security number: 123-45-6789")));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Hide Social security number")));
+    QTRY_VERIFY(!anyNodeSays(QStringLiteral("123-45")));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -92,6 +92,7 @@ private slots:
     void paneLogoAndState();
     void detailSlotsPerPage_data();
     void detailSlotsPerPage();
+    void socialSecurityNumberShownMasked();
     void privacyNotice_data();
     void privacyNotice();
     void emptyListOpensTheEditor_data();
@@ -246,6 +247,25 @@ void FamilyPlanTest::detailSlotsPerPage() {
     page.list->rowTapped(-1);
     for (const QString& name : names)
         QVERIFY(page.detail().text(name).isEmpty());
+}
+
+void FamilyPlanTest::socialSecurityNumberShownMasked() {
+    Page page("familyPlanMemberInfo", {kMember, {"Ben", "2001-01-01", "987-65-4321", ""}});
+    page.list->popups()->ackClosed();
+    const QString slot = QStringLiteral("numberLabelIn0");
+    auto shownInModel = [&] {
+        return page.detail().data(page.detail().index(2), DetailPane::TextRole).toString();
+    };
+    page.list->rowTapped(0);
+    QCOMPARE(page.detail().shownText(slot), QStringLiteral("•••-••-6789"));
+    QCOMPARE(shownInModel(), QStringLiteral("•••-••-6789"));
+    page.detail().setRevealed(true);
+    QCOMPARE(shownInModel(), QStringLiteral("123-45-6789"));
+    // Another row, or the same one shown again, starts masked.
+    page.list->rowTapped(1);
+    QCOMPARE(shownInModel(), QStringLiteral("•••-••-4321"));
+    // Only that slot: the other pages' values show whole.
+    QCOMPARE(page.detail().shownText(QStringLiteral("numberLabelIn")), QStringLiteral("2001-01-01"));
 }
 
 void FamilyPlanTest::privacyNotice_data() {

@@ -1,5 +1,6 @@
 #include "views/familyPlan/DetailPane.h"
 
+#include "sheet/SheetBuilder.h"
 #include "views/lists/RecordListModel.h"
 
 DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
@@ -26,11 +27,13 @@ QVariant DetailPane::data(const QModelIndex& index, int role) const {
     case CaptionRole:
         return slot.caption;
     case TextRole:
-        return m_texts.at(index.row());
+        return shownText(index.row());
     case MultiLineRole:
         return slot.multiLine;
     case PhoneRole:
         return slot.phone;
+    case MaskedRole:
+        return slot.masked;
     default:
         return {};
     }
@@ -41,7 +44,8 @@ QHash<int, QByteArray> DetailPane::roleNames() const {
             {CaptionRole, "caption"},
             {TextRole, "text"},
             {MultiLineRole, "multiLine"},
-            {PhoneRole, "phone"}};
+            {PhoneRole, "phone"},
+            {MaskedRole, "masked"}};
 }
 
 QString DetailPane::phoneText() const {
@@ -58,6 +62,28 @@ QString DetailPane::text(const QString& slotName) const {
     return {};
 }
 
+QString DetailPane::shownText(const QString& slotName) const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).name == slotName)
+            return shownText(i);
+    return {};
+}
+
+QString DetailPane::shownText(qsizetype slot) const {
+    const QString& value = m_texts.at(slot);
+    if (!m_slots.at(slot).masked || m_revealed)
+        return value;
+    // The same masked form as the printed plan.
+    return QString::fromStdString(sheet::maskSocialSecurityNumber(value.toStdString()));
+}
+
+void DetailPane::setRevealed(bool revealed) {
+    if (revealed == m_revealed)
+        return;
+    m_revealed = revealed;
+    reportTextsChanged();
+}
+
 void DetailPane::showRow(const RecordListModel& model, int row) {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
         const ListProfile::DetailSlot& slot = m_slots.at(i);
@@ -65,6 +91,7 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
         m_texts[i] = slot.column.isEmpty() ? slot.fixedText : model.value(row, slot.column);
     }
     m_showingRow = true;
+    m_revealed = false;
     m_logoVisible = false;
     m_callVisible = !phoneText().isEmpty();
     reportTextsChanged();
@@ -73,6 +100,7 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
 void DetailPane::clear() {
     m_texts.fill(QString());
     m_showingRow = false;
+    m_revealed = false;
     m_logoVisible = true;
     m_callVisible = false;
     reportTextsChanged();

@@ -18,9 +18,19 @@ class DetailPane : public QAbstractListModel {
     Q_PROPERTY(bool callVisible READ callVisible NOTIFY paneChanged)
     Q_PROPERTY(bool showingRow READ showingRow NOTIFY paneChanged)
     Q_PROPERTY(QString phoneText READ phoneText NOTIFY paneChanged)
+    // Whether the masked slots show their whole value now (until another row is shown).
+    Q_PROPERTY(bool revealed READ revealed WRITE setRevealed NOTIFY paneChanged)
 
 public:
-    enum Role { SlotNameRole = Qt::UserRole, CaptionRole, TextRole, MultiLineRole, PhoneRole };
+    // TextRole is what the slot shows and reads out: a masked slot's value masked until revealed.
+    enum Role {
+        SlotNameRole = Qt::UserRole,
+        CaptionRole,
+        TextRole,
+        MultiLineRole,
+        PhoneRole,
+        MaskedRole
+    };
 
     explicit DetailPane(QObject* parent = nullptr);
 
@@ -36,8 +46,12 @@ public:
     [[nodiscard]] bool showingRow() const { return m_showingRow; }
     // The phone slot's text, which a tap on it or on the call icon dials; empty if none.
     [[nodiscard]] QString phoneText() const;
-    // The text a slot shows now (tests and the screen reader's summary).
+    // The value a slot holds now, never masked (tests and the screen reader's summary).
     [[nodiscard]] QString text(const QString& slotName) const;
+    // What the slot shows: its value, or for a masked slot the masked form until revealed.
+    [[nodiscard]] QString shownText(const QString& slotName) const;
+    [[nodiscard]] bool revealed() const { return m_revealed; }
+    void setRevealed(bool revealed);
 
     // Fills every slot from row `row` of the list: the logo goes, the call icon shows with a
     // phone number.
@@ -53,10 +67,12 @@ signals:
 private:
     // Every slot's text and the pane's flags may have changed.
     void reportTextsChanged();
+    [[nodiscard]] QString shownText(qsizetype slot) const;
 
     QVector<ListProfile::DetailSlot> m_slots;
     QStringList m_texts;
     bool m_logoVisible = true;
     bool m_callVisible = false;
     bool m_showingRow = false;
+    bool m_revealed = false;
 };

@@ -37,6 +37,7 @@ Item {
                 required property string text
                 required property bool multiLine
                 required property bool phone
+                required property bool masked
                 width: slotColumn.width
                 spacing: 2 * Theme.u
                 Text {
@@ -52,11 +53,13 @@ Item {
                     objectName: slot.slotName
                     visible: !slot.multiLine
                     width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
+                                        - (revealButton.visible ? revealButton.width + 8 * Theme.u : 0)
                     text: slot.text
                     color: slot.phone ? Theme.sky : Theme.text
                     font: slot.caption.length > 0 ? Theme.popupFontBig : Theme.myNewSmallFont
                     wrapMode: Text.Wrap
                     Accessible.role: slot.phone ? Accessible.Link : Accessible.StaticText
+                    Accessible.onPressAction: if (slot.phone) pane.page.makeCall_clickHandler()
                     Accessible.name: slot.caption.length > 0 ? slot.caption + ": " + slot.text : slot.text
                     MouseArea {
                         anchors.fill: parent
@@ -71,6 +74,19 @@ Item {
                         text: qsTr("Call %1").arg(slot.text)
                         picture: "phone"
                         onClicked: pane.page.makeCall_clickHandler()
+                    }
+                    // Shows the whole masked value, or masks it again.
+                    PopupButton {
+                        id: revealButton
+                        objectName: "revealButton"
+                        visible: slot.masked && slot.text.length > 0
+                        primary: false
+                        implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
+                        implicitHeight: 44 * Theme.u
+                        anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
+                        text: pane.detail.revealed ? qsTr("Hide") : qsTr("Show")
+                        Accessible.name: pane.detail.revealed ? qsTr("Hide %1").arg(slot.caption) : qsTr("Show %1").arg(slot.caption)
+                        onClicked: pane.detail.revealed = !pane.detail.revealed
                     }
                 }
                 // The multi-line slot: all of it wraps, and the pane scrolls to show it.

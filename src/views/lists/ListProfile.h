@@ -36,6 +36,7 @@ struct ListProfile {
         QString fixedText; // shown while the pane shows a row
         bool multiLine = false;
         bool phone = false; // tapping it dials, and it decides the call icon
+        bool masked = false; // shown and read masked until the user reveals it
     };
     // What a tap on a row does in the browsing states.
     enum class RowAction { OpenLink, AdvanceCheckmark, ShowDetail };
