@@ -67,7 +67,10 @@ void BM_IdleScreen(benchmark::State& state) {
     const auto shown = static_cast<Case>(state.range(0));
     FakePlatform platform;
     AppHarness app(platform);
-    if (!app.startPastSplash() || !showCase(app, shown)) {
+    // The window in front, as the application is on the device (the logo runs only then).
+    if (!app.startPastSplash() ||
+        !(app.window()->requestActivate(), QTest::qWaitForWindowActive(app.window())) ||
+        !showCase(app, shown)) {
         state.SkipWithError("the screen was not shown");
         return;
     }
