@@ -93,6 +93,7 @@ private slots:
     void detailSlotsPerPage_data();
     void detailSlotsPerPage();
     void socialSecurityNumberShownMasked();
+    void longValueIsLaidOutAPartAtATime();
     void privacyNotice_data();
     void privacyNotice();
     void emptyListOpensTheEditor_data();
@@ -266,6 +267,29 @@ void FamilyPlanTest::socialSecurityNumberShownMasked() {
     QCOMPARE(shownInModel(), QStringLiteral("•••-••-4321"));
     // Only that slot: the other pages' values show whole.
     QCOMPARE(page.detail().shownText(QStringLiteral("numberLabelIn")), QStringLiteral("2001-01-01"));
+}
+
+void FamilyPlanTest::longValueIsLaidOutAPartAtATime() {
+    // 1 MB without a space, ending in a character of two UTF-16 units across the first cut.
+    QString note(DetailPane::kShownChunk - 1, QLatin1Char('x'));
+    note += QStringLiteral("😀");
+    note += QString(1000000, QLatin1Char('y'));
+    Page page("familyPlanMemberInfo", {{"Ada", "", "", note}});
+    page.list->popups()->ackClosed();
+    page.list->rowTapped(0);
+    const QModelIndex medical = page.detail().index(3);
+    const QString shown = page.detail().data(medical, DetailPane::TextRole).toString();
+    QCOMPARE(shown.size(), DetailPane::kShownChunk - 1);
+    QCOMPARE(page.detail().data(medical, DetailPane::HiddenLengthRole).toInt(),
+             note.size() - DetailPane::kShownChunk);
+    page.detail().showMore();
+    QCOMPARE(page.detail().data(medical, DetailPane::TextRole).toString(),
+             note.first(2 * DetailPane::kShownChunk));
+    // The value itself is whole, and a short one shows whole at once.
+    QCOMPARE(page.detail().text(QStringLiteral("numberLabelIn1")), note);
+    QCOMPARE(page.detail().data(page.detail().index(0), DetailPane::TextRole).toString(),
+             QStringLiteral("Ada"));
+    QCOMPARE(page.detail().data(page.detail().index(0), DetailPane::HiddenLengthRole).toInt(), 0);
 }
 
 void FamilyPlanTest::privacyNotice_data() {

@@ -3,6 +3,8 @@
 #include "sheet/SheetBuilder.h"
 #include "views/lists/RecordListModel.h"
 
+#include <algorithm>
+
 DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
 
 void DetailPane::setSlots(QVector<ListProfile::DetailSlot> slotList) {
@@ -34,6 +36,8 @@ QVariant DetailPane::data(const QModelIndex& index, int role) const {
         return slot.phone;
     case MaskedRole:
         return slot.masked;
+    case HiddenLengthRole:
+        return static_cast<int>(std::max<qsizetype>(0, m_texts.at(index.row()).size() - m_shownLength));
     default:
         return {};
     }
@@ -45,7 +49,8 @@ QHash<int, QByteArray> DetailPane::roleNames() const {
             {TextRole, "text"},
             {MultiLineRole, "multiLine"},
             {PhoneRole, "phone"},
-            {MaskedRole, "masked"}};
+            {MaskedRole, "masked"},
+            {HiddenLengthRole, "hiddenLength"}};
 }
 
 QString DetailPane::phoneText() const {
@@ -71,10 +76,23 @@ QString DetailPane::shownText(const QString& slotName) const {
 
 QString DetailPane::shownText(qsizetype slot) const {
     const QString& value = m_texts.at(slot);
-    if (!m_slots.at(slot).masked || m_revealed)
-        return value;
+    if (!m_slots.at(slot).masked || m_revealed) {
+        if (value.size() <= m_shownLength)
+            return value;
+        // Text layout grows with the square of a line's length when it has no spaces: only the
+        // first part is laid out, never cutting a character in two.
+        qsizetype cut = m_shownLength;
+        if (value.at(cut - 1).isHighSurrogate())
+            --cut;
+        return value.first(cut);
+    }
     // The same masked form as the printed plan.
     return QString::fromStdString(sheet::maskSocialSecurityNumber(value.toStdString()));
+}
+
+void DetailPane::showMore() {
+    m_shownLength += kShownChunk;
+    reportTextsChanged();
 }
 
 void DetailPane::setRevealed(bool revealed) {
@@ -92,6 +110,7 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
     }
     m_showingRow = true;
     m_revealed = false;
+    m_shownLength = kShownChunk;
     m_logoVisible = false;
     m_callVisible = !phoneText().isEmpty();
     reportTextsChanged();
@@ -101,6 +120,7 @@ void DetailPane::clear() {
     m_texts.fill(QString());
     m_showingRow = false;
     m_revealed = false;
+    m_shownLength = kShownChunk;
     m_logoVisible = true;
     m_callVisible = false;
     reportTextsChanged();
@@ -108,7 +128,8 @@ void DetailPane::clear() {
 
 void DetailPane::reportTextsChanged() {
     if (!m_slots.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
+        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1),
+                         {TextRole, HiddenLengthRole});
     emit paneChanged();
 }
 

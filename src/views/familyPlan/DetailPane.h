@@ -29,8 +29,12 @@ public:
         TextRole,
         MultiLineRole,
         PhoneRole,
-        MaskedRole
+        MaskedRole,
+        HiddenLengthRole // characters of the value not laid out yet (see showMore)
     };
+    // How much of a value the pane lays out at first, and how much more each showMore() adds:
+    // a screenful, so that a row with a value of any length shows within a frame.
+    static constexpr qsizetype kShownChunk = 2000;
 
     explicit DetailPane(QObject* parent = nullptr);
 
@@ -52,6 +56,8 @@ public:
     [[nodiscard]] QString shownText(const QString& slotName) const;
     [[nodiscard]] bool revealed() const { return m_revealed; }
     void setRevealed(bool revealed);
+    // Lays out the next part of every value longer than what is shown.
+    Q_INVOKABLE void showMore();
 
     // Fills every slot from row `row` of the list: the logo goes, the call icon shows with a
     // phone number.
@@ -75,4 +81,5 @@ private:
     bool m_callVisible = false;
     bool m_showingRow = false;
     bool m_revealed = false;
+    qsizetype m_shownLength = kShownChunk;
 };

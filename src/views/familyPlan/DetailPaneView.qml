@@ -38,6 +38,7 @@ Item {
                 required property bool multiLine
                 required property bool phone
                 required property bool masked
+                required property int hiddenLength
                 width: slotColumn.width
                 spacing: 2 * Theme.u
                 Text {
@@ -101,6 +102,16 @@ Item {
                     lineHeight: 1.1
                     Accessible.role: Accessible.StaticText
                     Accessible.name: slot.caption + ": " + slot.text
+                }
+                // A very long value is laid out a part at a time, on request.
+                PopupButton {
+                    objectName: "showMoreButton"
+                    visible: slot.hiddenLength > 0
+                    primary: false
+                    implicitHeight: 44 * Theme.u
+                    width: Math.min(implicitWidth, slot.width)
+                    text: qsTr("Show more (%L1 more characters)").arg(slot.hiddenLength)
+                    onClicked: pane.detail.showMore()
                 }
             }
         }
