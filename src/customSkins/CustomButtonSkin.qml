@@ -54,6 +54,7 @@ AbstractButton {
     // Where the label's text is drawn.
     Item {
         id: labelText
+        objectName: "tileLabel"
         x: label.x + (label.width - label.contentWidth) / 2
         y: label.y
         width: label.contentWidth

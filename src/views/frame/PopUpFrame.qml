@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Ovri
 
 // What the three popups share: centred in the window (the binding re-centres it on every
@@ -67,9 +68,11 @@ Popup {
                 Accessible.name: text
             }
         }
-        Row {
+        // The buttons narrow to fit a small popup rather than stick out of it.
+        RowLayout {
             id: buttonRow
             anchors { horizontalCenter: parent.horizontalCenter; top: textArea.bottom; topMargin: 20 * Theme.u }
+            width: Math.min(implicitWidth, popup.width - 48 * Theme.u)
             spacing: 20 * Theme.u
         }
     }

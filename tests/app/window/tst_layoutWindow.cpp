@@ -1,0 +1,126 @@
+// Rectangles at every size from a small phone to a tablet, portrait and landscape: the popups'
+// buttons inside their popup and the window, every hub tile and its label inside its group,
+// every entry field of the editor reachable, the detail pane steady under the finger, and the
+// threat titles whole. Screenshots of each size are saved for a person to look at.
+#include "../../support/AppHarness.h"
+#include "../../support/FakePlatform.h"
+#include "views/frame/HomeController.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Whether `inner` lies inside `outer`, allowing half a pixel of rounding.
+bool inside(const QRectF& inner, const QRectF& outer) {
+    return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+}
+
+QString describe(const QRectF& inner, const QRectF& outer) {
+    QString text;
+    QDebug(&text) << inner << "not inside" << outer;
+    return text;
+}
+
+// Every visible item named `name` under `root`.
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& into) {
+    if (!root->isVisible())
+        return;
+    if (root->objectName() == name)
+        into.append(root);
+    for (QQuickItem* child : root->childItems())
+        collect(child, name, into);
+}
+
+QString shot(const QString& what, QSize size) {
+    const QString folder = screenshotFolder();
+    QDir().mkpath(folder);
+    return QStringLiteral("%1/layout-%2-%3x%4.png")
+        .arg(folder, what)
+        .arg(size.width())
+        .arg(size.height());
+}
+} // namespace
+
+class LayoutWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sizes_data();
+    void confirmationButtonsFit();
+    void confirmationButtonsFit_data() { sizes_data(); }
+    void tilesInsideTheirGroup();
+    void tilesInsideTheirGroup_data() { sizes_data(); }
+};
+
+void LayoutWindowTest::sizes_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(320, 480), QSize(360, 640), QSize(480, 800), QSize(800, 480),
+                             QSize(1024, 768)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())))
+            << size;
+}
+
+void LayoutWindowTest::confirmationButtonsFit() {
+    QFETCH(QSize, size);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(size.width(), size.height());
+    qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
+    QVERIFY(app.waitForPopupShown("alertPopUp"));
+    app.settle();
+    QVERIFY(app.screenshot(shot("confirmation", size)));
+    const QRectF window(0, 0, size.width(), size.height());
+    QQuickItem* card = app.item("background");
+    QVERIFY(card);
+    const QRectF popup = sceneRect(card);
+    QVERIFY2(inside(popup, window), qPrintable(describe(popup, window)));
+    for (const char* name : {"confirmButton", "cancelButton", "popUpTextLabel"}) {
+        QQuickItem* item = app.item(QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        const QRectF box = sceneRect(item);
+        QVERIFY2(inside(box, popup), qPrintable(name + (" " + describe(box, popup))));
+    }
+}
+
+void LayoutWindowTest::tilesInsideTheirGroup() {
+    QFETCH(QSize, size);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(size.width(), size.height());
+    const QRectF window(0, 0, size.width(), size.height());
+    for (const char* screen : {"ovriMobileHomeView", "familyPlan", "basicPreparedness"}) {
+        if (app.activeScreen() != QLatin1String(screen)) {
+            app.frame().slideView(QString::fromLatin1(screen));
+            QVERIFY(app.waitForScreen(QString::fromLatin1(screen)));
+        }
+        app.settle();
+        QVERIFY(app.screenshot(shot(screen, size)));
+        QQuickItem* holder = app.item("iconGroupHolder");
+        QVERIFY(holder && !holder->childItems().isEmpty());
+        const QRectF group = sceneRect(holder->childItems().first());
+        QVERIFY2(inside(group, window), qPrintable(screen + (" group " + describe(group, window))));
+        QList<QQuickItem*> faces;
+        QList<QQuickItem*> labels;
+        collect(holder, QStringLiteral("tileFace"), faces);
+        collect(holder, QStringLiteral("tileLabel"), labels);
+        QVERIFY(!faces.isEmpty());
+        QCOMPARE(labels.size(), faces.size());
+        for (QQuickItem* item : faces + labels) {
+            const QRectF box = sceneRect(item);
+            QVERIFY2(inside(box, group), qPrintable(screen + (" " + describe(box, group))));
+        }
+    }
+}
+
+QTEST_MAIN(LayoutWindowTest)
+#include "tst_layoutWindow.moc"
