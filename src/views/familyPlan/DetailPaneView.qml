@@ -8,6 +8,8 @@ Item {
     id: pane
     required property FamilyRecordController page
     readonly property DetailPane detail: page.detail
+    // The height the pane is shown in; the logo never grows past it.
+    property real viewportHeight: 220 * Theme.u
     width: parent ? parent.width : 0
     height: Math.max(slotColumn.height, pane.detail.logoVisible ? logo.height : 0)
 
@@ -16,7 +18,7 @@ Item {
         objectName: "flashLogo"
         visible: pane.detail.logoVisible
         animating: visible
-        width: Math.min(pane.width, 220 * Theme.u)
+        width: Math.max(0, Math.min(pane.width, 220 * Theme.u, pane.viewportHeight))
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         Accessible.role: Accessible.Graphic

@@ -58,6 +58,10 @@ private slots:
     void confirmationButtonsFit_data() { sizes_data(); }
     void tilesInsideTheirGroup();
     void tilesInsideTheirGroup_data() { sizes_data(); }
+    void familyPageSteadyAndFieldsReachable();
+    void familyPageSteadyAndFieldsReachable_data() { sizes_data(); }
+    void threatTitlesWhole();
+    void threatTitlesWhole_data() { sizes_data(); }
 };
 
 void LayoutWindowTest::sizes_data() {
@@ -119,6 +123,90 @@ void LayoutWindowTest::tilesInsideTheirGroup() {
             const QRectF box = sceneRect(item);
             QVERIFY2(inside(box, group), qPrintable(screen + (" " + describe(box, group))));
         }
+    }
+}
+
+void LayoutWindowTest::familyPageSteadyAndFieldsReachable() {
+    QFETCH(QSize, size);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(size.width(), size.height());
+    app.frame().slideView(QStringLiteral("familyPlanMemberInfo"));
+    QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    app.popups()->ackClosed();
+    app.settle();
+    // The empty list opens the editor: it starts at the first field, and every field fits
+    // above the list wherever the height allows it.
+    QQuickItem* side = app.item("sidePanel");
+    QVERIFY(side);
+    const QRectF viewport = sceneRect(side);
+    const bool allFit = side->property("contentHeight").toReal() <= side->height() + 0.5;
+    QVERIFY(allFit || size.height() < 600);
+    for (const char* name : {"g", "d", "d0", "d1"}) {
+        QQuickItem* field = app.item(QString::fromLatin1(name));
+        QVERIFY2(field, name);
+        if (allFit || qstrcmp(name, "g") == 0)
+            QVERIFY2(inside(sceneRect(field), viewport),
+                     qPrintable(name + (" " + describe(sceneRect(field), viewport))));
+    }
+    list->setG(QStringLiteral("Zoë Fernández-Whitfield"));
+    list->setD0(QStringLiteral("123-45-6789"));
+    list->saveEdit_clickHandler();
+    list->setG(QStringLiteral("Ben"));
+    list->saveEdit_clickHandler();
+    // A loaded row shows each field's name beside its text.
+    list->rowTapped(1);
+    app.settle();
+    QList<QQuickItem*> labels;
+    collect(app.item("entryPanel"), QStringLiteral("fieldLabel"), labels);
+    QCOMPARE(labels.size(), 2);
+    QCOMPARE(labels.first()->property("text").toString(), QStringLiteral("Name"));
+    QVERIFY(app.screenshot(shot("members-edit", size)));
+    list->cancelClick();
+    list->doneClick();
+    app.settle();
+    QVERIFY(app.screenshot(shot("members-empty-pane", size)));
+    // The empty pane's logo is whole, inside the pane.
+    QQuickItem* logo = app.item("flashLogo");
+    QVERIFY(logo);
+    const QRectF paneBox = sceneRect(app.item("sidePanel"));
+    QVERIFY2(inside(sceneRect(logo), paneBox), qPrintable(describe(sceneRect(logo), paneBox)));
+    // Two taps on the same spot land on the same row: nothing moves under the finger.
+    auto* view = app.item("l");
+    QVERIFY(view);
+    const QRectF before = sceneRect(view);
+    const QPoint spot = before.topLeft().toPoint() + QPoint(view->width() / 2, 20);
+    app.tapAt(spot);
+    QTRY_COMPARE(list->shownIndex(), 0);
+    app.settle();
+    QCOMPARE(sceneRect(app.item("l")), before);
+    QCOMPARE(sceneRect(app.item("sidePanel")), paneBox);
+    QVERIFY(app.screenshot(shot("members-row-shown", size)));
+    app.tapAt(spot);
+    app.settle();
+    QCOMPARE(list->shownIndex(), 0);
+    QCOMPARE(sceneRect(app.item("l")), before);
+}
+
+void LayoutWindowTest::threatTitlesWhole() {
+    QFETCH(QSize, size);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(size.width(), size.height());
+    app.frame().slideView(QStringLiteral("threatsListPage"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    app.settle();
+    QVERIFY(app.screenshot(shot("threats", size)));
+    QList<QQuickItem*> labels;
+    collect(app.window()->contentItem(), QStringLiteral("threatLabel"), labels);
+    QVERIFY(!labels.isEmpty());
+    for (QQuickItem* label : labels) {
+        QVERIFY2(!label->property("truncated").toBool(),
+                 qPrintable(label->property("text").toString()));
+        QVERIFY(inside(sceneRect(label), sceneRect(label->parentItem())));
     }
 }
 
