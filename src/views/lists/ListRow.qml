@@ -10,6 +10,8 @@ Rectangle {
     property string rowPicture
     property string rowLabel
     property string rowMessage
+    // The message as drawn, where it differs from the words read out (break marks).
+    property string shownMessage: rowMessage
     // What the picture means, in words ("Shipped number", "Done").
     property string rowPictureDescription
     property real pictureSize: 50
@@ -73,7 +75,8 @@ Rectangle {
         Text {
             width: parent.width
             visible: text.length > 0
-            text: row.rowMessage
+            objectName: "rowMessage"
+            text: row.shownMessage
             color: Theme.secondaryText
             font: Theme.bodyFont
             wrapMode: Text.Wrap

@@ -62,6 +62,8 @@ private slots:
     void familyPageSteadyAndFieldsReachable_data() { sizes_data(); }
     void threatTitlesWhole();
     void threatTitlesWhole_data() { sizes_data(); }
+    void longAddressesWrapInsideTheirRow();
+    void longAddressesWrapInsideTheirRow_data() { sizes_data(); }
 };
 
 void LayoutWindowTest::sizes_data() {
@@ -207,6 +209,35 @@ void LayoutWindowTest::threatTitlesWhole() {
         QVERIFY2(!label->property("truncated").toBool(),
                  qPrintable(label->property("text").toString()));
         QVERIFY(inside(sceneRect(label), sceneRect(label->parentItem())));
+    }
+}
+
+void LayoutWindowTest::longAddressesWrapInsideTheirRow() {
+    QFETCH(QSize, size);
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.resize(size.width(), size.height());
+    app.frame().slideView(QStringLiteral("webResources"));
+    QVERIFY(app.waitForScreen("webResources"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    list->editContent_changeStatesClick();
+    list->setG(QStringLiteral("A"));
+    list->setD(QStringLiteral("https://www.emergencypreparedness.example.gov/family/plan/"
+                              "meetingplaces/index.html"));
+    list->saveEdit_clickHandler();
+    list->doneClick();
+    app.settle();
+    QVERIFY(app.screenshot(shot("websites", size)));
+    QList<QQuickItem*> messages;
+    collect(app.item("l"), QStringLiteral("rowMessage"), messages);
+    QVERIFY(!messages.isEmpty());
+    for (QQuickItem* message : messages) {
+        const QString text = message->property("text").toString();
+        QVERIFY2(message->property("contentWidth").toReal() <= message->width() + 0.5,
+                 qPrintable(text));
+        // Shown with its break marks, read out as stored.
+        QVERIFY(text.startsWith(QLatin1String("http")) == false || text.contains(QChar(0x2060)));
     }
 }
 
