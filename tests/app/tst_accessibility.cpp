@@ -183,6 +183,11 @@ void AccessibilityTest::checklistTicksAreExposed() {
     row = stateOfFirst();
     QVERIFY(row && !row->state.checked);
     QCOMPARE(row->description, QStringLiteral("Not applicable"));
+    // The reader's toggle ticks it as a tap does.
+    QVERIFY(act(app, QAccessible::CheckBox, first, QAccessibleActionInterface::toggleAction()));
+    row = stateOfFirst();
+    QVERIFY(row && !row->state.checked);
+    QCOMPARE(row->description, QStringLiteral("Not done"));
 }
 
 void AccessibilityTest::pressActionsAddAMemberFromHome() {

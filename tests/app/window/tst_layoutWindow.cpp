@@ -64,6 +64,7 @@ private slots:
     void threatTitlesWhole_data() { sizes_data(); }
     void longAddressesWrapInsideTheirRow();
     void longAddressesWrapInsideTheirRow_data() { sizes_data(); }
+    void callKeepsThePhoneTextInPlace();
 };
 
 void LayoutWindowTest::sizes_data() {
@@ -190,6 +191,16 @@ void LayoutWindowTest::familyPageSteadyAndFieldsReachable() {
     app.settle();
     QCOMPARE(list->shownIndex(), 0);
     QCOMPARE(sceneRect(app.item("l")), before);
+    // The row with a social security number: masked, with its reveal control within the pane's
+    // width (the pane scrolls down to it on a small phone).
+    list->rowTapped(1);
+    app.settle();
+    QQuickItem* reveal = app.item("revealButton");
+    QVERIFY(reveal);
+    const QRectF revealBox = sceneRect(reveal);
+    QVERIFY2(revealBox.left() >= paneBox.left() - 0.5 && revealBox.right() <= paneBox.right() + 0.5,
+             qPrintable(describe(revealBox, paneBox)));
+    QVERIFY(app.screenshot(shot("members-masked", size)));
 }
 
 void LayoutWindowTest::threatTitlesWhole() {
@@ -210,6 +221,29 @@ void LayoutWindowTest::threatTitlesWhole() {
                  qPrintable(label->property("text").toString()));
         QVERIFY(inside(sceneRect(label), sceneRect(label->parentItem())));
     }
+}
+
+void LayoutWindowTest::callKeepsThePhoneTextInPlace() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("familyPlanMeetingPlaces"));
+    QVERIFY(app.waitForScreen("familyPlanMeetingPlaces"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    list->setG(QStringLiteral("Park"));
+    list->setD(QStringLiteral("By the gate"));
+    list->setD0(QStringLiteral("555-0188"));
+    list->saveEdit_clickHandler();
+    list->doneClick();
+    list->rowTapped(0);
+    app.settle();
+    QQuickItem* phone = app.item("numberLabelIn0");
+    QVERIFY(phone);
+    const QRectF before = sceneRect(phone);
+    QVERIFY(app.tap("makeCall"));
+    QTRY_COMPARE(list->state(), QStringLiteral("linkJump"));
+    app.settle();
+    QCOMPARE(sceneRect(phone), before);
 }
 
 void LayoutWindowTest::longAddressesWrapInsideTheirRow() {
