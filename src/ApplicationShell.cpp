@@ -2,6 +2,8 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "store/PrivateStorage.h"
+#include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 
 #include <QDir>
@@ -21,6 +23,9 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
                                       platform.applicationFolder().toStdString()})),
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     registerFonts(platform.applicationFolder());
+    // Before any screen can read or write it: the user's data is for this user alone.
+    if (!store::preparePrivateStorage(m_frame->storeFiles()))
+        qCWarning(lcStore) << "private storage could not be made private throughout";
     OvriMobileSingleton::s_instance = m_frame.get();
 }
 

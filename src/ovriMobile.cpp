@@ -23,6 +23,8 @@ constexpr std::pair<const char*, const char*> kScreenFolders[] = {
     {"webResources", "lists"},
     {"checklist", "lists"},
     {"familyPlan", "familyPlan"},
+    {"familyPlanContacts", "familyPlan"},
+    {"safeMessage", "familyPlan"},
     {"familyPlanMeetingPlaces", "familyPlan"},
     {"familyPlanMemberInfo", "familyPlan"},
     {"familyPlanLocalNumbers", "familyPlan"},
@@ -265,8 +267,6 @@ void OvriMobile::startupCompleted() {
     if (m_versionChecked)
         return;
     m_versionChecked = true;
-    // Hidden copies left by a load or reset that was killed part way take space for nothing.
-    store::removeLeftoverCopies(m_files);
     // The check reports nothing to the user: a failure only abandons it, and start-up goes on.
     if (store::versionCheck(m_files) == store::VersionCheckResult::Abandoned)
         qCWarning(lcStore) << "the version check of the user database was abandoned";

@@ -1,26 +1,18 @@
 // Builds the seed database from its SQL source: buildseed <seed.sql> <output.db>.
+// The source holds the ten tables and their rows; the store's own migration then brings the
+// result to the current version, so that the extension tables have one definition only.
 // The same source always gives the same bytes: the statements run in memory and the result
 // is written out compacted by VACUUM INTO, so no free pages or stale bytes reach the file.
-#include <sqlite3.h>
+#include "store/VersionCheck.h"
 
-#include <cstdio>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-
-namespace {
-
-bool failed(sqlite3* database, int rc, const char* step) {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE) {
-        return false;
-    }
-    std::cerr << "buildseed: " << step << ": " << sqlite3_errmsg(database) << '\n';
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -39,34 +31,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path temporary(output.string() + ".building");
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-
-    sqlite3* database = nullptr;
-    int rc = sqlite3_open(":memory:", &database);
-    bool ok = !failed(database, rc, "opening");
-    ok = ok &&
-         !failed(database, sqlite3_exec(database, source.str().c_str(), nullptr, nullptr, nullptr),
-                 argv[1]);
-    if (ok) {
-        sqlite3_stmt* vacuum = nullptr;
-        rc = sqlite3_prepare_v2(database, "VACUUM INTO :target", -1, &vacuum, nullptr);
-        ok = !failed(database, rc, "preparing the copy");
-        if (ok) {
-            const std::string target = temporary.string();
-            sqlite3_bind_text(vacuum, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-            ok = !failed(database, sqlite3_step(vacuum), "writing the copy");
-        }
-        sqlite3_finalize(vacuum);
-    }
-    sqlite3_close(database);
-    if (ok) {
-        std::filesystem::rename(temporary, output, ignored);
-        ok = !ignored;
-        if (!ok) {
-            std::cerr << "buildseed: cannot write " << output << ": " << ignored.message() << '\n';
-        }
-    }
-    if (!ok) {
+    try {
+        SQLite::Database database(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec(source.str());
+        store::migrateFrom(database, database.execAndGet("SELECT number FROM version").getDouble());
+        SQLite::Statement vacuum(database, "VACUUM INTO :target");
+        vacuum.bind(":target", temporary.string());
+        vacuum.exec();
+    } catch (const SQLite::Exception& failure) {
+        std::cerr << "buildseed: " << argv[1] << ": " << failure.what() << '\n';
         std::filesystem::remove(temporary, ignored);
+        return 1;
     }
-    return ok ? 0 : 1;
+    std::filesystem::rename(temporary, output, ignored);
+    if (ignored) {
+        std::cerr << "buildseed: cannot write " << output << ": " << ignored.message() << '\n';
+        std::filesystem::remove(temporary, ignored);
+        return 1;
+    }
+    return 0;
 }

@@ -1,6 +1,8 @@
 // The store's list operations on keynum beside the same statements on a bare SQLite
-// connection, at 10 to 10,000 rows, so that the store's own overhead shows as a ratio.
+// connection, at 10 to 10,000 rows, so that the store's own overhead shows as a ratio; and the
+// load of a saved file beside SQLite's own backup of it.
 #include "store/Connection.h"
+#include "store/DatabaseFiles.h"
 #include "store/ListTable.h"
 #include "store/StoreFiles.h"
 #include "store/TableSpec.h"
@@ -183,6 +185,52 @@ void DeleteVacuum_Bare(benchmark::State& state) {
     }
 }
 
+// A saved file beside the bench's private folder holding `mebibytes` MiB of family members with
+// 3.9 KB medical notes each (the plan of a family that writes a lot), compacted.
+fs::path writeSavedPlan(const store::StoreFiles& files, int mebibytes) {
+    const fs::path saved = files.privateFolder.parent_path() / "saved.db";
+    fs::copy_file(files.seedDatabase(), saved, fs::copy_options::overwrite_existing);
+    const int members = mebibytes * 1024 * 1024 / 4096; // a page each
+    BareConnection(saved).exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(members) +
+        ") INSERT INTO fpmembers SELECT printf('Member %05d', i), '2001-02-03', '123-45-6789', "
+        "hex(randomblob(1950)) FROM n; VACUUM;");
+    return saved;
+}
+
+// Loading a saved file: the snapshot in one read transaction, the checks, the import through
+// the application's own schema and the rename into place.
+void Load_Store(benchmark::State& state) {
+    BenchFiles bench(10);
+    const fs::path saved = writeSavedPlan(bench.files, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store::loadUserDatabase(bench.files, saved));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(saved)));
+}
+
+// The baseline: SQLite's own online backup of the same file into private storage, the least a
+// load that reads the file through SQLite can cost.
+void Load_Bare(benchmark::State& state) {
+    BenchFiles bench(10);
+    const fs::path saved = writeSavedPlan(bench.files, static_cast<int>(state.range(0)));
+    const fs::path copy = bench.files.privateFolder / "copy.db";
+    for (auto _ : state) {
+        sqlite3* from = nullptr;
+        sqlite3* into = nullptr;
+        sqlite3_open_v2(saved.c_str(), &from, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open(copy.c_str(), &into);
+        sqlite3_backup* backup = sqlite3_backup_init(into, "main", from, "main");
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        sqlite3_close(into);
+        sqlite3_close(from);
+        fs::remove(copy);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(saved)));
+}
+
 constexpr auto kUnit = benchmark::kMicrosecond;
 
 } // namespace
@@ -193,5 +241,9 @@ BENCHMARK(InsertRebuild_Bare)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit
 BENCHMARK(InsertRebuild_Store)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
 BENCHMARK(DeleteVacuum_Bare)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
 BENCHMARK(DeleteVacuum_Store)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
+
+// 10 MiB of data, and 29 MiB, just under store::kMaxDataBytes, as much as a user database holds.
+BENCHMARK(Load_Bare)->Arg(10)->Arg(29)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_Store)->Arg(10)->Arg(29)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,13 +1,17 @@
 // The list screens' costs beside the bare store operations they stand on, in the same run:
 // from the tile tap to the list shown, and one add and one delete on a list of 1,000 rows
 // through the record list controller, for Key Numbers and for Family Members (a family record
-// page with its detail pane), so that the two can be compared.
+// page with its detail pane), so that the two can be compared; and the "I'm safe" composer
+// opened on 1,000 family contacts beside Key Numbers opened on 1,000 rows.
 #include "../../tests/support/AppHarness.h"
 #include "../../tests/support/FakePlatform.h"
 #include "store/Connection.h"
 #include "store/ListTable.h"
 #include "store/TableSpec.h"
+#include "store/ExtensionTables.h"
 #include "views/familyPlan/FamilyRecordController.h"
+#include "views/familyPlan/SafeMessageController.h"
+#include "views/familyPlan/SafeRecipientsModel.h"
 #include "views/lists/RecordListController.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
@@ -106,6 +110,43 @@ void BM_TapToDetailShown(benchmark::State& state) {
     }
 }
 
+// The menu item to the composer shown with every contact ticked: the screen is pushed and
+// made, the contacts and meeting places read, and a row made for each recipient. Compared with
+// BM_TileTapToListShown/rows:1000/familyMembers:0 (Key Numbers) in the same run.
+void BM_SafeMessageShown(benchmark::State& state) {
+    FakePlatform platform;
+    AppHarness app(platform);
+    if (!app.start()) {
+        state.SkipWithError("the application did not start");
+        return;
+    }
+    const int contacts = static_cast<int>(state.range(0));
+    {
+        (void)store::Connection::openOrSeed(app.frame().storeFiles());
+        SQLite::Database db(app.frame().storeFiles().userDatabase().string(),
+                            SQLite::OPEN_READWRITE);
+        store::createMissingExtensionTables(db);
+        db.exec("DELETE FROM fpcontacts; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                "FROM n WHERE i < " +
+                std::to_string(contacts) +
+                ") INSERT INTO fpcontacts (name, mobilephone, outofarea) SELECT printf('Name "
+                "%05d', i), '555-1234', i = 1 FROM n;");
+    }
+    for (auto _ : state) {
+        app.frame().slideView(QStringLiteral("safeMessage"));
+        QTest::qWaitFor([&] {
+            auto* composer = qobject_cast<SafeMessageController*>(app.controller());
+            if (!composer)
+                composer = app.window()->findChild<SafeMessageController*>();
+            return composer && composer->recipients()->rowCount() == contacts;
+        });
+        state.PauseTiming();
+        app.frame().slideViewHome();
+        app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
+        state.ResumeTiming();
+    }
+}
+
 // Baseline: what the screen does with the database when it is made.
 void BM_StoreOpenAndLoad(benchmark::State& state) {
     FakePlatform platform;
@@ -171,6 +212,11 @@ BENCHMARK(BM_TapToDetailShown)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK(BM_SafeMessageShown)
+    ->Arg(1000)
+    ->ArgName("contacts")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_StoreOpenAndLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ControllerAddThenDelete)
     ->Args({1000, 0})

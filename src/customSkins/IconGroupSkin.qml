@@ -26,5 +26,7 @@ Item {
         columns: group.columns
         columnSpacing: 4 * Theme.u
         rowSpacing: 2 * Theme.u
+        // More tiles than the tab was drawn for are shrunk together until they fit on it.
+        scale: Math.min(1, (group.width - 16 * Theme.u) / width, (group.height - 24 * Theme.u) / height)
     }
 }

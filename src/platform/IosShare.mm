@@ -1,20 +1,11 @@
 #include "platform/IosShare.h"
 
-#include <QGuiApplication>
-#include <QWindow>
+#include "platform/IosPresenter.h"
 
 #import <UIKit/UIKit.h>
 
 bool shareOnIos(const QString& path) {
-    QWindow* window = QGuiApplication::focusWindow();
-    if (!window && !QGuiApplication::topLevelWindows().isEmpty())
-        window = QGuiApplication::topLevelWindows().first();
-    if (!window)
-        return false;
-    UIView* view = reinterpret_cast<UIView*>(window->winId());
-    UIViewController* presenter = view.window.rootViewController;
-    while (presenter.presentedViewController)
-        presenter = presenter.presentedViewController;
+    UIViewController* presenter = topIosViewController();
     if (!presenter)
         return false;
 

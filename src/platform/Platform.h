@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QUrl;
 
@@ -31,6 +32,12 @@ public:
     // Hands a finished file to the person: the system viewer on the desktop, the system share
     // sheet on a phone. False when the system took nothing.
     virtual bool shareFile(const QString& path) = 0;
+    // Opens the system's message composer with the recipients' numbers and the text filled in;
+    // the person sends it there, so no permission to send is needed. False when nothing on the
+    // device took it.
+    virtual bool composeMessage(const QStringList& phones, const QString& body) = 0;
+    // Opens an address in the system's maps application. False when nothing took it.
+    virtual bool openMap(const QString& address) = 0;
     // Ends the application.
     virtual void exit() = 0;
 

@@ -8,11 +8,18 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#include "rules/MessageLinks.h"
+
 #if defined(Q_OS_ANDROID)
+#include "platform/AndroidMessage.h"
 #include "platform/AndroidShare.h"
 #elif defined(Q_OS_IOS)
+#include "platform/IosMessage.h"
 #include "platform/IosShare.h"
 #endif
+
+#include <string>
+#include <vector>
 
 namespace {
 // A desktop window stands in for a phone; it reports the density of the phone it imitates
@@ -82,6 +89,34 @@ bool QtPlatform::shareFile(const QString& path) {
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif
+}
+
+bool QtPlatform::composeMessage(const QStringList& phones, const QString& body) {
+    std::vector<std::string> numbers;
+    for (const QString& phone : phones)
+        numbers.push_back(phone.toStdString());
+#if defined(Q_OS_ANDROID)
+    return composeMessageOnAndroid(QString::fromStdString(rules::smstoLink(numbers, "")),
+                                   body);
+#elif defined(Q_OS_IOS)
+    QStringList recipients;
+    for (const std::string& number : numbers)
+        if (const std::string recipient = rules::messageRecipient(number); !recipient.empty())
+            recipients.append(QString::fromStdString(recipient));
+    return composeMessageOnIos(recipients, body);
+#else
+    const std::string link = rules::smsLink(numbers, body.toStdString());
+    return !link.empty() && QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(link)));
+#endif
+}
+
+bool QtPlatform::openMap(const QString& address) {
+#if defined(Q_OS_IOS)
+    const std::string link = rules::appleMapsLink(address.toStdString());
+#else
+    const std::string link = rules::mapLink(address.toStdString());
+#endif
+    return !link.empty() && QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(link)));
 }
 
 void QtPlatform::exit() {

@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 
 // The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices, the system
-// share sheet on Android and iOS, and the application state.
+// share sheet and message composer on Android and iOS, and the application state.
 class QtPlatform : public Platform {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
     [[nodiscard]] double physicalDpi() const override;
     void openUrl(const QUrl& url) override;
     bool shareFile(const QString& path) override;
+    bool composeMessage(const QStringList& phones, const QString& body) override;
+    bool openMap(const QString& address) override;
     void exit() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "store/Checkmark.h"
 #include "store/DefensiveOpen.h"
+#include "store/FamilyContacts.h"
 #include "store/StoreError.h"
 #include "store/TableSpec.h"
 
@@ -78,6 +79,22 @@ void forEachRow(SQLite::Database& database, std::string_view table,
     }
 }
 
+// The family contacts in their list order; none from a file saved before they existed.
+void readContacts(SQLite::Database& database, std::vector<FamilyContact>& contacts) {
+    if (!store::tableExists(database, store::kContactsTable)) {
+        return;
+    }
+    SQLite::Statement query(database,
+                            "SELECT name, mobilephone, relation, outofarea, otherphone FROM "
+                            "fpcontacts ORDER BY " +
+                                std::string(store::kContactsOrder));
+    while (query.executeStep()) {
+        contacts.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
+                            query.getColumn(2).getString(), query.getColumn(3).getInt() != 0,
+                            query.getColumn(4).getString()});
+    }
+}
+
 } // namespace
 
 CheckState checkStateOf(std::string_view checkmark) {
@@ -101,6 +118,7 @@ PlanRows readPlan(const std::filesystem::path& userDatabase) {
         forEachRow(database, "fpmembers", [&](const RowValues& r) {
             plan.members.push_back({r["name"], r["birthdate"], r["ssnumber"], r["medinfo"]});
         });
+        readContacts(database, plan.contacts);
         forEachRow(database, "fpmeetingplaces", [&](const RowValues& r) {
             plan.meetingPlaces.push_back(
                 {r["locationtype"], r["locationdescription"], r["locationphone"]});

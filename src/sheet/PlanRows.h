@@ -16,6 +16,15 @@ struct FamilyMember {
     std::string medinfo;
 };
 
+// One row of fpcontacts.
+struct FamilyContact {
+    std::string name;
+    std::string mobilephone;
+    std::string relation;
+    bool outOfArea = false;
+    std::string otherphone;
+};
+
 // One row of fpmeetingplaces.
 struct MeetingPlace {
     std::string locationtype;
@@ -67,6 +76,7 @@ struct SupplyItem {
 // Everything the family typed that the sheet shows, each list in the order its screen shows it.
 struct PlanRows {
     std::vector<FamilyMember> members;
+    std::vector<FamilyContact> contacts; // the out-of-area contact first
     std::vector<MeetingPlace> meetingPlaces;
     std::vector<LocalNumber> localNumbers;
     std::vector<KeyNumber> keyNumbers;

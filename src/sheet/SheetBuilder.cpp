@@ -49,11 +49,32 @@ constexpr std::size_t kShownDigits = 4;
     return section(labels.supplies, false, {std::move(counts), std::move(open)});
 }
 
+// The card's front with contacts: the out-of-area contact first, then every other mobile
+// number, then the meeting places under their own line.
+void addContactLines(const PlanRows& plan, const SheetLabels& labels, CardFace& front) {
+    for (const FamilyContact& contact : plan.contacts) {
+        if (contact.outOfArea) {
+            const std::string& phone =
+                contact.mobilephone.empty() ? contact.otherphone : contact.mobilephone;
+            front.lines.push_back({labels.outOfAreaOnCard + contact.name, phone});
+        } else if (!contact.mobilephone.empty()) {
+            front.lines.push_back({contact.name, contact.mobilephone});
+        }
+    }
+    if (!front.lines.empty()) {
+        front.heading = labels.contacts;
+        if (!plan.meetingPlaces.empty()) {
+            front.lines.push_back({labels.meetingPlaces, {}});
+        }
+    }
+}
+
 [[nodiscard]] WalletCard walletCard(const PlanRows& plan, const SheetLabels& labels) {
     WalletCard card;
     card.heading = labels.walletCard;
     card.instructions = labels.cutAndFold;
     card.front.heading = labels.meetingPlaces;
+    addContactLines(plan, labels, card.front);
     card.front.emptyNote = labels.nothingEntered;
     card.front.overflowNote = labels.moreOnThePlan;
     card.front.footer = labels.callEmergency;
@@ -115,6 +136,14 @@ Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLa
         members.rows.push_back(
             {m.name, m.birthdate, maskSocialSecurityNumber(m.ssnumber), m.medinfo});
     }
+    SheetTable contacts =
+        table({labels.name, labels.mobilePhone, labels.relation, labels.otherPhone}, labels);
+    for (const FamilyContact& c : plan.contacts) {
+        const std::string relation =
+            c.outOfArea ? labels.outOfArea + (c.relation.empty() ? "" : ", " + c.relation)
+                        : c.relation;
+        contacts.rows.push_back({c.name, c.mobilephone, relation, c.otherphone});
+    }
     SheetTable places = table({labels.placeType, labels.description, labels.phone}, labels);
     for (const MeetingPlace& p : plan.meetingPlaces) {
         places.rows.push_back({p.locationtype, p.locationdescription, p.locationphone});
@@ -144,6 +173,7 @@ Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLa
         utilities.rows.push_back({u.utilitytype, u.utilityinformation});
     }
 
+    sheet.sections.push_back(section(labels.contacts, false, {std::move(contacts)}));
     sheet.sections.push_back(section(labels.members, false, {std::move(members)}));
     sheet.sections.push_back(section(labels.meetingPlaces, false, {std::move(places)}));
     sheet.sections.push_back(section(labels.localNumbers, false, {std::move(local)}));

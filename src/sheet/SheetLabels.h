@@ -17,6 +17,13 @@ struct SheetLabels {
     std::string ssnumber = "Social security number";
     std::string medinfo = "Medical information";
 
+    std::string contacts = "Family Contacts";
+    std::string mobilePhone = "Mobile phone";
+    std::string relation = "Relation";
+    std::string otherPhone = "Other phone";
+    std::string outOfArea = "Out-of-area contact";
+    std::string outOfAreaOnCard = "Out of area: ";
+
     std::string meetingPlaces = "Meeting Places";
     std::string placeType = "Type";
     std::string description = "Description";

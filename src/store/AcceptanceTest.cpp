@@ -1,6 +1,7 @@
 #include "store/AcceptanceTest.h"
 
 #include "store/DefensiveOpen.h"
+#include "store/ExtensionTables.h"
 #include "store/PicturePaths.h"
 #include "store/StoreError.h"
 #include "store/TableSpec.h"
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -43,43 +45,57 @@ void quickCheck(SQLite::Database& database) {
     throw StoreError(ErrorKind::NotADatabase, "not a data file of this application: " + why);
 }
 
-bool isAcceptanceTable(std::string_view name) {
+std::string lowered(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+// The tables the application knows, the ten and the extension tables, by name in lower case.
+bool isOwnTable(std::string_view lowerName) {
     const std::vector<std::string_view>& tables = acceptanceTables();
-    return std::find(tables.begin(), tables.end(), name) != tables.end();
-}
-
-// Every later write converts to the file's encoding; the screens write UTF-8 only.
-void checkEncoding(SQLite::Database& database) {
-    SQLite::Statement encoding(database, "PRAGMA main.encoding");
-    if (!encoding.executeStep() || encoding.getColumn(0).getString() != "UTF-8") {
-        unusable("its text encoding is not UTF-8");
+    if (std::find(tables.begin(), tables.end(), lowerName) != tables.end()) {
+        return true;
     }
+    const std::vector<ExtensionTable>& extensions = extensionTables();
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](const ExtensionTable& table) { return table.name == lowerName; });
 }
 
-// A saved file holds the ten tables and nothing else. A view or trigger would be checked again
-// by every rename of a rebuild (and one whose table is gone makes each rebuild fail), an object
-// named like a rebuild's copy blocks the rebuild, and a virtual table runs code of its module.
-void checkObjects(SQLite::Database& database) {
-    SQLite::Statement objects(database, "SELECT type, name, sql FROM main.sqlite_schema");
-    while (objects.executeStep()) {
-        const std::string type = objects.getColumn(0).getString();
-        const std::string name = objects.getColumn(1).getString();
-        const std::string sql = objects.getColumn(2).getString();
-        if (type != "table" || !isAcceptanceTable(name)) {
-            unusable("it holds the " + type + " " + name);
+// The version number of the first row; 0 when there is none to read.
+double fileVersion(SQLite::Database& database) {
+    SQLite::Statement query(database, "SELECT number FROM main.version LIMIT 1");
+    return query.executeStep() ? query.getColumn(0).getDouble() : 0.0;
+}
+
+// Only the application's tables and SQLite's own (statistics after ANALYZE, sequences) may be
+// there; what else a database tool added (indexes, triggers, views) is left behind by the
+// import. A virtual table under one of our names would run code of its module.
+void checkTables(SQLite::Database& database) {
+    SQLite::Statement tables(database,
+                             "SELECT name, sql FROM main.sqlite_schema WHERE type = 'table'");
+    while (tables.executeStep()) {
+        const std::string name = lowered(tables.getColumn(0).getString());
+        if (name.rfind("sqlite_", 0) == 0) {
+            continue;
         }
-        if (sql.rfind("CREATE TABLE", 0) != 0) {
+        if (!isOwnTable(name)) {
+            unusable("it holds the table " + name);
+        }
+        if (lowered(tables.getColumn(1).getString()).rfind("create table", 0) != 0) {
             unusable("its table " + name + " is not a plain table");
         }
     }
 }
 
-// The columns, by name and in order, as the screens read and the inserts write them; a table
-// without row identifiers or a strict one would refuse the application's own statements.
-void checkTable(SQLite::Database& database, std::string_view table) {
+// The columns by name, in any order and any case, since the import matches them by name; a
+// table without row identifiers could not be read in the order it was written.
+void checkColumns(SQLite::Database& database, std::string_view table,
+                  const std::vector<std::string_view>& expected) {
     SQLite::Statement kind(database, "PRAGMA main.table_list(\"" + std::string(table) + "\")");
     if (!kind.executeStep() || kind.getColumn("type").getString() != "table" ||
-        kind.getColumn("wr").getInt() != 0 || kind.getColumn("strict").getInt() != 0) {
+        kind.getColumn("wr").getInt() != 0) {
         unusable("its table " + std::string(table) + " is not a plain table with row identifiers");
     }
     SQLite::Statement columns(database, "PRAGMA main.table_xinfo(\"" + std::string(table) + "\")");
@@ -88,11 +104,33 @@ void checkTable(SQLite::Database& database, std::string_view table) {
         if (columns.getColumn("hidden").getInt() != 0) {
             unusable("its table " + std::string(table) + " has a hidden or generated column");
         }
-        found.push_back(columns.getColumn("name").getString());
+        found.push_back(lowered(columns.getColumn("name").getString()));
     }
-    const std::vector<std::string_view> expected = tableColumns(table);
-    if (!std::equal(found.begin(), found.end(), expected.begin(), expected.end())) {
+    std::vector<std::string> wanted;
+    for (std::string_view column : expected) {
+        wanted.push_back(lowered(column));
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (found != wanted) {
         unusable("its table " + std::string(table) + " has other columns");
+    }
+}
+
+// The ten tables always; the extension tables where the file has them, and all of them from
+// the version that brought them on.
+void checkShape(SQLite::Database& database) {
+    checkTables(database);
+    for (std::string_view table : acceptanceTables()) {
+        checkColumns(database, table, tableColumns(table));
+    }
+    const bool extensionsRequired = fileVersion(database) >= kExtensionTablesVersion;
+    for (const ExtensionTable& table : extensionTables()) {
+        if (tableExists(database, table.name)) {
+            checkColumns(database, table.name, table.columns);
+        } else if (extensionsRequired) {
+            throw StoreError(ErrorKind::MissingTable, "no table " + std::string(table.name));
+        }
     }
 }
 
@@ -107,9 +145,11 @@ void checkPictures(SQLite::Database& database, const TableSpec& spec) {
     for (std::string_view path : ownPicturePaths()) {
         allowed += (allowed.empty() ? "'" : ", '") + std::string(path) + "'";
     }
+    // Compared as exact bytes, whatever collation the file declares for the column.
     SQLite::Statement strangers(database, "SELECT 1 FROM main." + std::string(spec.name) +
-                                              " WHERE typeof(" + column + ") <> 'text' OR " +
-                                              column + " NOT IN (" + allowed + ") LIMIT 1");
+                                              " WHERE typeof(" + column + ") <> 'text' OR (" +
+                                              column + " COLLATE BINARY) NOT IN (" + allowed +
+                                              ") LIMIT 1");
     if (strangers.executeStep()) {
         unusable("its table " + std::string(spec.name) + " names a picture it does not ship with");
     }
@@ -149,11 +189,7 @@ void acceptanceTest(const std::filesystem::path& candidate) {
         }
     }
     try {
-        checkEncoding(*database);
-        checkObjects(*database);
-        for (std::string_view table : acceptanceTables()) {
-            checkTable(*database, table);
-        }
+        checkShape(*database);
         for (const TableSpec& spec : listTables()) {
             checkPictures(*database, spec);
         }

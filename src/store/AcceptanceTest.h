@@ -1,20 +1,19 @@
 #pragma once
 
-#include <cstdint>
+#include "store/DataLimits.h"
+
 #include <filesystem>
 
 namespace store {
 
-// The largest file accepted as a user database. A family's data is well under a megabyte; every
-// rebuild reads the whole table, and an oversized file would make each change take seconds.
-inline constexpr std::uintmax_t kMaxDataFileBytes = 8 * 1024 * 1024;
-
 // Whether a file may be loaded as the user database, opened read-only with the defensive
-// settings: at most kMaxDataFileBytes; it passes SQLite's quick check; its text encoding is
-// UTF-8; it holds the ten tables, each with exactly its columns (names and order), as plain
-// tables with row identifiers, and no other object (no view, trigger, index or virtual table);
-// and its picture columns hold only the application's own picture paths. StoreError on
-// refusal: MissingTable (also a list table that is a view), NotADatabase (not a database file,
+// settings: at most kMaxDataFileBytes; it passes SQLite's quick check; it holds the ten tables
+// and, from version 1.2 on, the extension tables too (at 1.0 and 1.1 those are optional), each
+// a plain table with row identifiers and exactly its columns, names matched without regard to
+// case and in any order; no other table but SQLite's own (statistics, sequences); and its
+// picture columns hold only the application's own picture paths. Indexes, triggers and views
+// are allowed: the import through the application's own schema leaves them behind. StoreError
+// on refusal: MissingTable (also a table that is a view), NotADatabase (not a database file,
 // or not one the screens can use), Corrupt, InUse, or Other.
 void acceptanceTest(const std::filesystem::path& candidate);
 

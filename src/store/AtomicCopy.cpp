@@ -1,50 +1,25 @@
 #include "store/AtomicCopy.h"
 
+#include "store/FileDescriptor.h"
 #include "store/StoreError.h"
+#include "store/Temporaries.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace store {
 
 namespace {
 
-[[noreturn]] void failWithErrno(const std::string& step, int error) {
-    throw StoreError(ErrorKind::Io, step + ": " + std::strerror(error));
+void failWithErrno(const std::string& step, int error) {
+    throwErrno(step, error);
 }
-
-// A file descriptor that is closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return m_descriptor; }
-    // Closes now, reporting the result (a write error may only show at close).
-    int closeNow() noexcept {
-        const int rc = ::close(m_descriptor);
-        m_descriptor = -1;
-        return rc;
-    }
-
-private:
-    int m_descriptor;
-};
 
 void writeAll(int descriptor, const char* data, std::size_t size, const std::string& what) {
     while (size > 0) {
@@ -59,6 +34,8 @@ void writeAll(int descriptor, const char* data, std::size_t size, const std::str
         size -= static_cast<std::size_t>(written);
     }
 }
+
+} // namespace
 
 void copyContents(int source, int target, std::uintmax_t maxBytes, const std::string& what) {
     if (::lseek(source, 0, SEEK_SET) < 0) {
@@ -86,6 +63,8 @@ void copyContents(int source, int target, std::uintmax_t maxBytes, const std::st
     }
 }
 
+namespace {
+
 bool flushFolder(const std::filesystem::path& folder) noexcept {
     FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return descriptor.get() >= 0 && ::fsync(descriptor.get()) == 0;
@@ -95,73 +74,37 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-// The part of a temporary's name that mkstemp fills in.
-constexpr std::string_view kUniqueSuffix = ".XXXXXX";
-
-bool isLeftoverCopyName(const std::string& name) {
-    constexpr std::string_view kExtension = ".db";
-    if (name.size() < 1 + kExtension.size() + kUniqueSuffix.size() || name.front() != '.') {
-        return false;
-    }
-    const std::size_t uniqueStart = name.size() - kUniqueSuffix.size();
-    if (name[uniqueStart] != '.') {
-        return false;
-    }
-    for (std::size_t i = uniqueStart + 1; i < name.size(); ++i) {
-        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) {
-            return false;
-        }
-    }
-    const std::string extension = name.substr(uniqueStart - kExtension.size(), kExtension.size());
-    return std::equal(extension.begin(), extension.end(), kExtension.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
 } // namespace
 
 StagedCopy::StagedCopy(int sourceDescriptor, const std::filesystem::path& target,
                        std::uintmax_t maxBytes)
-    : m_target(target) {
-    const std::filesystem::path folder = folderOf(target);
-    // Hidden, so that a folder listing never shows a half-written copy.
-    std::string hiddenName(".");
-    hiddenName += target.filename().string();
-    hiddenName += kUniqueSuffix;
-    std::string temporary = (folder / hiddenName).string();
-    FileDescriptor out(::mkstemp(temporary.data()));
-    if (out.get() < 0) {
-        failWithErrno("creating a temporary file in " + folder.string(), errno);
+    : m_target(target), m_file(std::make_unique<TemporaryFile>(folderOf(target))) {
+    const std::string what = target.string();
+    copyContents(sourceDescriptor, m_file->descriptor(), maxBytes, what);
+    if (::fsync(m_file->descriptor()) != 0) {
+        failWithErrno("flushing " + what, errno);
     }
-    m_path = temporary;
-    try {
-        const std::string what = target.string();
-        copyContents(sourceDescriptor, out.get(), maxBytes, what);
-        if (::fchmod(out.get(), 0644) != 0 || ::fsync(out.get()) != 0) {
-            failWithErrno("flushing " + what, errno);
-        }
-        if (out.closeNow() != 0) {
-            failWithErrno("closing " + what, errno);
-        }
-    } catch (...) {
-        ::unlink(m_path.c_str());
-        throw;
-    }
+    m_file->close();
 }
 
-StagedCopy::~StagedCopy() {
-    if (!m_inPlace) {
-        ::unlink(m_path.c_str());
-    }
+StagedCopy::~StagedCopy() = default;
+
+const std::filesystem::path& StagedCopy::path() const noexcept {
+    return m_file->path();
 }
 
 bool StagedCopy::putInPlace() {
-    if (::rename(m_path.c_str(), m_target.c_str()) != 0) {
-        failWithErrno("replacing " + m_target.string(), errno);
+    const bool folderFlushed = renameIntoPlace(m_file->path(), m_target);
+    m_file->release();
+    return folderFlushed;
+}
+
+bool renameIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target) {
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        failWithErrno("replacing " + target.string(), errno);
     }
-    m_inPlace = true;
     // The new file is in place from here on: a failed flush is reported, not thrown.
-    return flushFolder(folderOf(m_target));
+    return flushFolder(folderOf(target));
 }
 
 bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {
@@ -169,7 +112,8 @@ bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {
     if (std::filesystem::is_directory(target, error)) {
         throw StoreError(ErrorKind::Io, target.string() + " is a folder");
     }
-    removeLeftoverCopies(folderOf(target));
+    // A copy of ours that a killed save left here would lie beside the user's files forever.
+    removeOwnTemporaries(folderOf(target), false);
     StagedCopy copy(sourceDescriptor, target);
     return copy.putInPlace();
 }
@@ -180,18 +124,6 @@ bool atomicCopy(const std::filesystem::path& source, const std::filesystem::path
         failWithErrno("opening " + source.string(), errno);
     }
     return atomicCopyFrom(in.get(), target);
-}
-
-void removeLeftoverCopies(const std::filesystem::path& folder) noexcept {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code ignored;
-        if (isLeftoverCopyName(name) && it->is_regular_file(ignored) && !it->is_symlink(ignored)) {
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
 }
 
 } // namespace store

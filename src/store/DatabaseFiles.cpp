@@ -2,8 +2,12 @@
 
 #include "store/AcceptanceTest.h"
 #include "store/AtomicCopy.h"
+#include "store/ChosenFileSnapshot.h"
 #include "store/DefensiveOpen.h"
+#include "store/FileDescriptor.h"
+#include "store/SchemaImport.h"
 #include "store/StoreError.h"
+#include "store/Temporaries.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -78,99 +82,57 @@ bool replaceDatabaseFile(const fs::path& source, const fs::path& target) {
     return atomicCopy(source, target);
 }
 
-// Closes a descriptor when it goes out of scope.
-struct DescriptorGuard {
-    explicit DescriptorGuard(int openedDescriptor) : descriptor(openedDescriptor) {}
-    int descriptor;
-    DescriptorGuard(const DescriptorGuard&) = delete;
-    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
-    ~DescriptorGuard() {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
+// The seed, open for reading; StoreError (Io) when it cannot be opened.
+FileDescriptor openSeed(const StoreFiles& files) {
+    FileDescriptor seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
+    if (seed.get() < 0) {
+        throwErrno("opening the seed " + files.seedDatabase().string(), errno);
     }
-};
-
-// The first bytes of a rollback journal that still holds a transaction to roll back.
-constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-
-// Whether a journal beside the file says that a writer died part way: the file alone is then
-// half written, and only the journal (which is never copied) could make it whole.
-bool hasHotJournal(const fs::path& file) {
-    const fs::path journal(file.string() + "-journal");
-    DescriptorGuard in(::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.descriptor < 0) {
-        return false;
-    }
-    struct stat status {};
-    unsigned char header[sizeof kJournalMagic] = {};
-    return ::fstat(in.descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-           ::pread(in.descriptor, header, sizeof header, 0) == sizeof header &&
-           std::equal(std::begin(header), std::end(header), std::begin(kJournalMagic));
-}
-
-// Turns a copy of a file in write-ahead-log mode into a rollback-journal file: the copy has no
-// log of its own, and a log created beside it would outlive the rename into place.
-void leaveWriteAheadLogMode(const fs::path& copy) {
-    // Bytes 18 and 19 of the header: the write and read versions, 2 for the log, 1 for legacy.
-    constexpr off_t kVersionsOffset = 18;
-    DescriptorGuard file(::open(copy.c_str(), O_RDWR | O_CLOEXEC));
-    unsigned char versions[2] = {};
-    if (file.descriptor < 0 ||
-        ::pread(file.descriptor, versions, sizeof versions, kVersionsOffset) != sizeof versions) {
-        return; // too short to be a database; the acceptance test refuses it
-    }
-    if (versions[0] != 2 || versions[1] != 2) {
-        return;
-    }
-    const unsigned char legacy[2] = {1, 1};
-    if (::pwrite(file.descriptor, legacy, sizeof legacy, kVersionsOffset) != sizeof legacy ||
-        ::fsync(file.descriptor) != 0) {
-        throw StoreError(ErrorKind::Io,
-                         "preparing the copy " + copy.string() + ": " + std::strerror(errno));
-    }
+    return seed;
 }
 
 } // namespace
 
 bool masterResetData(const StoreFiles& files) {
-    return replaceDatabaseFile(files.seedDatabase(), files.userDatabase());
+    const fs::path target = files.userDatabase();
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    const fs::file_status standing = fs::symlink_status(target, error);
+    if (!fs::exists(standing) || fs::is_regular_file(standing)) {
+        return replaceDatabaseFile(files.seedDatabase(), target);
+    }
+    // A folder, link or anything else in the user database's place: private storage is ours
+    // alone, so it gives way to the seed, which is written first so that a failure leaves all
+    // as it was.
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy copy(seed.get(), target);
+    fs::remove_all(target, error);
+    if (error) {
+        throw StoreError(ErrorKind::Io,
+                         "removing what stands at " + target.string() + ": " + error.message());
+    }
+    removeLeftoverJournals(target);
+    return copy.putInPlace();
 }
 
 bool loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
-    // Non-blocking, so that a folder entry swapped for a pipe cannot hang the open.
-    DescriptorGuard source(::open(chosen.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (source.descriptor < 0 || ::fstat(source.descriptor, &status) != 0 ||
-        !S_ISREG(status.st_mode)) {
-        throw StoreError(ErrorKind::Other, chosen.string() + " is missing or not a file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes) {
-        throw StoreError(ErrorKind::NotADatabase,
-                         chosen.string() + " is larger than a data file may be");
-    }
-    if (hasHotJournal(chosen)) {
-        throw StoreError(ErrorKind::Other, chosen.string() + " is half written: the journal of "
-                                                             "an unfinished change lies beside it");
-    }
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (fs::is_directory(target, error)) {
         throw StoreError(ErrorKind::Io, target.string() + " is a folder");
     }
-    removeLeftoverCopies(target.parent_path());
-    // The copy in private storage is what is tested and what is put in place: the chosen file
-    // may change afterwards, and a log beside it is never part of what is loaded.
-    StagedCopy copy(source.descriptor, target, kMaxDataFileBytes);
-    leaveWriteAheadLogMode(copy.path());
-    acceptanceTest(copy.path());
+    // Everything the load makes in private storage before the end is its own, in one folder.
+    const TemporaryFolder staging(files.privateFolder);
+    const fs::path snapshot = staging.path() / "chosen.db";
+    takeSnapshot(chosen, snapshot);
+    acceptanceTest(snapshot);
+    // What is put in place is a database of the application's own schema holding the rows.
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy imported(seed.get(), target);
+    importRows(snapshot, imported.path());
     settleReplacedDatabase(target);
-    return copy.putInPlace();
-}
-
-void removeLeftoverCopies(const StoreFiles& files) noexcept {
-    removeLeftoverCopies(files.privateFolder);
+    return imported.putInPlace();
 }
 
 bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
@@ -184,8 +146,8 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
     }
     // Opened before SQLite's own descriptor and closed after it: closing any descriptor of a
     // file drops the process's locks on it, and the read lock must last through the copy.
-    DescriptorGuard source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.descriptor < 0) {
+    FileDescriptor source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) {
         throw StoreError(ErrorKind::Io, "opening " + user.string() + ": " + std::strerror(errno));
     }
     try {
@@ -200,7 +162,7 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
         // until the copy is complete.
         database.exec("BEGIN");
         database.exec("SELECT count(*) FROM sqlite_schema");
-        const bool folderFlushed = atomicCopyFrom(source.descriptor, target);
+        const bool folderFlushed = atomicCopyFrom(source.get(), target);
         database.exec("COMMIT");
         return folderFlushed;
     } catch (const SQLite::Exception& failure) {

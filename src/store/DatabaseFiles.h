@@ -12,24 +12,24 @@ namespace store {
 // survive a power cut, though nothing else is wrong).
 
 // The complete reset: the seed over the user database, atomically. StoreError on failure, and
-// then the old user database is whole. Also creates the user database when it is missing.
+// then the old user database is whole. Also creates the user database when it is missing, and
+// replaces whatever else stands in its place (a folder, a link).
 bool masterResetData(const StoreFiles& files);
 
-// Loads a file the user chose in place of the user database, in one step: the chosen file
-// alone (never a journal or log beside it) is copied into private storage, the acceptance test
-// runs on that copy, and that same copy is renamed over the user database. StoreError: the
-// acceptance test's kinds (NotADatabase also for a file larger than kMaxDataFileBytes), Other
-// for a chosen file that is missing, not a file, or half written, InUse when another connection
-// holds the user database, Io otherwise. A refusal leaves the user database unchanged.
+// Loads a file the user chose in place of the user database: what SQLite reads from the file
+// (its log and journal taken into account, in one read transaction, the file never written) is
+// copied into private storage, the acceptance test runs on that copy, its rows go into a new
+// database of the application's own schema, and that database is renamed over the user
+// database; the file keeps its version (the next start migrates it). StoreError: the acceptance
+// test's kinds (NotADatabase also for a file larger than kMaxDataFileBytes or with more than
+// kMaxDataBytes of data), Other for a chosen file that is missing, not a file or unreadable,
+// InUse when another connection holds the user database, NoSpace or Io otherwise. A refusal
+// leaves the user database unchanged.
 bool loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);
 
 // Saves a byte-for-byte copy of the user database at the target, atomically; a failed save
 // leaves an existing target whole and no partial file. The user database is only read (a hot
 // journal left by a killed writer is rolled back first, so the copy is a whole database).
 bool exportUserDatabase(const StoreFiles& files, const std::filesystem::path& target);
-
-// Removes the hidden temporary copies that loads and resets killed part way left in the private
-// folder; run once at start-up. Never throws.
-void removeLeftoverCopies(const StoreFiles& files) noexcept;
 
 } // namespace store

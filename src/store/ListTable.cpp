@@ -1,6 +1,7 @@
 #include "store/ListTable.h"
 
 #include "store/Connection.h"
+#include "store/DataLimits.h"
 #include "store/DefensiveOpen.h"
 #include "store/StoreError.h"
 
@@ -205,11 +206,25 @@ void ListTable::resetDB() {
     }
 }
 
+namespace {
+
+std::uintmax_t bytesOf(const std::vector<std::string>& values) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& value : values) {
+        bytes += value.size();
+    }
+    return bytes;
+}
+
+} // namespace
+
 void ListTable::insert(const std::vector<std::string>& values) {
+    ensureRoom(bytesOf(values), std::nullopt);
     runWithValues(std::string(m_spec.insertSql), values, "adding to " + std::string(m_spec.name));
 }
 
 void ListTable::update(std::int64_t rowId, const std::vector<std::string>& values) {
+    ensureRoom(bytesOf(values), rowId);
     runWithValues(std::string(m_spec.updateSql) + std::to_string(rowId), values,
                   "changing row " + std::to_string(rowId) + " of " + std::string(m_spec.name));
 }
@@ -227,6 +242,30 @@ bool ListTable::deleteAndCompact(std::int64_t rowId) {
         return true;
     } catch (const SQLite::Exception&) {
         return false; // only space is not freed; the delete stands
+    }
+}
+
+void ListTable::ensureRoom(std::uintmax_t newBytes, std::optional<std::int64_t> replacedRow) {
+    SQLite::Database& database = m_connection.database();
+    try {
+        std::uintmax_t freedBytes = 0;
+        if (replacedRow) {
+            // A change that makes a row shorter is always allowed: it frees room.
+            std::string sum = "SELECT 0";
+            for (std::string_view column : m_spec.columns) {
+                sum += " + coalesce(length(CAST(" + std::string(column) + " AS BLOB)), 0)";
+            }
+            SQLite::Statement query(database, sum + " FROM main." + std::string(m_spec.name) +
+                                                  " WHERE ROWID = " + std::to_string(*replacedRow));
+            if (query.executeStep()) {
+                freedBytes = static_cast<std::uintmax_t>(query.getColumn(0).getInt64());
+            }
+        }
+        if (newBytes > freedBytes) {
+            ensureRoomFor(database, newBytes - freedBytes);
+        }
+    } catch (const SQLite::Exception& e) {
+        throw storeErrorFrom(e, "measuring the room left in the user database");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "store/TableSpec.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,11 @@ public:
     // other columns, a left-over copy); the caller then calls getChecklist. StoreError on
     // failure, and then the table is as it was.
     void resetDB();
-    // Inserts one row; values in the parameter order of its TableSpec. StoreError on failure.
+    // Inserts one row; values in the parameter order of its TableSpec. StoreError on failure;
+    // NoRoom, and nothing written, when the user database would pass kMaxDataBytes.
     void insert(const std::vector<std::string>& values);
-    // Updates the row with that identifier. StoreError on failure.
+    // Updates the row with that identifier. StoreError on failure; NoRoom, and nothing
+    // written, when a longer row would bring the user database past kMaxDataBytes.
     void update(std::int64_t rowId, const std::vector<std::string>& values);
     // Deletes the row with that identifier, then compacts the file. StoreError if the delete
     // fails; false if only the compaction failed. Either way the caller rebuilds afterwards,
@@ -53,6 +56,7 @@ private:
     [[nodiscard]] bool rebuildSorted() noexcept;
     void rebuildOrRepair();
     [[nodiscard]] std::vector<Row> reload();
+    void ensureRoom(std::uintmax_t newBytes, std::optional<std::int64_t> replacedRow);
     void runWithValues(const std::string& sql, const std::vector<std::string>& values,
                        const std::string& step);
 

@@ -3,6 +3,9 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace store {
 
 StoreError::StoreError(ErrorKind kind, const std::string& what)
@@ -17,8 +20,9 @@ ErrorKind errorKindOf(int sqliteResultCode) noexcept {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return ErrorKind::InUse;
-    case SQLITE_IOERR:
     case SQLITE_FULL:
+        return ErrorKind::NoSpace;
+    case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
@@ -26,6 +30,11 @@ ErrorKind errorKindOf(int sqliteResultCode) noexcept {
     default:
         return ErrorKind::Other;
     }
+}
+
+void throwErrno(const std::string& step, int error) {
+    const bool full = error == ENOSPC || error == EDQUOT;
+    throw StoreError(full ? ErrorKind::NoSpace : ErrorKind::Io, step + ": " + std::strerror(error));
 }
 
 StoreError storeErrorFrom(const SQLite::Exception& failure, const std::string& step) {

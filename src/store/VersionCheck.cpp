@@ -1,6 +1,7 @@
 #include "store/VersionCheck.h"
 
 #include "store/DefensiveOpen.h"
+#include "store/ExtensionTables.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -43,7 +44,7 @@ std::optional<double> readOrCreateVersion(SQLite::Database& database) {
     return readVersion(database);
 }
 
-void migrateToCurrent(SQLite::Database& database) {
+void migrateToOnePointOne(SQLite::Database& database) {
     SQLite::Statement update(database,
                              "UPDATE keyweb SET webadd = :newAddress WHERE webadd = :oldAddress");
     update.bind(":newAddress", std::string(kNewDefaultAddress));
@@ -52,7 +53,21 @@ void migrateToCurrent(SQLite::Database& database) {
     database.exec("UPDATE version SET number = '1.1' WHERE ROWID = 1");
 }
 
+void migrateToOnePointTwo(SQLite::Database& database) {
+    createMissingExtensionTables(database);
+    database.exec("UPDATE version SET number = '1.2' WHERE ROWID = 1");
+}
+
 } // namespace
+
+void migrateFrom(SQLite::Database& database, double version) {
+    if (version < 1.1) {
+        migrateToOnePointOne(database);
+    }
+    if (version < kExtensionTablesVersion) {
+        migrateToOnePointTwo(database);
+    }
+}
 
 VersionCheckResult versionCheck(const StoreFiles& files) noexcept {
     try {
@@ -70,7 +85,7 @@ VersionCheckResult versionCheck(const StoreFiles& files) noexcept {
         if (*version >= kCurrentVersion) {
             return VersionCheckResult::AlreadyCurrent;
         }
-        migrateToCurrent(database);
+        migrateFrom(database, *version);
         transaction.commit();
         return VersionCheckResult::Migrated;
     } catch (...) {

@@ -2,6 +2,7 @@
 // what they do, and the checklist's ticks, read through the accessibility interfaces.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
+#include "views/backup/FileBrowserController.h"
 #include "views/familyPlan/DetailPane.h"
 #include "views/familyPlan/FamilyRecordController.h"
 #include "views/frame/HomeController.h"
@@ -82,6 +83,7 @@ private slots:
     void pressActionsAddAMemberFromHome();
     void disabledButtonIsAnnouncedDisabled();
     void socialSecurityNumberIsReadMasked();
+    void passphraseControlsAreNamed();
 };
 
 void AccessibilityTest::screenTitlesAreHeadings_data() {
@@ -277,6 +279,38 @@ void AccessibilityTest::socialSecurityNumberIsReadMasked() {
     QTRY_VERIFY(anyNodeSays(QStringLiteral("Social security number: 123-45-6789")));
     QVERIFY(act(app, QAccessible::Button, QStringLiteral("Hide Social security number")));
     QTRY_VERIFY(!anyNodeSays(QStringLiteral("123-45")));
+}
+
+void AccessibilityTest::passphraseControlsAreNamed() {
+    FakePlatform platform;
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"),
+                        platform.privateFolder() + "/kelvoApp.db"));
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("fileBrowser"));
+    QVERIFY(app.waitForScreen("fileBrowser"));
+    QList<Node> nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::CheckBox, QStringLiteral("Protect with a passphrase")));
+
+    auto* browser = qobject_cast<FileBrowserController*>(app.controller());
+    browser->protection()->setWanted(true);
+    browser->saveDataFileClick();
+    QTRY_VERIFY(app.isOpen("passphrasePopUp"));
+    nodes = tree(app);
+    QVERIFY(has(nodes, QAccessible::Heading, QStringLiteral("Protect with a passphrase")));
+    QVERIFY(std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
+        return node.role == QAccessible::StaticText &&
+               node.name.contains(QStringLiteral("A lost passphrase cannot be recovered"));
+    }));
+    QVERIFY(has(nodes, QAccessible::EditableText, QStringLiteral("Passphrase")));
+    QVERIFY(has(nodes, QAccessible::EditableText, QStringLiteral("The same passphrase again")));
+    QVERIFY(has(nodes, QAccessible::CheckBox, QStringLiteral("Show the passphrase")));
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Protect")));
+    QVERIFY(has(nodes, QAccessible::Button, QStringLiteral("Cancel")));
+    // A refusal is announced.
+    browser->protection()->submit(QStringLiteral("short"), QStringLiteral("short"));
+    QVERIFY(has(tree(app), QAccessible::AlertMessage,
+                QStringLiteral("The passphrase needs at least 8 characters.")));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -7,7 +7,10 @@
 #include "ovriMobile.h"
 #include "store/Connection.h"
 #include "views/familyPlan/DetailPane.h"
+#include "views/familyPlan/FamilyPlanHubController.h"
 #include "views/familyPlan/FamilyRecordController.h"
+#include "protect/Passphrase.h"
+#include "protect/ProtectedFile.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/ListProfile.h"
 #include "views/lists/RecordListModel.h"
@@ -107,6 +110,7 @@ private slots:
     void fromTheHomeTileToASavedRow_data();
     void fromTheHomeTileToASavedRow();
     void hubSharesThePlanFromItsMenu();
+    void hubSharesThePlanAsAProtectedFile();
 };
 
 void FamilyPlanTest::titlesAndHelpTexts_data() {
@@ -560,6 +564,10 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
     QTest::newRow("utilities") << "btn6"
                                << "familyPlanUtilities"
                                << QStringList{"Water", "Main valve in the basement"} << "";
+    QTest::newRow("contacts") << "btn7"
+                              << "familyPlanContacts"
+                              << QStringList{"Ana", "5551234567", "Sister"}
+                              << "tel:(555) 123-4567";
 }
 
 void FamilyPlanTest::fromTheHomeTileToASavedRow() {
@@ -649,6 +657,52 @@ void FamilyPlanTest::hubSharesThePlanFromItsMenu() {
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
     QVERIFY(QDir(platform.privateFolder() + "/threatPages").exists());
+}
+
+void FamilyPlanTest::hubSharesThePlanAsAProtectedFile() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("familyPlan"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    auto* hub = qobject_cast<FamilyPlanHubController*>(app.controller());
+    QVERIFY(hub);
+    // Before anything is entered there is nothing of the family's to protect.
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("shareProtectedPlanItem"));
+    QVERIFY(QDir().mkpath(screenshotFolder()));
+    QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-menu.png"));
+    QVERIFY(app.tap("shareProtectedPlanItem"));
+    QTRY_VERIFY(app.popups()->helpOpen());
+    QCOMPARE(app.popups()->helpText(),
+             QStringLiteral("There is no family plan to share yet: nothing has been entered."));
+    app.popups()->helpClosed();
+
+    const QString user = platform.privateFolder() + "/kelvoApp.db";
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user));
+    QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+    hub->shareProtectedPlan();
+    QVERIFY(app.waitForPopupShown("passphrasePopUp"));
+    QCOMPARE(hub->protection()->prompt(), PassphraseProtection::Prompt::NewPassphrase);
+    QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-protected-passphrase.png"));
+    hub->protection()->submit(QStringLiteral("correct horse"), QStringLiteral("correct horse"));
+    QVERIFY(hub->protection()->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!hub->protection()->busy(), 20000);
+    QTRY_VERIFY(app.popups()->helpOpen());
+    QCOMPARE(platform.sharedFiles.size(), 1);
+    const QString shared = platform.sharedFiles.first();
+    QVERIFY(shared.startsWith(platform.documentsFolder()));
+    QVERIFY(shared.endsWith(QStringLiteral(".db")));
+    QVERIFY(app.popups()->helpText().endsWith(
+        QStringLiteral("It can be loaded only with its passphrase.")));
+    // What was handed over opens with the passphrase into the family's data, byte for byte.
+    const std::string opened = (platform.cacheFolder() + "/opened.db").toStdString();
+    protect::unprotectFile(QFile::encodeName(shared).toStdString(), opened,
+                           protect::Passphrase("correct horse"), 8 * 1024 * 1024);
+    QFile openedFile(QString::fromStdString(opened));
+    QFile userFile(user);
+    QVERIFY(openedFile.open(QIODevice::ReadOnly) && userFile.open(QIODevice::ReadOnly));
+    QCOMPARE(openedFile.readAll(), userFile.readAll());
 }
 
 QTEST_MAIN(FamilyPlanTest)

@@ -6,6 +6,10 @@
 #include "../support/Files.h"
 #include "views/backup/FileBrowserController.h"
 #include "views/backup/FileBrowserModel.h"
+#include "views/backup/PassphraseProtection.h"
+#include "protect/Passphrase.h"
+#include "protect/ProtectedFile.h"
+#include "store/VersionCheck.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 
@@ -19,6 +23,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <SQLiteCpp/Database.h>
@@ -262,9 +268,11 @@ public:
     }
 
     // Types into the file name field, replacing what it held.
-    bool typeFileName(const QString& text) const {
-        QQuickItem* field = app.item("fileNameInput");
-        if (!field || !app.tap("fileNameInput") ||
+    bool typeFileName(const QString& text) const { return typeInto("fileNameInput", text); }
+    // Types into the named field, replacing what it held.
+    bool typeInto(const QString& name, const QString& text) const {
+        QQuickItem* field = app.item(name);
+        if (!field || !app.tap(name) ||
             !QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
             return false;
         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
@@ -334,7 +342,54 @@ public:
             rows.append(list->model()->value(i, "name") + " " + list->model()->value(i, "phone"));
         return rows;
     }
+
+    // A protected copy.
+    [[nodiscard]] PassphraseProtection* protection() const {
+        return browser() ? browser()->protection() : nullptr;
+    }
+    // Whether the passphrase popup is up and asks for `prompt`.
+    bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
+        return QTest::qWaitFor([&] {
+            return protection() && protection()->prompt() == prompt &&
+                   app.item("passphraseInput") != nullptr;
+        });
+    }
+    // Types a passphrase (twice when `again` is given) and taps the popup's OK.
+    bool enterPassphrase(const QString& passphrase, const std::optional<QString>& again = {}) {
+        if (!typeInto("passphraseInput", passphrase) ||
+            (again && !typeInto("passphraseAgainInput", *again)))
+            return false;
+        return app.tap("passphraseOk");
+    }
+    // Saves a protected copy under `name` from the save screen.
+    bool saveProtected(const QString& name, const QString& passphrase) {
+        if (!typeFileName(name) || !app.tap("protectCopy") ||
+            !QTest::qWaitFor([this] { return protection()->wanted(); }) || !app.tap("saveButton") ||
+            !waitForPrompt(PassphraseProtection::Prompt::NewPassphrase))
+            return false;
+        return enterPassphrase(passphrase, passphrase);
+    }
+    // From the load screen: chooses `name`, confirms, and waits for the passphrase popup.
+    bool chooseProtectedFile(const QString& name) {
+        return tapRow(name) && app.tap("updateButton") && question() == kReplace &&
+               answer(true) && waitForPrompt(PassphraseProtection::Prompt::Passphrase);
+    }
 };
+
+// A protected copy of `plain` at `target`, with the cheapest key (the tests are about the file
+// and the screens, not the cost of the key).
+void protectQuickly(const QString& plain, const QString& target, const char* passphrase) {
+    protect::protectFile(QFile::encodeName(plain).toStdString(),
+                         QFile::encodeName(target).toStdString(), protect::Passphrase(passphrase),
+                         {}, protect::KeyLimits{1, 64 * 1024});
+}
+
+const auto kWrongPassphrase =
+    QStringLiteral("The passphrase is not right, or the file is damaged.");
+// TextInput's echo modes, as QML reports them.
+constexpr int kNormalEcho = 0;
+constexpr int kPasswordEcho = 2;
+const auto kProtectedNote = QStringLiteral(" It can be loaded only with its passphrase.");
 } // namespace
 
 class FileBrowserTest : public QObject {
@@ -364,6 +419,20 @@ private slots:
     void refusedOrFailedLoadLosesNoByte_data();
     void refusedOrFailedLoadLosesNoByte();
     void savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers();
+    // A protected copy.
+    void protectedCopyLoadedOnASecondDeviceShowsTheSameKeyNumbers();
+    void passphraseRulesBeforeAnythingIsWritten_data();
+    void passphraseRulesBeforeAnythingIsWritten();
+    void passphraseIsHiddenUntilShownAndForgottenOnClosing();
+    void failedProtectedSaveLosesNoByte_data();
+    void failedProtectedSaveLosesNoByte();
+    void refusedProtectedLoadLosesNoByte_data();
+    void refusedProtectedLoadLosesNoByte();
+    void composedCharactersMatchOnAnotherKeyboard();
+    void leavingWhileTheKeyIsMadeLosesNothing();
+    void protectedCopyOfAnOlderDatabaseIsMigratedAtTheNextStart();
+    void protectedScreenshots_data();
+    void protectedScreenshots();
     void screenshots_data();
     void screenshots();
 };
@@ -900,6 +969,372 @@ void FileBrowserTest::savedFileLoadedOnASecondDeviceShowsTheSameKeyNumbers() {
     QCOMPARE(second.browser()->selectedDBFile(), second.documents() + "/Downloads/transfer.db");
     QVERIFY(second.closeMessage());
     QCOMPARE(second.keyNumbers(), firstDeviceRows);
+}
+
+void FileBrowserTest::protectedCopyLoadedOnASecondDeviceShowsTheSameKeyNumbers() {
+    QByteArray transferred;
+    QStringList firstDeviceRows;
+    {
+        Device first;
+        QVERIFY(first.createUserDatabase("Aunt Mary"));
+        QVERIFY(first.openBrowser("saveDataItem"));
+        QVERIFY(!first.protection()->wanted());
+        QVERIFY(first.saveProtected("transfer", "correct horse"));
+        // The key is made off the UI thread: the progress line shows, and a tap is answered.
+        QVERIFY(first.protection()->busy());
+        QVERIFY(first.app.item("progressLine"));
+        QVERIFY(first.app.tap("helpButton"));
+        QVERIFY(first.app.popups()->helpOpen());
+        QVERIFY(first.protection()->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!first.protection()->busy(), 20000);
+        QCOMPARE(first.message(),
+                 savedMessage("transfer.db", first.documents()) + kProtectedNote);
+        transferred = files::read(first.documents() + "/transfer.db");
+        QVERIFY(transferred.startsWith("OVRIPROT"));
+        // Nothing of the family's data is readable in the saved copy.
+        QVERIFY(!transferred.contains("Aunt Mary"));
+        // No intermediate file is left in private storage or beside the copy.
+        QCOMPARE(QDir(first.platform.privateFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"kelvoApp.db"});
+        QVERIFY(first.closeMessage());
+        firstDeviceRows = first.keyNumbers();
+    }
+    QVERIFY(firstDeviceRows.contains("Aunt Mary (555) 123-4567"));
+
+    Device second;
+    QVERIFY(second.createUserDatabase("Uncle Bob"));
+    QVERIFY(files::write(second.documents() + "/transfer.db", transferred));
+    QVERIFY(second.openBrowser("loadDataItem"));
+    QVERIFY(second.chooseProtectedFile("transfer.db"));
+    QVERIFY(second.enterPassphrase("correct horse"));
+    QCOMPARE(second.message(), kLoaded);
+    QCOMPARE(QDir(second.platform.privateFolder())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"kelvoApp.db"});
+    QCOMPARE(second.browser()->selectedDBFile(), second.documents() + "/transfer.db");
+    QVERIFY(second.closeMessage());
+    QCOMPARE(second.keyNumbers(), firstDeviceRows);
+}
+
+void FileBrowserTest::passphraseRulesBeforeAnythingIsWritten_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("refusal");
+    const QString tooShort = QStringLiteral("The passphrase needs at least 8 characters.");
+    QTest::newRow("save: empty") << "saveDataItem" << "" << "" << tooShort;
+    QTest::newRow("save: seven characters") << "saveDataItem" << "1234567" << "1234567" << tooShort;
+    QTest::newRow("save: typed differently")
+        << "saveDataItem" << "correct horse" << "correct horsE"
+        << "The two passphrases are not the same. Please type it again.";
+    QTest::newRow("load: empty") << "loadDataItem" << "" << ""
+                                 << "Please type the passphrase of this file.";
+}
+
+void FileBrowserTest::passphraseRulesBeforeAnythingIsWritten() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, passphrase);
+    QFETCH(QString, again);
+    QFETCH(QString, refusal);
+
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    protectQuickly(device.userDatabase(), device.documents() + "/protected.db", "correct horse");
+    const Snapshot before = device.allFiles();
+    QVERIFY(device.openBrowser(menuItem));
+    const bool saving = menuItem == "saveDataItem";
+    if (saving) {
+        QVERIFY(device.typeFileName("backup"));
+        QVERIFY(device.app.tap("protectCopy"));
+        QVERIFY(device.app.tap("saveButton"));
+        QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+        QVERIFY(device.enterPassphrase(passphrase, again));
+    } else {
+        QVERIFY(device.chooseProtectedFile("protected.db"));
+        QVERIFY(device.enterPassphrase(passphrase));
+    }
+    QTRY_COMPARE(device.protection()->promptError(), refusal);
+    QTRY_VERIFY(device.app.item("passphraseError"));
+    QCOMPARE(device.app.item("passphraseError")->property("text").toString(), refusal);
+    QVERIFY(!device.protection()->busy());
+
+    // Cancel: the popup goes, nothing runs, no message.
+    QVERIFY(device.app.tap("passphraseCancel"));
+    QTRY_VERIFY(!device.app.item("passphraseInput"));
+    QCOMPARE(device.protection()->prompt(), PassphraseProtection::Prompt::None);
+    QVERIFY(!device.app.popups()->helpOpen());
+    QCOMPARE(device.allFiles(), before);
+}
+
+void FileBrowserTest::passphraseIsHiddenUntilShownAndForgottenOnClosing() {
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.app.tap("protectCopy"));
+    QVERIFY(device.app.tap("saveButton"));
+    QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+    QVERIFY(device.app.item("passphraseExplanation")
+                ->property("text")
+                .toString()
+                .contains("A lost passphrase cannot be recovered"));
+    QVERIFY(device.typeInto("passphraseInput", "secret words"));
+    QVERIFY(device.typeInto("passphraseAgainInput", "secret words"));
+    const auto echo = [&device](const char* field) {
+        return device.app.item(field)->property("echoMode").toInt();
+    };
+    QCOMPARE(echo("passphraseInput"), kPasswordEcho);
+    QCOMPARE(echo("passphraseAgainInput"), kPasswordEcho);
+    QVERIFY(device.app.tap("showPassphrase"));
+    QTRY_COMPARE(echo("passphraseInput"), kNormalEcho);
+    QCOMPARE(echo("passphraseAgainInput"), kNormalEcho);
+
+    QVERIFY(device.app.tap("passphraseCancel"));
+    QTRY_VERIFY(!device.app.item("passphraseInput"));
+    // Opened again, it holds nothing of what was typed, and hides it again.
+    QVERIFY(device.app.tap("saveButton"));
+    QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+    QCOMPARE(device.app.item("passphraseInput")->property("text").toString(), QString());
+    QCOMPARE(device.app.item("passphraseAgainInput")->property("text").toString(), QString());
+    QCOMPARE(echo("passphraseInput"), kPasswordEcho);
+}
+
+void FileBrowserTest::failedProtectedSaveLosesNoByte_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<qint64>("spareBytes");
+    QTest::addColumn<QString>("trace");
+    // The plain snapshot, on the UI thread, cannot be written.
+    QTest::newRow("full disk") << "full" << qint64(-1) << "^reading the user database";
+    // The snapshot fits, the protected copy (a little longer) does not: a failure on the worker.
+    QTest::newRow("full disk while encrypting")
+        << "full while encrypting" << qint64(10) << "^protecting \"kelvoApp.db\" failed";
+}
+
+void FileBrowserTest::failedProtectedSaveLosesNoByte() {
+    QFETCH(QString, failure);
+    QFETCH(qint64, spareBytes);
+    QFETCH(QString, trace);
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString target = device.documents() + "/Backups";
+    QVERIFY(QDir(device.documents()).mkdir("Backups"));
+    // An earlier save that a failed one must not spoil.
+    QVERIFY(QFile::copy(seedDatabase(), target + "/kelvoApp.db"));
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.tapRow("Backups"));
+    QVERIFY(device.waitForRowsInAnyOrder({"Go Back", "kelvoApp.db"}));
+    QVERIFY(device.app.tap("protectCopy"));
+    QVERIFY(device.app.tap("saveButton"));
+    QCOMPARE(device.question(), kOverwrite);
+    QVERIFY(device.answer(true));
+    QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+    const Snapshot before = device.allFiles();
+
+    const qint64 size = QFileInfo(device.userDatabase()).size();
+    std::optional<FileSizeLimit> fullDisk(std::in_place,
+                                          spareBytes < 0 ? size / 3 : size + spareBytes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(trace));
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
+    QVERIFY(device.enterPassphrase("correct horse", QStringLiteral("correct horse")));
+    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QCOMPARE(device.message(), kSaveFailed);
+    fullDisk.reset();
+    QCOMPARE(device.allFiles(), before);
+    QCOMPARE(device.browser()->selectedDBFile(), QString());
+}
+
+void FileBrowserTest::refusedProtectedLoadLosesNoByte_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wrong passphrase") << "wrong passphrase" << kWrongPassphrase;
+    QTest::newRow("a flipped byte in the header") << "header" << kWrongPassphrase;
+    QTest::newRow("a flipped byte in the body") << "body" << kWrongPassphrase;
+    QTest::newRow("a flipped byte in the last block") << "last block" << kWrongPassphrase;
+    QTest::newRow("a cut file") << "cut" << kWrongPassphrase;
+    QTest::newRow("contents larger than a data file") << "too large" << kNotValid;
+    // Authentic, then refused by the same checks as a plain file.
+    QTest::newRow("contents that are no database") << "not a database" << kNotValid;
+}
+
+void FileBrowserTest::refusedProtectedLoadLosesNoByte() {
+    QFETCH(QString, damage);
+    QFETCH(QString, expected);
+
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString chosen = device.documents() + "/protected.db";
+    QString contents = seedDatabase();
+    if (damage == "too large" || damage == "not a database") {
+        contents = device.platform.cacheFolder() + "/contents";
+        QVERIFY(files::write(contents, damage == "too large"
+                                           ? QByteArray(8 * 1024 * 1024 + 1, 'x')
+                                           : QByteArray("just some text\n")));
+    }
+    protectQuickly(contents, chosen, "correct horse");
+    QByteArray bytes = files::read(chosen);
+    if (damage == "header")
+        bytes[30] = char(bytes[30] ^ 0x01); // the salt
+    else if (damage == "body")
+        bytes[200] = char(bytes[200] ^ 0x01);
+    else if (damage == "last block")
+        bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 0x01);
+    else if (damage == "cut")
+        bytes.chop(100);
+    QVERIFY(files::write(chosen, bytes));
+
+    QVERIFY(device.openBrowser("loadDataItem"));
+    QVERIFY(device.chooseProtectedFile("protected.db"));
+    const Snapshot before = device.allFiles();
+    // A trace that names the file, never its folders or the passphrase.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(opening|loading) \"protected.db\" failed: "));
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
+    QTest::failOnWarning(QRegularExpression("correct horse|wrong horse"));
+    QVERIFY(device.enterPassphrase(damage == "wrong passphrase" ? "wrong horse" : "correct horse"));
+    QCOMPARE(device.message(), expected);
+    QCOMPARE(device.allFiles(), before);
+    // The choice stays for another try.
+    QCOMPARE(device.browser()->selectedDBFile(), chosen);
+}
+
+void FileBrowserTest::composedCharactersMatchOnAnotherKeyboard() {
+    Device device;
+    QVERIFY(device.createUserDatabase("Aunt Mary"));
+    const QByteArray saved = files::read(device.userDatabase());
+    QVERIFY(device.openBrowser("saveDataItem"));
+    QVERIFY(device.typeFileName("family"));
+    QVERIFY(device.app.tap("protectCopy"));
+    QVERIFY(device.app.tap("saveButton"));
+    QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+    // "é" as a letter and an accent, as one keyboard types it; eight characters, not nine.
+    const QString decomposed = QStringLiteral("cafe\u0301 oui");
+    QCOMPARE(decomposed.size(), 9);
+    device.protection()->submit(decomposed, decomposed);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QCOMPARE(device.message(), savedMessage("family.db", device.documents()) + kProtectedNote);
+    QVERIFY(device.closeMessage());
+    QVERIFY(QFile::remove(device.userDatabase()));
+
+    device.app.frame().slideViewHome();
+    QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(device.app.tap("optionButton"));
+    QTRY_VERIFY(device.app.item("loadDataItem"));
+    QVERIFY(device.app.tap("loadDataItem"));
+    QVERIFY(device.app.waitForScreen("fileBrowser"));
+    QVERIFY(device.chooseProtectedFile("family.db"));
+    // The same word as one letter, as another keyboard types it.
+    device.protection()->submit(QStringLiteral("caf\u00e9 oui"));
+    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QCOMPARE(device.message(), kLoaded);
+    QCOMPARE(files::read(device.userDatabase()), saved);
+}
+
+void FileBrowserTest::leavingWhileTheKeyIsMadeLosesNothing() {
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    const QString chosen = device.documents() + "/protected.db";
+    // The shipped limits, so that the key takes long enough to leave meanwhile.
+    protect::protectFile(QFile::encodeName(seedDatabase()).toStdString(),
+                         QFile::encodeName(chosen).toStdString(),
+                         protect::Passphrase("correct horse"));
+    QVERIFY(device.openBrowser("loadDataItem"));
+    QVERIFY(device.chooseProtectedFile("protected.db"));
+    const Snapshot before = device.allFiles();
+    QVERIFY(device.enterPassphrase("correct horse"));
+    QVERIFY(device.protection()->busy());
+    QVERIFY(device.app.tap("cancelBrowser"));
+    QVERIFY(device.app.waitForScreen("ovriMobileHomeView"));
+    // The work ends on its own, and its last step, handed to the UI thread, is dropped with
+    // what it decrypted: nothing is loaded and nothing is left.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(device.allFiles(), before);
+}
+
+void FileBrowserTest::protectedCopyOfAnOlderDatabaseIsMigratedAtTheNextStart() {
+    QByteArray loaded;
+    {
+        Device device;
+        QVERIFY(device.createUserDatabase());
+        // The file as an older release wrote it.
+        const QString old = device.platform.cacheFolder() + "/old.db";
+        QVERIFY(QFile::copy(seedDatabase(), old));
+        QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
+        runSql(old, "UPDATE version SET number = 1.0; UPDATE keyweb SET webadd = "
+                    "'https://www.nhc.noaa.gov/' WHERE webadd = 'https://www.weather.gov/'");
+        protectQuickly(old, device.documents() + "/old.db", "correct horse");
+        QVERIFY(device.openBrowser("loadDataItem"));
+        QVERIFY(device.chooseProtectedFile("old.db"));
+        QVERIFY(device.enterPassphrase("correct horse"));
+        QCOMPARE(device.message(), kLoaded);
+        loaded = files::read(device.userDatabase());
+        // Loaded as it was: migration waits for the next start.
+        QCOMPARE(loaded, files::read(old));
+    }
+    Device restarted;
+    QVERIFY(files::write(restarted.userDatabase(), loaded));
+    QSignalSpy checked(&restarted.app.frame(), &OvriMobile::versionChecked);
+    QVERIFY(restarted.app.start());
+    QVERIFY(checked.count() == 1 || checked.wait());
+    SQLite::Database db(QFile::encodeName(restarted.userDatabase()).toStdString());
+    QCOMPARE(db.execAndGet("SELECT number FROM version").getDouble(), store::kCurrentVersion);
+    QCOMPARE(db.execAndGet("SELECT count(*) FROM keyweb WHERE webadd = 'https://www.nhc.noaa.gov/'")
+                 .getInt(),
+             0);
+}
+
+void FileBrowserTest::protectedScreenshots_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("save portrait") << "saveDataItem" << QSize(480, 800);
+    QTest::newRow("save landscape") << "saveDataItem" << QSize(800, 480);
+    QTest::newRow("load portrait") << "loadDataItem" << QSize(480, 800);
+    QTest::newRow("load landscape") << "loadDataItem" << QSize(800, 480);
+}
+
+void FileBrowserTest::protectedScreenshots() {
+    QFETCH(QString, menuItem);
+    QFETCH(QSize, size);
+
+    Device device;
+    QVERIFY(device.createUserDatabase());
+    QVERIFY(QDir(device.documents()).mkdir("Backups"));
+    protectQuickly(seedDatabase(), device.documents() + "/protected.db", "correct horse");
+    QVERIFY(device.openBrowser(menuItem));
+    device.app.resize(size.width(), size.height());
+    const QString folder = screenshotFolder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString name = QStringLiteral("%1/fileBrowser-protected-%2-%3x%4")
+                             .arg(folder, menuItem.chopped(8))
+                             .arg(size.width())
+                             .arg(size.height());
+    if (menuItem == "saveDataItem") {
+        QVERIFY(device.typeFileName("backup"));
+        QVERIFY(device.app.tap("protectCopy"));
+        QVERIFY(device.app.screenshot(name + ".png"));
+        QVERIFY(device.app.tap("saveButton"));
+        QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
+        QVERIFY(device.typeInto("passphraseInput", "short"));
+        QVERIFY(device.app.tap("passphraseOk"));
+        QTRY_VERIFY(device.app.item("passphraseError"));
+    } else {
+        QVERIFY(device.chooseProtectedFile("protected.db"));
+        QVERIFY(device.typeInto("passphraseInput", "correct horse"));
+        QVERIFY(device.app.tap("showPassphrase"));
+    }
+    QVERIFY(device.app.waitForPopupShown("passphrasePopUp"));
+    QVERIFY(device.app.screenshot(name + "-passphrase.png"));
+    if (menuItem == "saveDataItem") {
+        // By the keyboard: Enter moves to the second field, which scrolls into sight, and saves.
+        QVERIFY(device.typeInto("passphraseInput", "correct horse"));
+        QTest::keyClick(device.app.window(), Qt::Key_Return);
+        QTRY_VERIFY(device.app.item("passphraseAgainInput")->hasActiveFocus());
+        for (const char c : QByteArray("correct horse"))
+            QTest::keyClick(device.app.window(), c);
+        QTest::keyClick(device.app.window(), Qt::Key_Return);
+        QVERIFY(device.protection()->busy());
+        QVERIFY(device.app.screenshot(name + "-progress.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    }
 }
 
 void FileBrowserTest::screenshots_data() {

@@ -4,6 +4,7 @@
 #include "../support/Files.h"
 #include "ovriMobile.h"
 #include "store/Connection.h"
+#include "store/DataLimits.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/ChecklistController.h"
 #include "views/lists/RecordListController.h"
@@ -110,6 +111,7 @@ private slots:
     void interruptedRebuildRepairedOnOpening();
     void unopenableDatabaseShowsEmptyList();
     void fullStorageStillShowsEveryRow();
+    void aPlanAtItsLimitHasNoRoomForMore();
 };
 
 void RecordListTest::opensSeededAndSorted() {
@@ -596,6 +598,24 @@ void RecordListTest::unopenableDatabaseShowsEmptyList() {
     list.saveEdit_clickHandler();
     QCOMPARE(list.model()->rowCount(), 0);
     QCOMPARE(list.g(), QStringLiteral("x"));
+}
+
+void RecordListTest::aPlanAtItsLimitHasNoRoomForMore() {
+    Screen s(QStringLiteral("numberResources"));
+    {
+        SQLite::Database db(s.userDatabase().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO fputilities VALUES ('notes', zeroblob(" +
+                std::to_string(store::kMaxDataBytes) + "))");
+    }
+    const int before = s.rows();
+    s.list->editContent_changeStatesClick();
+    s.add(QStringLiteral("Uncle Bob"), QStringLiteral("555-1234"));
+    QCOMPARE(s.rows(), before);
+    QVERIFY(s.list->popups()->helpOpen());
+    QCOMPARE(s.list->popups()->helpText(),
+             QStringLiteral("There is no room for more. Delete entries you no longer need, "
+                            "then try again."));
+    QCOMPARE(s.list->g(), QStringLiteral("Uncle Bob")); // what was typed stays
 }
 
 void RecordListTest::fullStorageStillShowsEveryRow() {

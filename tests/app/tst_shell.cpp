@@ -31,7 +31,7 @@ class ShellTest : public QObject {
 
 private slots:
     void startsOnHomeAndChecksTheDatabaseOnce();
-    void homeShowsTitleTilesAndFourMenuItems();
+    void homeShowsTitleTilesAndFiveMenuItems();
     void iosMenuHasNoExit();
     void helpPopupShowsTheHelpText();
     void backAndMenuKeyRules_data();
@@ -49,6 +49,7 @@ private slots:
     void deleteAllData_data();
     void deleteAllData();
     void deleteAllDataFailureIsReported();
+    void deleteAllDataReplacesAFolderInTheDatabasesPlace();
     void exitRemovesTemporaryContent();
     void infoPageScrollsAndGoesHome();
     void rotationAndResizeRelayOutHome();
@@ -72,7 +73,7 @@ void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
     QCOMPARE(checked.count(), 1);
 }
 
-void ShellTest::homeShowsTitleTilesAndFourMenuItems() {
+void ShellTest::homeShowsTitleTilesAndFiveMenuItems() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
@@ -84,7 +85,8 @@ void ShellTest::homeShowsTitleTilesAndFourMenuItems() {
     QTRY_VERIFY(app.isOpen("optionsMenu"));
     QTRY_VERIFY(app.item("exitItem"));
     QVERIFY(app.item("deleteDataItem") && app.item("saveDataItem") && app.item("loadDataItem"));
-    QCOMPARE(app.controller()->menuItems().size(), 4);
+    QVERIFY(app.item("sendSafeItem"));
+    QCOMPARE(app.controller()->menuItems().size(), 5);
 }
 
 void ShellTest::iosMenuHasNoExit() {
@@ -93,7 +95,7 @@ void ShellTest::iosMenuHasNoExit() {
     QVERIFY(app.start());
     QVERIFY(app.frame().isIOS());
     const QVariantList items = app.controller()->menuItems();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items.first().toMap().value("objectName").toString(),
              QStringLiteral("deleteDataItem"));
 }
@@ -364,15 +366,29 @@ void ShellTest::deleteAllDataFailureIsReported() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(app.start());
-    // A folder where the user database should be cannot be replaced by a file.
-    QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
+    // A file where the private folder should be: nothing can be written there.
+    QVERIFY(QDir(platform.privateFolder()).removeRecursively());
+    files::write(platform.privateFolder(), "not a folder");
     qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
     app.popups()->confirmClosed(true);
     QVERIFY(app.popups()->helpOpen());
     QCOMPARE(app.popups()->helpText(), QStringLiteral("Please exit the app and try again."));
     // The help popup opened by the operation keeps the backdrop.
     QVERIFY(app.popups()->modalBackVisible());
-    QVERIFY(QDir(platform.privateFolder() + "/kelvoApp.db/inside").exists());
+    QCOMPARE(files::read(platform.privateFolder()), QByteArray("not a folder"));
+}
+
+void ShellTest::deleteAllDataReplacesAFolderInTheDatabasesPlace() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    // Every list would be empty and every save fail: the complete reset is the way out.
+    QDir(platform.privateFolder()).mkpath("kelvoApp.db/inside");
+    qobject_cast<HomeController*>(app.controller())->confirmDeleteAllData();
+    app.popups()->confirmClosed(true);
+    QVERIFY(!app.popups()->helpOpen());
+    QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"),
+             files::read(QStringLiteral(OVRI_APP_DIR) + "/assets/database/kelvoApp.db"));
 }
 
 void ShellTest::exitRemovesTemporaryContent() {
@@ -491,7 +507,7 @@ void ShellTest::everyScreenLoadsItsView() {
     QVERIFY(app.start());
     QQmlEngine* engine = qmlEngine(app.window());
     QVERIFY(engine);
-    QCOMPARE(OvriMobile::screenNames().size(), 17);
+    QCOMPARE(OvriMobile::screenNames().size(), 19);
     for (const QString& screen : OvriMobile::screenNames()) {
         QQmlComponent view(engine, QUrl(OvriMobile::urlOf(screen)));
         QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));

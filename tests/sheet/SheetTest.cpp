@@ -137,7 +137,7 @@ TEST_F(SheetTest, LaysOutThePlanInPrintOrderWithEveryEntry) {
     for (const sheet::SheetSection& section : s.sections) {
         order.push_back(section.heading + (section.startsPage ? " |" : ""));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Family Members", "Meeting Places",
+    EXPECT_EQ(order, (std::vector<std::string>{"Family Contacts", "Family Members", "Meeting Places",
                                                "Local Emergency Numbers", "Key Numbers",
                                                "Family Locations |", "Insurance Policies",
                                                "Utilities", "Emergency Supply Kit"}));
@@ -174,7 +174,7 @@ TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
             ++notes;
         }
     }
-    EXPECT_EQ(notes, 10); // seven lists, key numbers in two parts, the kit's counts and items
+    EXPECT_EQ(notes, 11); // eight lists, key numbers in two parts, the kit's counts and items
     EXPECT_TRUE(s.card.front.lines.empty());
     EXPECT_EQ(s.card.front.emptyNote, "Nothing entered yet");
 
@@ -183,6 +183,23 @@ TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
     const sheet::Sheet done = sheet::buildSheet(allDone, "today");
     EXPECT_EQ(sectionNamed(done, "Emergency Supply Kit").tables.at(1).emptyNote,
               "Every item is checked or N/A");
+}
+
+TEST_F(SheetTest, CardFrontPutsTheOutOfAreaContactFirstThenEveryMobile) {
+    sheet::PlanRows plan;
+    plan.contacts = {{"Zia", "", "Cousin", true, "555-0199"},
+                     {"Ana", "(555) 100-0001", "Mother", false, ""},
+                     {"Björn", "", "Neighbour", false, "555-0103"}};
+    plan.meetingPlaces = {{"Park gate", "", ""}};
+    const sheet::Sheet s = sheet::buildSheet(plan, "today");
+    EXPECT_EQ(s.card.front.heading, "Family Contacts");
+    // With no mobile, the out-of-area contact is reached on its other phone; Björn has none.
+    EXPECT_EQ(s.card.front.lines, (std::vector<sheet::CardLine>{{"Out of area: Zia", "555-0199"},
+                                                                {"Ana", "(555) 100-0001"},
+                                                                {"Meeting Places", ""},
+                                                                {"Park gate", ""}}));
+    EXPECT_EQ(sectionNamed(s, "Family Contacts").tables.at(0).rows.at(0),
+              (std::vector<std::string>{"Zia", "", "Out-of-area contact, Cousin", "555-0199"}));
 }
 
 TEST_F(SheetTest, WalletCardCarriesTwoMeetingPlacesAndTheFamilysNumbers) {

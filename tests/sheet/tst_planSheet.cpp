@@ -221,7 +221,8 @@ private slots:
         QVERIFY(first.contains(QStringLiteral("FamilyMembers")));
         QVERIFY(first.contains(QStringLiteral("MeetingPlaces")));
         const QString whole = pdfText(s.target());
-        QStringList order{QStringLiteral("FamilyMembers"),
+        QStringList order{QStringLiteral("FamilyContacts"),
+                          QStringLiteral("FamilyMembers"),
                           QStringLiteral("MeetingPlaces"),
                           QStringLiteral("LocalEmergencyNumbers"),
                           QStringLiteral("KeyNumbers"),
@@ -257,8 +258,9 @@ private slots:
         Setup s(false); // no list screen has run: the shipped rows are the plan
         s.exporter->sharePlan();
         const QString text = pdfText(s.target());
-        // Members, places, the family's numbers, locations, policies, utilities, both card faces.
-        QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 8);
+        // Contacts, members, places, the family's numbers, locations, policies, utilities, both
+        // card faces.
+        QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 9);
         QVERIFY(text.contains(QStringLiteral("PoisonControl(800)222-1222")));
         QVERIFY(text.contains(QStringLiteral("CommunityHelpandReferrals211")));
         QVERIFY(!QFile::exists(QString::fromStdString(s.files.userDatabase().string())));
@@ -363,6 +365,39 @@ private slots:
                                 "again."));
         QVERIFY(!QFile::exists(broken.target()));
         QVERIFY(broken.platform.sharedFiles.isEmpty());
+    }
+
+    void theContactsLeadTheSheetAndTheCardFront() {
+        Setup s;
+        {
+            SQLite::Database db(s.files.userDatabase().string(), SQLite::OPEN_READWRITE);
+            db.exec("CREATE TABLE IF NOT EXISTS fpcontacts (id INTEGER PRIMARY KEY, name TEXT NOT "
+                    "NULL, mobilephone TEXT NOT NULL DEFAULT '', relation TEXT NOT NULL DEFAULT "
+                    "'', outofarea INTEGER NOT NULL DEFAULT 0, otherphone TEXT NOT NULL DEFAULT "
+                    "'')");
+            db.exec("INSERT INTO fpcontacts (name, mobilephone, relation, outofarea, otherphone) "
+                    "VALUES ('Ana Ñandú', '(555) 100-0001', 'Sister', 0, ''), "
+                    "('Zia Okafor', '(555) 100-0009', 'Cousin; Lagos & Leeds', 1, '555-0199'), "
+                    "('Björn', '', 'Neighbour', 0, '555-0102')");
+        }
+        s.exporter->sharePlan();
+        const QString first = pdfText(s.target(), 1);
+        const qsizetype contacts = first.indexOf(QStringLiteral("FamilyContacts"));
+        QVERIFY(contacts >= 0);
+        // The out-of-area contact first, marked, then the others by name.
+        const qsizetype zia = first.indexOf(QStringLiteral("ZiaOkafor(555)100-0009"), contacts);
+        const qsizetype ana = first.indexOf(QStringLiteral("AnaÑandú(555)100-0001Sister"), contacts);
+        QVERIFY2(zia > contacts && ana > zia, qPrintable(first));
+        QVERIFY(first.contains(QStringLiteral("Out-of-areacontact,Cousin;Lagos&Leeds555-0199")));
+        QVERIFY(first.indexOf(QStringLiteral("Björn")) > ana);
+        const QString card = pdfText(s.target(), pageCount(s.target()));
+        // The front's heading, its footer, then its lines in order.
+        const qsizetype heading = card.indexOf(QStringLiteral("FamilyContacts"));
+        const qsizetype front = card.indexOf(QStringLiteral("Outofarea:ZiaOkafor(555)100-0009"));
+        QVERIFY2(heading >= 0 && front > heading, qPrintable(card));
+        QVERIFY(card.indexOf(QStringLiteral("AnaÑandú(555)100-0001"), front) > front);
+        QVERIFY(!card.contains(QStringLiteral("Björn"))); // no mobile number
+        QVERIFY(card.contains(QStringLiteral("AuntMaëlle555-1234"))); // the back is as it was
     }
 
     void aCardFaceThatCannotHoldEveryNumberCountsTheRest() {

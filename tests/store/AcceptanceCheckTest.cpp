@@ -46,12 +46,6 @@ void dropTable(const fs::path& file, const std::string& table) {
     runSql(file, "DROP TABLE " + table);
 }
 
-// The seed's tables and rows in a new file whose text encoding is UTF-16.
-void remakeInUtf16(const fs::path& file) {
-    fs::remove(file);
-    runSql(file, "PRAGMA encoding = 'UTF-16le';" + fileBytes(OVRI_SEED_SOURCE));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Candidates, RefusedCandidate,
     testing::Values(
@@ -104,12 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                           runSql(f, sql);
                       },
                       ErrorKind::NotADatabase},
-        CandidateCase{"ColumnsInAnotherOrder",
-                      [](auto& f) {
-                          runSql(f, "DROP TABLE keynum; CREATE TABLE keynum (phone, name, "
-                                    "originalItem)");
-                      },
-                      ErrorKind::NotADatabase},
         CandidateCase{"ExtraColumn",
                       [](auto& f) { runSql(f, "ALTER TABLE fplocations ADD COLUMN notes"); },
                       ErrorKind::NotADatabase},
@@ -123,29 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "webadd, originalItem) WITHOUT ROWID");
                       },
                       ErrorKind::NotADatabase},
-        CandidateCase{"Trigger",
-                      [](auto& f) {
-                          runSql(f, "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN DELETE FROM "
-                                    "keyweb; END");
-                      },
-                      ErrorKind::NotADatabase},
-        CandidateCase{"ViewOfAMissingTable",
-                      [](auto& f) {
-                          runSql(f, "CREATE TABLE gone (a); CREATE VIEW v AS SELECT * FROM gone; "
-                                    "DROP TABLE gone");
-                      },
-                      ErrorKind::NotADatabase},
-        CandidateCase{"ViewNamedLikeTheCopy",
-                      [](auto& f) { runSql(f, "CREATE VIEW keynum1 AS SELECT * FROM keynum"); },
-                      ErrorKind::NotADatabase},
-        CandidateCase{"Index", [](auto& f) { runSql(f, "CREATE INDEX byName ON keynum (name)"); },
-                      ErrorKind::NotADatabase},
         CandidateCase{"VirtualTable",
                       [](auto& f) { runSql(f, "CREATE VIRTUAL TABLE notes USING fts5(body)"); },
                       ErrorKind::NotADatabase},
         CandidateCase{"ExtraTable", [](auto& f) { runSql(f, "CREATE TABLE extra (a)"); },
                       ErrorKind::NotADatabase},
-        CandidateCase{"Utf16", [](auto& f) { remakeInUtf16(f); }, ErrorKind::NotADatabase},
         CandidateCase{"LargerThanTheLimit",
                       [](auto& f) {
                           runSql(f, "INSERT INTO fputilities VALUES ('big', zeroblob(" +

@@ -6,6 +6,7 @@
 #include "store/DatabaseFiles.h"
 #include "store/ListTable.h"
 #include "store/StoreError.h"
+#include "store/Temporaries.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -72,10 +73,14 @@ protected:
     }
 };
 
-TEST_P(Replacement, PutsTheFileInPlaceByteForByte) {
+TEST_P(Replacement, PutsTheFileInPlace) {
     const fs::path from = source();
     GetParam().replace(files, from);
-    EXPECT_EQ(fileBytes(files.userDatabase()), fileBytes(from));
+    if (std::string(GetParam().name) == "MasterReset") {
+        EXPECT_EQ(fileBytes(files.userDatabase()), fileBytes(from));
+    } else { // a loaded file's rows, in a database of our own schema
+        EXPECT_EQ(applicationRows(files.userDatabase()), applicationRows(from));
+    }
     EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
 }
 
@@ -106,12 +111,20 @@ TEST_P(Replacement, ReportsAFileInUseAndLeavesItWhole) {
     EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
 }
 
-TEST_P(Replacement, NeverDeletesAFolderInTheUserDatabasesPlace) {
+// Private storage is ours alone: the complete reset, the way out the user has, replaces a folder
+// that stands where the user database should be; a load refuses it.
+TEST_P(Replacement, AFolderInTheUserDatabasesPlaceGivesWayOnlyToTheCompleteReset) {
     const fs::path from = source();
     fs::remove(files.userDatabase());
     fs::create_directories(files.userDatabase() / "keep");
-    EXPECT_EQ(kindOf([&] { GetParam().replace(files, from); }), ErrorKind::Io);
-    EXPECT_TRUE(fs::is_directory(files.userDatabase() / "keep"));
+    if (std::string(GetParam().name) == "MasterReset") {
+        EXPECT_NO_THROW(GetParam().replace(files, from));
+        EXPECT_EQ(fileBytes(files.userDatabase()), fileBytes(from));
+        EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
+    } else {
+        EXPECT_EQ(kindOf([&] { GetParam().replace(files, from); }), ErrorKind::Io);
+        EXPECT_TRUE(fs::is_directory(files.userDatabase() / "keep"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,12 +261,16 @@ protected:
     [[nodiscard]] fs::path target() const {
         return GetParam().writesDocuments ? documents / "backup.db" : files.userDatabase();
     }
-    // What the target must hold afterwards.
+    // What the target must hold afterwards (a loaded file, in our own schema).
     [[nodiscard]] std::string expectedBytes() const {
         const std::string name = GetParam().name;
-        return fileBytes(name == "Save"   ? files.userDatabase()
-                         : name == "Load" ? documents / "chosen.db"
-                                          : files.seedDatabase());
+        if (name == "Load") {
+            (void)store::loadUserDatabase(
+                store::StoreFiles{root / "expected", files.applicationFolder},
+                documents / "chosen.db");
+            return fileBytes(root / "expected" / "kelvoApp.db");
+        }
+        return fileBytes(name == "Save" ? files.userDatabase() : files.seedDatabase());
     }
 
     fs::path documents;
@@ -278,31 +295,34 @@ TEST_P(PutInPlace, AFailedFolderFlushAfterTheRenameIsNoFailure) {
     EXPECT_EQ(folderNames(folder()), names); // no temporary left
 }
 
-TEST_P(PutInPlace, RemovesLeftoverCopiesOfItsOwnFirst) {
-    const std::vector<std::string> leftovers{".kelvoApp.db.Ab12Cd", ".backup.db.XyZ789",
-                                             ".Family.DB.a1b2c3"};
-    // Names that are not ours, or not files: kept.
-    const std::vector<std::string> others{".notes.txt.abcdef", ".backup.db", "keep.db.abcdef",
-                                          ".backup.db.abc12", ".backup.db.abc-12"};
-    for (const std::string& name : leftovers) {
-        writeFile(folder() / name, "half a copy");
-    }
+TEST_P(PutInPlace, RemovesTemporariesOfItsOwnOnlyLeftByAKilledCopy) {
+    const std::string ours = std::string(store::kTemporaryPrefix) + "abcdefgh12345678";
+    writeFile(folder() / ours, "half a copy");
+    // The user's own hidden files whose names merely look like a temporary, ours of old, or a
+    // part of ours: kept, as is a folder under our name.
+    const std::vector<std::string> others{".photos.db.backup",
+                                          ".Family.DB.old001",
+                                          ".places.db.sqlite",
+                                          ".notes.db.bak",
+                                          ".backup.db.XyZ789",
+                                          std::string(store::kTemporaryPrefix) + "short",
+                                          std::string(store::kTemporaryPrefix) +
+                                              "abcdefgh12345678.db"};
     for (const std::string& name : others) {
         writeFile(folder() / name, "the user's");
     }
-    fs::create_directory(folder() / ".old.db.abcdef");
-    const auto namesBefore = folderNames(folder());
+    const std::string ourFolder = std::string(store::kTemporaryPrefix) + "0123456789abcdef";
+    fs::create_directory(folder() / ourFolder);
 
     (void)GetParam().run(files, documents);
 
-    for (const std::string& name : leftovers) {
-        EXPECT_FALSE(fs::exists(folder() / name)) << name;
+    if (GetParam().writesDocuments) { // private storage is cleaned at start-up
+        EXPECT_FALSE(fs::exists(folder() / ours));
     }
     for (const std::string& name : others) {
         EXPECT_EQ(fileBytes(folder() / name), "the user's") << name;
     }
-    EXPECT_TRUE(fs::is_directory(folder() / ".old.db.abcdef"));
-    EXPECT_EQ(fileBytes(target()), expectedBytes());
+    EXPECT_TRUE(fs::is_directory(folder() / ourFolder));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,86 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const store::StoreFiles& f, const fs::path&) {
                                        return store::masterResetData(f);
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DatabaseFilesTest, StartUpRemovesLeftoverCopiesFromPrivateStorage) {
-    writeFile(files.privateFolder / ".kelvoApp.db.Q1w2E3", "half a copy");
-    writeFile(files.privateFolder / ".kelvoApp.db", "not ours");
-    store::removeLeftoverCopies(files);
-    EXPECT_EQ(folderNames(files.privateFolder),
-              (std::vector<std::string>{".kelvoApp.db", "kelvoApp.db"}));
-    store::removeLeftoverCopies(store::StoreFiles{root / "no such folder", root}); // never throws
-}
-
-// A chosen file that the load must refuse, leaving the user database as it was.
-struct RefusedLoadCase {
-    const char* name;
-    // Makes the chosen file from a copy of the seed; `keep` may hold a connection open on it.
-    std::function<void(const fs::path& chosen, std::optional<SQLite::Database>& keep)> make;
-    ErrorKind refusal;
-};
-
-void PrintTo(const RefusedLoadCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class RefusedLoad : public DatabaseFilesTest,
-                    public testing::WithParamInterface<RefusedLoadCase> {};
-
-TEST_P(RefusedLoad, LeavesTheUserDatabaseAndTheChosenFileAsTheyWere) {
-    const fs::path chosen = root / "chosen.db";
-    fs::copy_file(shippedSeed(), chosen);
-    std::optional<SQLite::Database> keep;
-    GetParam().make(chosen, keep);
-    const std::string userBefore = fileBytes(files.userDatabase());
-    const bool isFile = fs::is_regular_file(chosen);
-    const std::string chosenBefore = isFile ? fileBytes(chosen) : "";
-
-    EXPECT_EQ(kindOf([&] { store::loadUserDatabase(files, chosen); }), GetParam().refusal);
-
-    EXPECT_EQ(fileBytes(files.userDatabase()), userBefore);
-    EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
-    if (isFile) {
-        EXPECT_EQ(fileBytes(chosen), chosenBefore);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedLoad,
-    testing::Values(
-        RefusedLoadCase{"TableOnlyInItsLog",
-                        [](const fs::path& chosen, std::optional<SQLite::Database>& keep) {
-                            // The file alone lacks fputilities; only its log beside it has it.
-                            runSql(chosen, "DROP TABLE fputilities; PRAGMA journal_mode = WAL");
-                            keep.emplace(plainDatabase(chosen));
-                            keep->exec("PRAGMA wal_autocheckpoint = 0; CREATE TABLE fputilities "
-                                       "(utilitytype, utilityinformation)");
-                            ASSERT_GT(fs::file_size(chosen.string() + "-wal"), 0U);
-                        },
-                        ErrorKind::MissingTable},
-        RefusedLoadCase{"HalfWritten",
-                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
-                            addManyRows(chosen, "keynum", 3000);
-                            leaveHotJournal(chosen, "UPDATE keynum SET name = 'half written';");
-                        },
-                        ErrorKind::Other},
-        RefusedLoadCase{"Pipe",
-                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
-                            fs::remove(chosen);
-                            ASSERT_EQ(::mkfifo(chosen.c_str(), 0600), 0);
-                        },
-                        ErrorKind::Other},
-        RefusedLoadCase{"TooLarge",
-                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
-                            fs::resize_file(chosen, store::kMaxDataFileBytes + 1);
-                        },
-                        ErrorKind::NotADatabase},
-        RefusedLoadCase{"Trigger",
-                        [](const fs::path& chosen, std::optional<SQLite::Database>&) {
-                            runSql(chosen, "CREATE TRIGGER t AFTER INSERT ON keynum BEGIN "
-                                           "DELETE FROM keyweb; END");
-                        },
-                        ErrorKind::NotADatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseFilesTest, ALoadedFileInWriteAheadLogModeLeavesAPlainDatabase) {

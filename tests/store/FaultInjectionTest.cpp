@@ -92,7 +92,7 @@ TEST_P(FullDisk, FailsWithAnErrorAndChangesNothing) {
     const Snapshot before = snapshot(files.userDatabase());
     const fs::path ballast = fillFileSystem(files.privateFolder);
 
-    EXPECT_EQ(failureOf([&] { GetParam().run(connection, files); }), ErrorKind::Io);
+    EXPECT_EQ(failureOf([&] { GetParam().run(connection, files); }), ErrorKind::NoSpace);
 
     fs::remove(ballast);
     connection.reset();
@@ -209,6 +209,21 @@ TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
     fs::copy_file(shippedSeed(), elsewhere.userDatabase());
     EXPECT_THROW(store::exportUserDatabase(elsewhere, documents / "backup.db"), StoreError);
     EXPECT_TRUE(folderNames(documents).empty());
+}
+
+// A save into a folder whose storage is full says so (the screen tells the user that there is
+// not enough free space), and leaves the old backup whole.
+TEST_F(OwnFileSystemTest, SavingToAFullFolderIsReportedAsNoSpaceAndKeepsTheOldBackup) {
+    connection.reset();
+    const fs::path documents = root / "documents";
+    mountTmpfs(documents, 1024 * 1024);
+    writeFile(documents / "backup.db", "last week's backup");
+    const fs::path ballast = fillFileSystem(documents);
+    EXPECT_EQ(failureOf([&] { store::exportUserDatabase(files, documents / "backup.db"); }),
+              ErrorKind::NoSpace);
+    fs::remove(ballast);
+    EXPECT_EQ(folderNames(documents), std::vector<std::string>{"backup.db"});
+    EXPECT_EQ(fileBytes(documents / "backup.db"), "last week's backup");
 }
 
 // A user database that is not what the application wrote: every screen operation reports a

@@ -2,6 +2,7 @@
 
 #include "store/AcceptanceTest.h"
 #include "store/Checkmark.h"
+#include "store/ExtensionTables.h"
 #include "store/TableSpec.h"
 #include "store/VersionCheck.h"
 
@@ -22,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(SeedDatabaseTest, HoldsTheTenTablesWithTheirColumnsInOrder) {
+TEST_F(SeedDatabaseTest, HoldsTheTenTablesAndTheEmptyExtensionTablesWithTheirColumnsInOrder) {
     SQLite::Database seed = plainDatabase(shippedSeed());
     auto columnsOf = [&](std::string_view table) {
         std::vector<std::string> names;
@@ -41,10 +42,16 @@ TEST_F(SeedDatabaseTest, HoldsTheTenTablesWithTheirColumnsInOrder) {
     SQLite::Statement type(seed, "SELECT type FROM pragma_table_info('version')");
     ASSERT_TRUE(type.executeStep());
     EXPECT_EQ(type.getColumn(0).getString(), "NUM");
+    for (const store::ExtensionTable& table : store::extensionTables()) {
+        EXPECT_EQ(columnsOf(table.name),
+                  std::vector<std::string>(table.columns.begin(), table.columns.end()))
+            << table.name;
+        EXPECT_TRUE(storedRows(shippedSeed(), std::string(table.name)).empty()) << table.name;
+    }
     EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
 }
 
-TEST_F(SeedDatabaseTest, IsAtVersionOnePointOneInOneRow) {
+TEST_F(SeedDatabaseTest, IsAtTheCurrentVersionInOneRow) {
     SQLite::Database seed = plainDatabase(shippedSeed());
     SQLite::Statement version(seed, "SELECT rowid, number, typeof(number) FROM version");
     ASSERT_TRUE(version.executeStep());

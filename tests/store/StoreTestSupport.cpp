@@ -1,5 +1,9 @@
 #include "StoreTestSupport.h"
 
+#include "store/DefensiveOpen.h"
+#include "store/ExtensionTables.h"
+#include "store/TableSpec.h"
+
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
@@ -103,6 +107,65 @@ std::vector<std::string> storedColumn(const fs::path& file, const std::string& t
         values.emplace_back(query.getColumn(0).getText());
     }
     return values;
+}
+
+std::vector<std::pair<std::string, TableValues>> applicationRows(const fs::path& file) {
+    std::vector<std::pair<std::string, std::vector<std::string_view>>> tables;
+    for (std::string_view table : store::acceptanceTables()) {
+        tables.emplace_back(std::string(table), store::tableColumns(table));
+    }
+    for (const store::ExtensionTable& table : store::extensionTables()) {
+        tables.emplace_back(std::string(table.name), table.columns);
+    }
+    SQLite::Database database = plainDatabase(file);
+    std::vector<std::pair<std::string, TableValues>> result;
+    for (const auto& [table, columns] : tables) {
+        if (!store::tableExists(database, table)) {
+            continue;
+        }
+        std::string sql = "SELECT ";
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            sql += (i == 0 ? "CAST(" : ", CAST(") + std::string(columns[i]) + " AS TEXT)";
+        }
+        SQLite::Statement query(database, sql + " FROM " + table + " ORDER BY rowid");
+        TableValues rows;
+        while (query.executeStep()) {
+            std::vector<std::string> row;
+            for (int i = 0; i < query.getColumnCount(); ++i) {
+                row.emplace_back(query.getColumn(i).isNull() ? "<null>"
+                                                             : query.getColumn(i).getString());
+            }
+            rows.push_back(std::move(row));
+        }
+        result.emplace_back(table, std::move(rows));
+    }
+    return result;
+}
+
+std::vector<std::pair<std::string, TableValues>> applicationRowsAsRead(const fs::path& file,
+                                                                       const fs::path& scratch) {
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "as-read.db";
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const fs::path beside(file.string() + suffix);
+        if (fs::exists(beside)) {
+            fs::copy_file(beside, copy.string() + suffix, fs::copy_options::overwrite_existing);
+        }
+    }
+    auto rows = applicationRows(copy);
+    fs::remove_all(scratch);
+    return rows;
+}
+
+std::vector<std::string> schemaObjects(const fs::path& file) {
+    SQLite::Database db = plainDatabase(file);
+    SQLite::Statement query(db, "SELECT type || ' ' || name || ': ' || coalesce(sql, '') FROM "
+                                "sqlite_schema ORDER BY type, name");
+    std::vector<std::string> objects;
+    while (query.executeStep()) {
+        objects.push_back(query.getColumn(0).getString());
+    }
+    return objects;
 }
 
 std::string fileBytes(const fs::path& file) {

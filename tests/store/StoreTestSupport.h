@@ -45,6 +45,20 @@ void runSql(const fs::path& file, const std::string& sql);
 // One column of every row, in row identifier order.
 [[nodiscard]] std::vector<std::string> storedColumn(const fs::path& file, const std::string& table,
                                                     const std::string& column);
+// Every row of every table the application knows (the ten and the extension tables the file
+// has), each read by the application's column names in row identifier order, values as text:
+// what "the same rows" means for a loaded file, whatever the case or order of its columns.
+using TableValues = std::vector<std::vector<std::string>>;
+[[nodiscard]] std::vector<std::pair<std::string, TableValues>>
+applicationRows(const fs::path& file);
+// The same, as SQLite reads the file in place with its log and journal, read from copies of
+// them so that the file itself is left exactly as it is.
+[[nodiscard]] std::vector<std::pair<std::string, TableValues>>
+applicationRowsAsRead(const fs::path& file, const fs::path& scratchFolder);
+
+// Every object of a file's schema as "type name: statement", sorted.
+[[nodiscard]] std::vector<std::string> schemaObjects(const fs::path& file);
+
 // The whole content of a file.
 [[nodiscard]] std::string fileBytes(const fs::path& file);
 void writeFile(const fs::path& file, const std::string& bytes);

@@ -1,5 +1,7 @@
 #include "StoreTestSupport.h"
 
+#include "store/DefensiveOpen.h"
+#include "store/ExtensionTables.h"
 #include "store/TableSpec.h"
 #include "store/VersionCheck.h"
 
@@ -57,6 +59,9 @@ TEST_P(VersionCheckTable, MigratesOnceAndOnlyWhatItShould) {
         EXPECT_EQ(version.getColumn(1).getDouble(), c.version);
         EXPECT_EQ(version.getColumn(2).getString(), "real");
         EXPECT_FALSE(version.executeStep());
+        for (const store::ExtensionTable& table : store::extensionTables()) {
+            EXPECT_TRUE(store::tableExists(db, table.name)) << table.name;
+        }
         // A second check finds the file current and leaves it alone.
         const std::string migrated = fileBytes(files.userDatabase());
         EXPECT_EQ(store::versionCheck(files), VersionCheckResult::AlreadyCurrent);
@@ -74,23 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
                     kOldWebsites,
                     VersionCheckResult::Migrated,
                     {kNew, "https://www.ready.gov/", kNew},
-                    1.1},
+                    1.2},
         VersionCase{"AtOnePointZero",
                     kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
                                    "VALUES (1.0);",
                     VersionCheckResult::Migrated,
                     {kNew, "https://www.ready.gov/", kNew},
-                    1.1},
+                    1.2},
         VersionCase{"AtOnePointZeroWithoutTheOldAddress",
                     "CREATE TABLE keyweb (webname, webadd, originalItem);"
                     "INSERT INTO keyweb VALUES ('Ready', 'https://www.ready.gov/', 'x');"
                     "CREATE TABLE version (number NUM); INSERT INTO version VALUES ('1.0');",
                     VersionCheckResult::Migrated,
                     {"https://www.ready.gov/"},
-                    1.1},
-        VersionCase{"AlreadyCurrentKeepsEvenTheOldAddress",
+                    1.2},
+        // The 1.2 step alone: the extension tables, and the websites as they are.
+        VersionCase{"AtOnePointOneKeepsEvenTheOldAddress",
                     kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
                                    "VALUES (1.1);",
+                    VersionCheckResult::Migrated,
+                    {kOld, "https://www.ready.gov/", kOld},
+                    1.2},
+        VersionCase{"AtOnePointOneWithAnExtensionTableKeepsItsRows",
+                    kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
+                                   "VALUES (1.1); CREATE TABLE appstate (key TEXT PRIMARY KEY, "
+                                   "value TEXT NOT NULL); INSERT INTO appstate VALUES ('theme', "
+                                   "'dark');",
+                    VersionCheckResult::Migrated,
+                    {kOld, "https://www.ready.gov/", kOld},
+                    1.2},
+        VersionCase{"AlreadyCurrentIsLeftUntouched",
+                    kOldWebsites + "CREATE TABLE version (number NUM); INSERT INTO version "
+                                   "VALUES (1.2);",
                     VersionCheckResult::AlreadyCurrent,
                     {},
                     0},
@@ -126,6 +146,26 @@ TEST_F(VersionCheckTest, MissingOrUnreadableFilesNeverStopStartUp) {
     fs::remove(files.userDatabase());
     fs::create_directory(files.userDatabase());
     EXPECT_EQ(store::versionCheck(files), VersionCheckResult::Abandoned);
+}
+
+TEST_F(VersionCheckTest, AOnePointOneFileMigratesToAFreshSeed) {
+    // The seed as release 1.1 made it: the ten tables and their rows from the same source.
+    runSql(files.userDatabase(), fileBytes(OVRI_SEED_SOURCE));
+    ASSERT_EQ(storedColumn(files.userDatabase(), "version", "number"),
+              std::vector<std::string>{"1.1"});
+
+    ASSERT_EQ(store::versionCheck(files), VersionCheckResult::Migrated);
+
+    EXPECT_EQ(schemaObjects(files.userDatabase()), schemaObjects(shippedSeed()));
+    std::vector<std::string> tables(store::acceptanceTables().begin(),
+                                    store::acceptanceTables().end());
+    for (const store::ExtensionTable& table : store::extensionTables()) {
+        tables.emplace_back(table.name);
+    }
+    for (const std::string& table : tables) {
+        EXPECT_EQ(storedRows(files.userDatabase(), table), storedRows(shippedSeed(), table))
+            << table;
+    }
 }
 
 TEST_F(VersionCheckTest, AnOldSeedMigratesToTheCurrentSeed) {

@@ -9,7 +9,7 @@
 
 // A device for tests: fresh private, cache and documents folders per instance, the built
 // application folder, a settable density and system, and a record of opened links, handed-over
-// files and exits.
+// files, composed messages, opened addresses and exits.
 class FakePlatform : public Platform {
     Q_OBJECT
 public:
@@ -31,6 +31,14 @@ public:
         sharedFiles.append(path);
         return true;
     }
+    bool composeMessage(const QStringList& phones, const QString& body) override {
+        composedMessages.append({phones, body});
+        return canCompose;
+    }
+    bool openMap(const QString& address) override {
+        openedMaps.append(address);
+        return canOpenMaps;
+    }
     void exit() override { ++exitCount; }
 
     // Stands for the application coming back to the foreground.
@@ -41,6 +49,16 @@ public:
     // When set, the documents folder in place of the fresh one (a read-only or full one).
     QString documentsOverride;
     int exitCount = 0;
+    // The messages handed to the composer, and the addresses handed to the maps application.
+    struct ComposedMessage {
+        QStringList phones;
+        QString body;
+    };
+    QList<ComposedMessage> composedMessages;
+    QStringList openedMaps;
+    // Whether the device has a message composer and a maps application to take them.
+    bool canCompose = true;
+    bool canOpenMaps = true;
 
 private:
     QString m_versionText;

@@ -37,6 +37,7 @@ ScreenPage {
             text: qsTr("Save data here")
             picture: "saveButtonIcon"
             visible: screen.saving
+            enabled: !browser.protection.busy
             onClicked: {
                 fileNameInput.commitPreedit()
                 browser.saveDataFileClick()
@@ -47,6 +48,7 @@ ScreenPage {
             text: qsTr("Load the chosen file")
             picture: "updateIcon"
             visible: !screen.saving
+            enabled: !browser.protection.busy
             onClicked: browser.loadDataFile()
         }
     ]
@@ -77,7 +79,7 @@ ScreenPage {
         signal rowTapped(int index)
         onRowTapped: (index) => browser.listClickHandler(index)
         anchors {
-            left: parent.left; right: parent.right; bottom: parent.bottom
+            left: parent.left; right: parent.right; bottom: protectionBar.top
             top: parent.top; topMargin: screen.saving ? 68 * Theme.u : 0
         }
         clip: true
@@ -91,4 +93,13 @@ ScreenPage {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
     }
+
+    // A protected copy: the choice when saving, the progress line, the passphrase popup.
+    ProtectionBar {
+        id: protectionBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        protection: browser.protection
+        offersChoice: screen.saving
+    }
+    PassphrasePopUp { protection: browser.protection }
 }

@@ -2,6 +2,9 @@
 
 #include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "protect/Passphrase.h"
+#include "protect/ProtectError.h"
+#include "protect/ProtectedFile.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
@@ -35,6 +38,8 @@ constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
     "FileBrowserController",
     "You may not have the necessary permissions to save data into this directory. "
     "Please select a different directory.");
+constexpr const char* kNoSpace =
+    QT_TRANSLATE_NOOP("FileBrowserController", "There is not enough free space to save here.");
 constexpr const char* kNothingChosen = QT_TRANSLATE_NOOP(
     "FileBrowserController", "Select the file to be used to replace current data.");
 constexpr const char* kLoaded =
@@ -51,6 +56,10 @@ constexpr const char* kBadFileName = QT_TRANSLATE_NOOP(
     "FileBrowserController",
     "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not "
     "begin with a dot.");
+constexpr const char* kWrongPassphrase = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "The passphrase is not right, or the file is damaged.");
+constexpr const char* kProtectedNote = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "It can be loaded only with its passphrase.");
 constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
     "FileBrowserController", "This folder cannot be opened. Please select a different directory.");
 
@@ -83,6 +92,8 @@ const auto kExtension = QStringLiteral(".db");
     case store::ErrorKind::MissingTable:
         return kNotValid;
     case store::ErrorKind::Io:
+    case store::ErrorKind::NoSpace:
+    case store::ErrorKind::NoRoom:
     case store::ErrorKind::Other:
         break;
     }
@@ -102,10 +113,30 @@ const auto kExtension = QStringLiteral(".db");
         return "in use";
     case store::ErrorKind::Io:
         return "file system";
+    case store::ErrorKind::NoSpace:
+        return "no space";
+    case store::ErrorKind::NoRoom:
+        return "no room";
     case store::ErrorKind::Other:
         break;
     }
     return "other";
+}
+
+// A protected file that cannot be opened: any failure of authentication is the passphrase or
+// damage, which a person cannot tell apart; a file too large is refused as a plain one is.
+[[nodiscard]] const char* openFailureMessage(protect::ErrorKind kind) {
+    switch (kind) {
+    case protect::ErrorKind::NotAuthentic:
+    case protect::ErrorKind::EmptyPassphrase:
+        return kWrongPassphrase;
+    case protect::ErrorKind::TooLarge:
+        return kNotValid;
+    case protect::ErrorKind::Io:
+    case protect::ErrorKind::Crypto:
+        break;
+    }
+    return kLoadFailed;
 }
 
 // The last part of a path: what the log may name of a file under the documents folder.
@@ -115,7 +146,8 @@ const auto kExtension = QStringLiteral(".db");
 } // namespace
 
 FileBrowserController::FileBrowserController(QObject* parent)
-    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this) {
+    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this),
+      m_protection(this) {
     setScreenName(QStringLiteral("fileBrowser"));
     setTitle(tr("File Browser"));
     setHelpText(tr(kSaveHelp));
@@ -184,8 +216,9 @@ void FileBrowserController::getList(const QVariant& /*tap*/) {
 
 void FileBrowserController::listClickHandler(int index) {
     const FileBrowserModel::Entry* tapped = m_rows.entry(index);
-    // The chosen file stays selected: tapping it again is no change of selection.
-    if (!tapped || index == m_selectedIndex)
+    // The chosen file stays selected: tapping it again is no change of selection. While a
+    // protected copy is made or opened, the folder and the choice stay as they are.
+    if (!tapped || index == m_selectedIndex || m_protection.busy())
         return;
     const QString& name = tapped->name;
 
@@ -208,6 +241,8 @@ void FileBrowserController::listClickHandler(int index) {
 }
 
 void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
+    if (m_protection.busy())
+        return;
     std::error_code error;
     if (!fs::exists(frame().storeFiles().userDatabase(), error)) {
         showMessage(kNothingToSave);
@@ -245,6 +280,13 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString target = m_selectedDBFile;
+    if (m_protection.wanted()) {
+        m_protection.askForNewPassphrase(
+            [this, target](std::shared_ptr<const protect::Passphrase> passphrase) {
+                saveProtected(target, std::move(passphrase));
+            });
+        return;
+    }
     try {
         // The copy is in place either way; a folder that could not be flushed is only traced.
         if (!store::exportUserDatabase(frame().storeFiles(), toPath(target)))
@@ -253,22 +295,35 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target)
                             << "failed:" << kindName(failure.kind());
-        showMessage(kSaveFailed);
+        showMessage(failure.kind() == store::ErrorKind::NoSpace ? kNoSpace : kSaveFailed);
         clearChoice();
         return;
     } catch (const std::exception&) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target) << "failed unexpectedly";
-        showMessage(kSaveFailed);
-        clearChoice();
+        reportSaveFailed();
         return;
     }
-    showMessage(tr("Your data was saved as -%1%2 in the directory - %3")
-                    .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir));
+    reportSaved(target, false);
+}
+
+void FileBrowserController::reportSaved(const QString& target, bool isProtected) {
+    QString message = tr("Your data was saved as -%1%2 in the directory - %3")
+                          .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir);
+    if (isProtected)
+        message += QLatin1Char(' ') + tr(kProtectedNote);
+    showMessage(message);
     clearChoice();
     getList();
 }
 
+void FileBrowserController::reportSaveFailed() {
+    showMessage(kSaveFailed);
+    clearChoice();
+}
+
 void FileBrowserController::loadDataFile(const QVariant& tap) {
+    if (m_protection.busy())
+        return;
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
@@ -280,21 +335,55 @@ void FileBrowserController::loadDataFile(const QVariant& tap) {
 void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
     if (m_selectedDBFile.isEmpty())
         return;
-    const fs::path chosen = toPath(m_selectedDBFile);
+    const QString chosen = m_selectedDBFile;
+    if (protect::isProtectedFile(toPath(chosen))) {
+        m_protection.askForPassphrase(
+            [this, chosen](std::shared_ptr<const protect::Passphrase> passphrase) {
+                loadProtected(chosen, std::move(passphrase));
+            });
+        return;
+    }
+    loadFrom(chosen, nameOnly(chosen));
+}
+
+void FileBrowserController::loadFrom(const QString& file, const QString& shownName) {
     try {
-        if (!store::loadUserDatabase(frame().storeFiles(), chosen))
+        if (!store::loadUserDatabase(frame().storeFiles(), toPath(file)))
             qCWarning(lcBackup) << "loaded, but the private folder was not flushed";
     } catch (const store::StoreError& failure) {
-        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile)
-                            << "failed:" << kindName(failure.kind());
+        qCWarning(lcBackup) << "loading" << shownName << "failed:" << kindName(failure.kind());
         showMessage(loadFailureMessage(failure.kind()));
         return;
     } catch (const std::exception&) {
-        qCWarning(lcBackup) << "loading" << nameOnly(m_selectedDBFile) << "failed unexpectedly";
+        qCWarning(lcBackup) << "loading" << shownName << "failed unexpectedly";
         showMessage(kLoadFailed);
         return;
     }
     showMessage(kLoaded);
+}
+
+void FileBrowserController::saveProtected(const QString& target,
+                                          std::shared_ptr<const protect::Passphrase> passphrase) {
+    m_protection.saveProtectedCopy(frame().storeFiles(), target, std::move(passphrase),
+                                   [this, target](bool saved) {
+                                       if (saved)
+                                           reportSaved(target, true);
+                                       else
+                                           reportSaveFailed();
+                                   });
+}
+
+void FileBrowserController::loadProtected(const QString& chosen,
+                                          std::shared_ptr<const protect::Passphrase> passphrase) {
+    // The contents, authenticated whole, load as a plain file does.
+    m_protection.openProtectedCopy(
+        frame().storeFiles(), chosen, std::move(passphrase),
+        [this, chosen](const QString& plainCopy) { loadFrom(plainCopy, nameOnly(chosen)); },
+        [this](protect::ErrorKind kind) { showMessage(openFailureMessage(kind)); });
+}
+
+void FileBrowserController::leaveView() {
+    m_protection.abandon();
 }
 
 void FileBrowserController::cancelClick(const QVariant& tap) {

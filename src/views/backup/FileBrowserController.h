@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/backup/FileBrowserModel.h"
+#include "views/backup/PassphraseProtection.h"
 #include "views/frame/ScreenController.h"
 
 #include <QString>
@@ -9,7 +10,9 @@
 // The file browser `fileBrowser`: from the user's documents folder downwards, saves the user
 // database as a ".db" file in the current folder (`saveDataState`) or puts a chosen ".db" file
 // in its place after the store's acceptance test (`loadDataState`). Every notice and error goes
-// to the help popup; the store does all the copying, atomically.
+// to the help popup; the store does all the copying, atomically. A save may be protected by a
+// passphrase, and a protected file is recognised and opened with its passphrase before the
+// same load runs on its contents (PassphraseProtection).
 class FileBrowserController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +23,7 @@ class FileBrowserController : public ScreenController {
     Q_PROPERTY(QString selectedDBFile READ selectedDBFile NOTIFY selectionChanged)
     Q_PROPERTY(QString currentDir READ currentDir NOTIFY folderChanged)
     Q_PROPERTY(QStringList navStack READ navStack NOTIFY folderChanged)
+    Q_PROPERTY(PassphraseProtection* protection READ protection CONSTANT)
 
 public:
     static constexpr auto kSaveDataState = "saveDataState";
@@ -42,6 +46,8 @@ public:
     [[nodiscard]] QString currentDir() const { return m_currentDir; }
     // The folders entered, the start folder first.
     [[nodiscard]] QStringList navStack() const { return m_navStack; }
+    // Saving a protected copy and loading one: the passphrase popup and the progress line.
+    [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
 
     // Lists currentDir anew and rebuilds the rows, none selected.
     Q_INVOKABLE void getList(const QVariant& tap = {});
@@ -67,6 +73,8 @@ signals:
 
 protected:
     void onCreated() override;
+    // Work on a protected copy ends without loading or reporting once the screen is left.
+    void leaveView() override;
 
 private:
     [[nodiscard]] bool saving() const;
@@ -79,6 +87,18 @@ private:
     // Shows a text in the help popup: composed, or a fixed one that is translated first.
     void showMessage(const QString& text);
     void showMessage(const char* text);
+    // The end of a save: the message, the choice cleared, the new file listed.
+    void reportSaved(const QString& target, bool isProtected);
+    void reportSaveFailed();
+    // Today's load of a file in place of the user database, with its messages; `shownName` is
+    // the chosen file's name for the log.
+    void loadFrom(const QString& file, const QString& shownName);
+
+    // A protected copy: the passphrase is asked for first, the work runs off the UI thread.
+    void saveProtected(const QString& target,
+                       std::shared_ptr<const protect::Passphrase> passphrase);
+    void loadProtected(const QString& chosen,
+                       std::shared_ptr<const protect::Passphrase> passphrase);
 
     QString m_state;
     QString m_fileName;
@@ -87,4 +107,5 @@ private:
     QString m_selectedDBFile;
     QString m_currentDir;
     QStringList m_navStack;
+    PassphraseProtection m_protection;
 };

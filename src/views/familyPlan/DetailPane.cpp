@@ -38,6 +38,8 @@ QVariant DetailPane::data(const QModelIndex& index, int role) const {
         return slot.masked;
     case HiddenLengthRole:
         return static_cast<int>(std::max<qsizetype>(0, m_texts.at(index.row()).size() - m_shownLength));
+    case AddressRole:
+        return slot.address;
     default:
         return {};
     }
@@ -50,12 +52,20 @@ QHash<int, QByteArray> DetailPane::roleNames() const {
             {MultiLineRole, "multiLine"},
             {PhoneRole, "phone"},
             {MaskedRole, "masked"},
-            {HiddenLengthRole, "hiddenLength"}};
+            {HiddenLengthRole, "hiddenLength"},
+            {AddressRole, "address"}};
 }
 
 QString DetailPane::phoneText() const {
     for (qsizetype i = 0; i < m_slots.size(); ++i)
         if (m_slots.at(i).phone)
+            return m_texts.at(i);
+    return {};
+}
+
+QString DetailPane::addressText() const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).address)
             return m_texts.at(i);
     return {};
 }

@@ -30,7 +30,8 @@ public:
         MultiLineRole,
         PhoneRole,
         MaskedRole,
-        HiddenLengthRole // characters of the value not laid out yet (see showMore)
+        HiddenLengthRole, // characters of the value not laid out yet (see showMore)
+        AddressRole
     };
     // How much of a value the pane lays out at first, and how much more each showMore() adds:
     // a screenful, so that a row with a value of any length shows within a frame.
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] bool showingRow() const { return m_showingRow; }
     // The phone slot's text, which a tap on it or on the call icon dials; empty if none.
     [[nodiscard]] QString phoneText() const;
+    // The address slot's text, which the map icon opens; empty if none.
+    [[nodiscard]] QString addressText() const;
     // The value a slot holds now, never masked (tests and the screen reader's summary).
     [[nodiscard]] QString text(const QString& slotName) const;
     // What the slot shows: its value, or for a masked slot the masked form until revealed.

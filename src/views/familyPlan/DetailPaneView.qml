@@ -3,7 +3,8 @@ import QtQuick
 import Ovri
 
 // The detail pane of a family record page: each slot with its caption, the multi-line slot
-// scrolling, the phone slot and the call icon dialling, and the animated logo while empty.
+// scrolling, the phone slot and the call icon dialling, the map icon of an address, and the
+// animated logo while empty.
 Item {
     id: pane
     required property FamilyRecordController page
@@ -41,6 +42,7 @@ Item {
                 required property bool phone
                 required property bool masked
                 required property int hiddenLength
+                required property bool address
                 width: slotColumn.width
                 spacing: 2 * Theme.u
                 Text {
@@ -114,6 +116,29 @@ Item {
                     width: Math.min(implicitWidth, slot.width)
                     text: qsTr("Show more (%L1 more characters)").arg(slot.hiddenLength)
                     onClicked: pane.detail.showMore()
+                }
+                // An address opens in the maps application.
+                Row {
+                    visible: slot.address && slot.text.length > 0
+                    spacing: 8 * Theme.u
+                    CustomActionBarButtonSkin {
+                        id: mapButton
+                        objectName: "openMap"
+                        text: qsTr("Open %1 in maps").arg(slot.text)
+                        picture: "mapPin"
+                        onClicked: pane.page.openMap_clickHandler()
+                    }
+                    Text {
+                        anchors.verticalCenter: mapButton.verticalCenter
+                        text: qsTr("Open in maps")
+                        color: Theme.sky
+                        font: Theme.bodyFont
+                        Accessible.ignored: true
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: pane.page.openMap_clickHandler()
+                        }
+                    }
                 }
             }
         }

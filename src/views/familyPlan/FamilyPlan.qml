@@ -3,11 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Ovri
 
-// The family plan hub: six topics, each opening its page of the family's plan, and the menu
-// that shares the plan as a printable sheet.
+// The family plan hub: seven topics, each opening its page of the family's plan, and the menu
+// that shares the plan as a printable sheet or as a protected file.
 IconScreen {
     id: hub
-    layout: FamilyPlanHubController { frame: OvriMobile }
+    layout: FamilyPlanHubController { id: hubController; frame: OvriMobile }
 
     navigationItems: [
         CustomActionBarButtonSkin {
@@ -35,6 +35,7 @@ IconScreen {
 
     iconGroup: FpIconGroupSkin {
         objectName: "fpIconGroupSkin"
+        CustomButtonSkin { objectName: "btn7"; text: qsTr("Family Contacts"); picture: "fpContacts"; onClicked: hub.layout.slideView("familyPlanContacts") }
         CustomButtonSkin { objectName: "btn1"; text: qsTr("Meeting Places"); picture: "fpMeetingPlaces"; onClicked: hub.layout.slideView("familyPlanMeetingPlaces") }
         CustomButtonSkin { objectName: "btn2"; text: qsTr("Family Members"); picture: "fpFamilyMembers"; onClicked: hub.layout.slideView("familyPlanMemberInfo") }
         CustomButtonSkin { objectName: "btn3"; text: qsTr("Emergency Numbers"); picture: "fpEmergencyNumbers"; onClicked: hub.layout.slideView("familyPlanLocalNumbers") }
@@ -42,4 +43,12 @@ IconScreen {
         CustomButtonSkin { objectName: "btn5"; text: qsTr("Insurance"); picture: "fpInsurancePolicies"; onClicked: hub.layout.slideView("familyPlanInsurancePolicies") }
         CustomButtonSkin { objectName: "btn6"; text: qsTr("Utilities"); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
     }
+
+    // Sharing the plan as a protected file: the passphrase popup and the progress line.
+    ProtectionBar {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        protection: hubController.protection
+        offersChoice: false
+    }
+    PassphrasePopUp { protection: hubController.protection }
 }

@@ -1,8 +1,16 @@
 #include "views/familyPlan/FamilyPlanHubController.h"
 
 #include "ovriMobile.h"
+#include "platform/Platform.h"
 #include "views/familyPlan/PlanSheetExporter.h"
+#include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
 
 FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenController(parent) {
     setScreenName(QStringLiteral("familyPlan"));
@@ -13,10 +21,52 @@ FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenCo
     setGuardNavigation(true);
     addMenuItem(tr("Share Family Plan"), QStringLiteral("shareFamilyPlanItem"),
                 [this] { shareFamilyPlan(); });
+    addMenuItem(tr("Share the plan as a protected file"), QStringLiteral("shareProtectedPlanItem"),
+                [this] { shareProtectedPlan(); });
 }
 
 void FamilyPlanHubController::shareFamilyPlan(const QVariant& tap) {
     PlanSheetExporter exporter;
     exporter.setFrame(&frame());
     popups()->helpAlert_clickHandler(tap, exporter.sharePlan());
+}
+
+void FamilyPlanHubController::shareProtectedPlan(const QVariant& tap) {
+    if (m_protection.busy())
+        return;
+    if (!std::filesystem::exists(frame().storeFiles().userDatabase())) {
+        popups()->helpAlert_clickHandler(
+            tap, tr("There is no family plan to share yet: nothing has been entered."));
+        return;
+    }
+    // A saved copy like the file browser's, so that the other install loads it from there.
+    const QString target = QDir(frame().platform().documentsFolder())
+                               .filePath(tr("Family Emergency Plan %1.db")
+                                             .arg(QDate::currentDate().toString(Qt::ISODate)));
+    m_protection.askForNewPassphrase(
+        [this, target](std::shared_ptr<const protect::Passphrase> passphrase) {
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            m_protection.saveProtectedCopy(
+                frame().storeFiles(), target, std::move(passphrase), [this, target](bool saved) {
+                    const QFileInfo file(target);
+                    if (!saved) {
+                        popups()->helpAlert_clickHandler(
+                            {}, tr("The protected family plan could not be saved in the "
+                                   "directory - %1. The device may be full, or the app may not "
+                                   "be allowed to write there.")
+                                    .arg(file.absolutePath()));
+                        return;
+                    }
+                    if (!frame().platform().shareFile(target))
+                        qCWarning(lcBackup) << "the system took no hand-over of the protected plan";
+                    popups()->helpAlert_clickHandler(
+                        {}, tr("Your family plan was saved as - %1 in the directory - %2. It can "
+                               "be loaded only with its passphrase.")
+                                .arg(file.fileName(), file.absolutePath()));
+                });
+        });
+}
+
+void FamilyPlanHubController::leaveView() {
+    m_protection.abandon();
 }

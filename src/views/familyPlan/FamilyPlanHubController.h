@@ -1,16 +1,31 @@
 #pragma once
 
+#include "views/backup/PassphraseProtection.h"
 #include "views/frame/IconScreenController.h"
 
 // The family plan hub `familyPlan`: six buttons into the plan's pages, guarded by its popups,
-// and one options-menu item that shares the whole plan as a printable sheet.
+// and the options-menu items that share the whole plan: as a printable sheet, or as a saved
+// copy protected by a passphrase that another install of the app loads.
 class FamilyPlanHubController : public IconScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(PassphraseProtection* protection READ protection CONSTANT)
 
 public:
     explicit FamilyPlanHubController(QObject* parent = nullptr);
 
     // "Share Family Plan": writes the plan's PDF, hands it over, and says where it is or why not.
     Q_INVOKABLE void shareFamilyPlan(const QVariant& tap = {});
+    // "Share the plan as a protected file": asks for a new passphrase, writes a protected copy of
+    // the user data into the documents folder, hands it over, and says where it is or why not.
+    Q_INVOKABLE void shareProtectedPlan(const QVariant& tap = {});
+    // The passphrase popup and the progress line of the protected share.
+    [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
+
+protected:
+    // A protected share under way ends without handing over or reporting once the hub is left.
+    void leaveView() override;
+
+private:
+    PassphraseProtection m_protection{this};
 };

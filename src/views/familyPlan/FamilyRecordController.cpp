@@ -1,6 +1,9 @@
 #include "views/familyPlan/FamilyRecordController.h"
 
 #include "views/familyPlan/DetailPane.h"
+#include "ovriMobile.h"
+#include "platform/Platform.h"
+#include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
 
@@ -60,4 +63,15 @@ void FamilyRecordController::makeCall_clickHandler(const QVariant& /*tap*/) {
     if (number.isEmpty())
         return;
     launchLink(number);
+}
+
+void FamilyRecordController::openMap_clickHandler(const QVariant& tap) {
+    const QString address = m_detail->addressText().trimmed();
+    if (address.isEmpty())
+        return;
+    if (!frame().platform().openMap(address)) {
+        qCWarning(lcViews) << "no maps application took an address of" << profile().screenName;
+        popups()->helpAlert_clickHandler(
+            tap, tr("No maps application on this device can show this address."));
+    }
 }

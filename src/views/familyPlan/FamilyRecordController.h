@@ -23,6 +23,8 @@ public:
 
     // A tap on the call icon or the phone slot: dials the shown number, if there is one.
     Q_INVOKABLE void makeCall_clickHandler(const QVariant& tap = {});
+    // A tap on the map icon: opens the shown address in the maps application, or says why not.
+    Q_INVOKABLE void openMap_clickHandler(const QVariant& tap = {});
 
 signals:
     void titleBarVisibleChanged();

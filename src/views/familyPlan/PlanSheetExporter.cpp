@@ -40,6 +40,12 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
     l.birthdate = utf8(PlanSheetExporter::tr("Birth date"));
     l.ssnumber = utf8(PlanSheetExporter::tr("Social security number"));
     l.medinfo = utf8(PlanSheetExporter::tr("Medical information"));
+    l.contacts = utf8(PlanSheetExporter::tr("Family Contacts"));
+    l.mobilePhone = utf8(PlanSheetExporter::tr("Mobile phone"));
+    l.relation = utf8(PlanSheetExporter::tr("Relation"));
+    l.otherPhone = utf8(PlanSheetExporter::tr("Other phone"));
+    l.outOfArea = utf8(PlanSheetExporter::tr("Out-of-area contact"));
+    l.outOfAreaOnCard = utf8(PlanSheetExporter::tr("Out of area: "));
     l.meetingPlaces = utf8(PlanSheetExporter::tr("Meeting Places"));
     l.placeType = utf8(PlanSheetExporter::tr("Type"));
     l.description = utf8(PlanSheetExporter::tr("Description"));

@@ -33,6 +33,8 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
                 [this] { slideViewBrowser(QStringLiteral("saveData")); });
     addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"),
                 [this] { slideViewBrowser(QStringLiteral("loadData")); });
+    addMenuItem(tr("Send I'm Safe"), QStringLiteral("sendSafeItem"),
+                [this] { slideView(QStringLiteral("safeMessage")); });
 }
 
 void HomeController::onCreated() {

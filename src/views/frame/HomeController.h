@@ -3,7 +3,8 @@
 #include "views/frame/IconScreenController.h"
 
 // The home screen `ovriMobileHomeView`: six tiles into the application, the info page, and the
-// options menu that exits, deletes all user data, or saves and loads it.
+// options menu that exits, deletes all user data, saves and loads it, or opens the "I'm safe"
+// message.
 class HomeController : public IconScreenController {
     Q_OBJECT
     QML_ELEMENT

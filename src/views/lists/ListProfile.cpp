@@ -1,6 +1,7 @@
 #include "views/lists/ListProfile.h"
 
 #include "store/Checkmark.h"
+#include "store/FamilyContacts.h"
 
 #include <QCoreApplication>
 
@@ -149,6 +150,7 @@ ListProfile familyMembers() {
          {},
          false,
          false,
+         false,
          true},
         {QStringLiteral("numberLabelIn1"),
          tr("Medical information"),
@@ -211,6 +213,8 @@ ListProfile meetingPlaces() {
                       tr("Description"),
                       QStringLiteral("locationdescription"),
                       {},
+                      true,
+                      false,
                       true}};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -237,7 +241,13 @@ ListProfile familyLocations() {
                 {Value::Source::Field, QStringLiteral("d1")}};
     p.detailSlots = {
         {QStringLiteral("nameLabelIn"), tr("Place"), QStringLiteral("locationname")},
-        {QStringLiteral("numberLabelIn"), tr("Address"), QStringLiteral("locationaddress")},
+        {QStringLiteral("numberLabelIn"),
+         tr("Address"),
+         QStringLiteral("locationaddress"),
+         {},
+         false,
+         false,
+         true},
         {QStringLiteral("numberLabelIn0"),
          tr("Phone"),
          QStringLiteral("locationphone"),
@@ -274,6 +284,44 @@ ListProfile utilities() {
     return p;
 }
 
+// The family's phones, read in their own order with the out-of-area contact first; the list
+// marks that one, and its menu chooses it and opens the "I'm safe" message.
+ListProfile familyContacts() {
+    ListProfile p = familyRecordPage("familyPlanContacts", "Family Contacts", "fpcontacts");
+    p.order = text(store::kContactsOrder);
+    p.fields = {{QStringLiteral("g"), QStringLiteral("name"), tr("Name")},
+                {QStringLiteral("d"), QStringLiteral("mobilephone"), tr("Mobile phone"),
+                 Field::Keyboard::Phone},
+                {QStringLiteral("d0"), QStringLiteral("relation"), tr("Relation (optional)")},
+                {QStringLiteral("d1"), QStringLiteral("otherphone"), tr("Other phone (optional)"),
+                 Field::Keyboard::Phone}};
+    p.values = {{Value::Source::Field, QStringLiteral("g")},
+                optionalPhone("d"),
+                {Value::Source::Field, QStringLiteral("d0")},
+                optionalPhone("d1")};
+    p.detailSlots = {{QStringLiteral("nameLabelIn"), tr("Name"), QStringLiteral("name")},
+                     {QStringLiteral("numberLabelIn"),
+                      tr("Mobile phone"),
+                      QStringLiteral("mobilephone"),
+                      {},
+                      false,
+                      true},
+                     {QStringLiteral("numberLabelIn0"), tr("Relation"), QStringLiteral("relation")},
+                     {QStringLiteral("numberLabelIn1"), tr("Other phone"),
+                      QStringLiteral("otherphone")}};
+    p.hasLinkJump = true;
+    p.linkPrefix = QStringLiteral("tel:");
+    p.entryCaption = tr("A family contact");
+    p.helpText = tr("Enter a mobile number for everyone in the family and one out-of-area contact: "
+                    "a relative or friend far away whom everyone calls or texts, since local "
+                    "lines jam in a disaster while long-distance calls often get through. Tap a "
+                    "contact, then choose \u201CMake Out-of-Area Contact\u201D in the options. "
+                    "Text, don't talk: \u201CSend I'm Safe\u201D writes one message to all of "
+                    "them. ") +
+                 tr(kPrivacyHelp);
+    return p;
+}
+
 // Key Numbers' pattern on the family's local numbers: shipped rows can be changed but not
 // deleted, and short numbers such as 911 are stored bare.
 ListProfile localNumbers() {
@@ -306,8 +354,8 @@ ListProfile localNumbers() {
 
 std::optional<ListProfile> ListProfile::forScreen(const QString& screenName) {
     for (ListProfile (*make)() :
-         {keyNumbers, keyWebsites, supplyChecklist, familyMembers, insurancePolicies, meetingPlaces,
-          localNumbers, familyLocations, utilities}) {
+         {keyNumbers, keyWebsites, supplyChecklist, familyContacts, familyMembers, insurancePolicies,
+          meetingPlaces, localNumbers, familyLocations, utilities}) {
         ListProfile profile = make();
         if (profile.screenName == screenName)
             return profile;

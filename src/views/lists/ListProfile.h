@@ -36,7 +36,8 @@ struct ListProfile {
         QString fixedText; // shown while the pane shows a row
         bool multiLine = false;
         bool phone = false; // tapping it dials, and it decides the call icon
-        bool masked = false; // shown and read masked until the user reveals it
+        bool address = false; // a map icon beside it opens it in the maps application
+        bool masked = false;  // shown and read masked until the user reveals it
     };
     // What a tap on a row does in the browsing states.
     enum class RowAction { OpenLink, AdvanceCheckmark, ShowDetail };
@@ -46,6 +47,9 @@ struct ListProfile {
     QString screenName;
     QString title;
     QString table;
+    // The ORDER BY a 1.2 table is read in, its entry fields being the columns it binds; empty
+    // for the ten list tables, which are rebuilt in their sort order instead.
+    QString order;
     QVector<Field> fields;
     QVector<Value> values;       // in the insert's parameter order
     QString pictureColumn;       // the row's picture, also the shipped-row mark

@@ -5,10 +5,13 @@
 #include "rules/AddressCompletion.h"
 #include "store/Checkmark.h"
 #include "store/Connection.h"
+#include "store/ExtensionTables.h"
 #include "store/ListTable.h"
+#include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
+#include "views/lists/RecordTable.h"
 
 #include <QUrl>
 
@@ -32,6 +35,16 @@ QStringList toQStringList(const std::vector<std::string>& values) {
     for (const std::string& value : values)
         list.append(QString::fromStdString(value));
     return list;
+}
+
+constexpr const char* kNoRoom = QT_TRANSLATE_NOOP(
+    "RecordListController",
+    "There is no room for more. Delete entries you no longer need, then try again.");
+
+// Whether the store refused a change because the user database is as large as it may be.
+[[nodiscard]] bool isNoRoom(const std::exception& failure) {
+    const auto* storeFailure = dynamic_cast<const store::StoreError*>(&failure);
+    return storeFailure != nullptr && storeFailure->kind() == store::ErrorKind::NoRoom;
 }
 } // namespace
 
@@ -59,8 +72,12 @@ void RecordListController::setProfileName(const QString& screenName) {
     setTitle(m_profile.title);
     setHelpText(m_profile.helpText);
     QStringList columns;
-    for (std::string_view column : store::tableSpec(m_profile.table.toStdString()).columns)
-        columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
+    const std::string table = m_profile.table.toStdString();
+    for (std::string_view column : m_profile.order.isEmpty()
+                                       ? store::tableSpec(table).columns
+                                       : store::extensionTable(table).columns)
+        if (m_profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
+            columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
     m_model->setColumns(columns);
     m_model->setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
                                 m_profile.tickedPictures);
@@ -160,8 +177,8 @@ void RecordListController::openConnection() {
     emit connectedChanged();
 }
 
-store::ListTable RecordListController::table() const {
-    return {*m_connection, store::tableSpec(m_profile.table.toStdString()), frame().storeFiles()};
+std::unique_ptr<RecordTable> RecordListController::table() const {
+    return RecordTable::open(m_profile, *m_connection, frame().storeFiles());
 }
 
 void RecordListController::leaveView() {
@@ -180,7 +197,7 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
     if (!m_connection)
         return;
     try {
-        const store::ListRows list = table().getChecklist();
+        const store::ListRows list = table()->getChecklist();
         QList<QStringList> values;
         QList<qint64> rowIds;
         values.reserve(static_cast<qsizetype>(list.rows.size()));
@@ -226,7 +243,7 @@ void RecordListController::resetDB(const QVariant& /*tap*/) {
                 store::Connection::openUser(frame().storeFiles()));
             emit connectedChanged();
         }
-        table().resetDB();
+        table()->resetDB();
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
         return;
@@ -279,9 +296,11 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
     if (!values || !m_connection)
         return;
     try {
-        table().insert(*values);
+        table()->insert(*values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot add to" << m_profile.table << failure.what();
+        if (isNoRoom(failure))
+            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
     getChecklist();
@@ -294,9 +313,11 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
     if (!values || !m_connection)
         return;
     try {
-        table().update(rowId, *values);
+        table()->update(rowId, *values);
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot update" << m_profile.table << failure.what();
+        if (isNoRoom(failure))
+            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
     getChecklist();
@@ -313,7 +334,7 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
     }
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        if (!table().deleteAndCompact(m_model->rowId(m_selected)))
+        if (!table()->deleteAndCompact(m_model->rowId(m_selected)))
             qCWarning(lcStore) << "deleted, but cannot compact the user database";
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();

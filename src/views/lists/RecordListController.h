@@ -9,8 +9,8 @@
 
 namespace store {
 class Connection;
-class ListTable;
 } // namespace store
+class RecordTable;
 
 // The record list editor shared by every editable list: browse the rows and run the row
 // action, or edit (add, update, delete user rows; shipped rows are locked), reset the table to
@@ -155,7 +155,7 @@ private:
     void setEntry(const QString& name, const QString& text);
     void clearEntries();
     void openConnection();
-    [[nodiscard]] store::ListTable table() const;
+    [[nodiscard]] std::unique_ptr<RecordTable> table() const;
     // The values to bind for an insert, or an update of `updatedRow`; std::nullopt when the
     // entry rule refuses.
     [[nodiscard]] std::optional<std::vector<std::string>> boundValues(int updatedRow = -1);

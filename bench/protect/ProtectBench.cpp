@@ -1,0 +1,167 @@
+// Saving and loading an 8 MiB user database as a protected copy beside the plain save and load
+// of the same file, in the same run; and the key derivation alone (an empty file protected),
+// which is the part a person waits for.
+#include "protect/Passphrase.h"
+#include "protect/ProtectedCopy.h"
+#include "protect/ProtectedFile.h"
+#include "store/AcceptanceTest.h"
+#include "store/DatabaseFiles.h"
+#include "store/StoreFiles.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr protect::KeyLimits kCheapKey{1, 64 * 1024};
+
+void exec(sqlite3* db, const std::string& sql) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// A private folder whose user database is just under the 8 MiB a data file may hold (family
+// members with long medical notes), a documents folder, and one saved copy of each kind.
+class BenchFiles {
+public:
+    BenchFiles() {
+        std::string pattern = (fs::temp_directory_path() / "ovri-protect-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        root = pattern;
+        files.privateFolder = root / "private";
+        files.applicationFolder = root / "app";
+        fs::create_directories(files.privateFolder);
+        fs::create_directories(documents());
+        fs::create_directories(files.seedDatabase().parent_path());
+        fs::copy_file(OVRI_SEED_DATABASE, files.seedDatabase());
+        fs::copy_file(OVRI_SEED_DATABASE, files.userDatabase());
+        sqlite3* db = nullptr;
+        sqlite3_open(files.userDatabase().c_str(), &db);
+        exec(db, "BEGIN");
+        while (fs::file_size(files.userDatabase()) < store::kMaxDataFileBytes - 256 * 1024) {
+            exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "500) INSERT INTO fpmembers SELECT printf('Member %d', i), '2001-01-01', "
+                     "'000-00-0000', printf('%.*c', 900, 'x') "
+                     "FROM n");
+            exec(db, "COMMIT; BEGIN");
+        }
+        exec(db, "COMMIT");
+        sqlite3_close(db);
+        store::exportUserDatabase(files, plainCopy());
+        const auto snapshot = protect::snapshotUserDatabase(files);
+        protect::writeProtectedCopy(*snapshot, protectedCopy(), passphrase);
+        protect::writeProtectedCopy(*snapshot, cheapCopy(), passphrase, {}, kCheapKey);
+    }
+    BenchFiles(const BenchFiles&) = delete;
+    BenchFiles& operator=(const BenchFiles&) = delete;
+    ~BenchFiles() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    [[nodiscard]] fs::path documents() const { return root / "documents"; }
+    [[nodiscard]] fs::path plainCopy() const { return documents() / "plain.db"; }
+    [[nodiscard]] fs::path protectedCopy() const { return documents() / "protected.db"; }
+    [[nodiscard]] fs::path cheapCopy() const { return documents() / "cheap.db"; }
+
+    fs::path root;
+    store::StoreFiles files;
+    const protect::Passphrase passphrase{"correct horse battery"};
+};
+
+BenchFiles& benchFiles() {
+    static BenchFiles made;
+    return made;
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(fs::file_size(benchFiles().files.userDatabase())));
+    state.counters["MiB"] = static_cast<double>(fs::file_size(benchFiles().files.userDatabase())) /
+                            (1024.0 * 1024.0);
+}
+
+// The baseline: today's save, a consistent byte-for-byte copy.
+void BM_SavePlain(benchmark::State& state) {
+    BenchFiles& b = benchFiles();
+    for (auto _ : state)
+        store::exportUserDatabase(b.files, b.plainCopy());
+    setBytes(state);
+}
+
+void saveProtected(benchmark::State& state, protect::KeyLimits limits, const fs::path& target) {
+    BenchFiles& b = benchFiles();
+    for (auto _ : state) {
+        const auto snapshot = protect::snapshotUserDatabase(b.files);
+        protect::writeProtectedCopy(*snapshot, target, b.passphrase, {}, limits);
+    }
+    setBytes(state);
+}
+
+void BM_SaveProtected(benchmark::State& state) {
+    saveProtected(state, protect::kKeyLimits, benchFiles().protectedCopy());
+}
+// The same with the cheapest key: what the stream and the copies cost.
+void BM_SaveProtectedCheapKey(benchmark::State& state) {
+    saveProtected(state, kCheapKey, benchFiles().cheapCopy());
+}
+
+// The baseline: today's load (copy into private storage, acceptance test, rename).
+void BM_LoadPlain(benchmark::State& state) {
+    BenchFiles& b = benchFiles();
+    for (auto _ : state)
+        store::loadUserDatabase(b.files, b.plainCopy());
+    setBytes(state);
+}
+
+void loadProtected(benchmark::State& state, const fs::path& chosen) {
+    BenchFiles& b = benchFiles();
+    for (auto _ : state) {
+        const auto contents = protect::openProtectedCopy(b.files, chosen, b.passphrase);
+        store::loadUserDatabase(b.files, contents->path());
+    }
+    setBytes(state);
+}
+
+void BM_LoadProtected(benchmark::State& state) {
+    loadProtected(state, benchFiles().protectedCopy());
+}
+void BM_LoadProtectedCheapKey(benchmark::State& state) {
+    loadProtected(state, benchFiles().cheapCopy());
+}
+
+// The key derivation with the limits new files use: an empty file protected.
+void BM_KeyDerivation(benchmark::State& state) {
+    BenchFiles& b = benchFiles();
+    const fs::path empty = b.root / "empty";
+    std::ofstream{empty};
+    const fs::path target = b.root / "empty.protected";
+    for (auto _ : state) {
+        fs::remove(target);
+        protect::protectFile(empty, target, b.passphrase);
+    }
+    state.counters["opslimit"] = static_cast<double>(protect::kKeyLimits.operations);
+    state.counters["memlimit_MiB"] =
+        static_cast<double>(protect::kKeyLimits.memoryBytes) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_SavePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProtectedCheapKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProtected)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProtectedCheapKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProtected)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

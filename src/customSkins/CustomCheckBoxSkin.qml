@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// A check box at the design's size: the checklist's box pictures, 36 units, and the label in
+// the colour given (white on a screen, dark and framed in a popup).
+CheckBox {
+    id: box
+    property color labelColor: Theme.text
+    // On a light ground the pictures' pale box needs a frame of its own to be seen.
+    property bool framed: false
+    font: Theme.popupFontBig
+    spacing: 10 * Theme.u
+    Accessible.name: text
+    // The box is measured by its own size, not the picture's (an Image's size is the file's).
+    indicator: Item {
+        x: box.leftPadding
+        y: (box.height - height) / 2
+        implicitWidth: 36 * Theme.u
+        implicitHeight: 36 * Theme.u
+        Rectangle {
+            visible: box.framed
+            anchors { fill: parent; margins: 3 * Theme.u }
+            radius: 7 * Theme.u
+            color: "transparent"
+            border.color: "#5A6B7D"
+            border.width: 2 * Theme.u
+        }
+        Image {
+            anchors.fill: parent
+            source: Theme.picture(box.checked ? "checkedBoxMy" : "boxUncheckedMy")
+            sourceSize.width: 100
+            sourceSize.height: 100
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    contentItem: Text {
+        text: box.text
+        font: box.font
+        color: box.labelColor
+        leftPadding: box.indicator.width + box.spacing
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
+}

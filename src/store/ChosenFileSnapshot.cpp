@@ -1,0 +1,171 @@
+#include "store/ChosenFileSnapshot.h"
+
+#include "store/AtomicCopy.h"
+#include "store/DataLimits.h"
+#include "store/DefensiveOpen.h"
+#include "store/FileDescriptor.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long a reader waits for a writer of the chosen file to finish its commit.
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+[[noreturn]] void tooLarge(const fs::path& file) {
+    throw StoreError(ErrorKind::NotADatabase, file.string() + " is larger than a data file may be");
+}
+
+// Whether the file is a regular file of at most kMaxDataFileBytes; `required` says whether its
+// absence is a refusal. Non-blocking, so that a name swapped for a pipe cannot hang the open.
+bool checkSourceFile(const fs::path& file, bool required) {
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (in.get() < 0 && !required && errno == ENOENT) {
+        return false;
+    }
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw StoreError(ErrorKind::Other, file.string() + " is missing or not a file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes) {
+        tooLarge(file);
+    }
+    return true;
+}
+
+// A failure of SQLite on the chosen file, sorted into the kinds the load screen tells apart;
+// the file system's errors on a file of the user's are "other".
+StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
+    StoreError error = storeErrorFrom(failure, step);
+    if (error.kind() == ErrorKind::Io || error.kind() == ErrorKind::NoSpace) {
+        return {ErrorKind::Other, error.what()};
+    }
+    return error;
+}
+
+void copyBytes(const fs::path& from, const fs::path& to) {
+    const FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) {
+        throw StoreError(ErrorKind::Other, "reading " + from.string());
+    }
+    const FileDescriptor out(
+        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (out.get() < 0) {
+        throwErrno("creating " + to.string(), errno);
+    }
+    copyContents(in.get(), out.get(), kMaxDataFileBytes, to.string());
+}
+
+void writeBackup(SQLite::Database& source, const fs::path& snapshot);
+
+// The whole database that `source` reads in its open read transaction, page by page, into a
+// new file at `snapshot`. Failures are private storage's (a full one included) or a damaged
+// page of the source's.
+void backUp(SQLite::Database& source, const fs::path& snapshot) {
+    try {
+        writeBackup(source, snapshot);
+    } catch (const SQLite::Exception& failure) {
+        throw storeErrorFrom(failure, "copying the chosen file into private storage");
+    }
+}
+
+void writeBackup(SQLite::Database& source, const fs::path& snapshot) {
+    // Created here so that it is 0600 whatever the umask; SQLite then fills the empty file.
+    const FileDescriptor created(
+        ::open(snapshot.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (created.get() < 0 || ::fchmod(created.get(), 0600) != 0) {
+        throwErrno("creating " + snapshot.string(), errno);
+    }
+    SQLite::Database target(snapshot.string(), SQLite::OPEN_READWRITE);
+    sqlite3_backup* backup =
+        sqlite3_backup_init(target.getHandle(), "main", source.getHandle(), "main");
+    if (backup == nullptr) {
+        throw SQLite::Exception(target.getHandle(), sqlite3_errcode(target.getHandle()));
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) {
+        throw SQLite::Exception(sqlite3_errstr(stepped), stepped);
+    }
+    if (finished != SQLITE_OK) {
+        throw SQLite::Exception(target.getHandle(), finished);
+    }
+}
+
+void readInPlace(const fs::path& chosen, const fs::path& snapshot) {
+    SQLite::Database source = openDefensively(chosen, true);
+    source.setBusyTimeout(kBusyTimeoutMilliseconds);
+    // The first read opens the read transaction that the whole copy runs in.
+    source.exec("BEGIN");
+    (void)source.execAndGet("SELECT count(*) FROM main.sqlite_schema");
+    const std::uintmax_t pages =
+        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_count").getInt64());
+    const std::uintmax_t pageSize =
+        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_size").getInt64());
+    if (pages * pageSize > kMaxDataFileBytes) {
+        tooLarge(chosen);
+    }
+    backUp(source, snapshot);
+    source.exec("COMMIT");
+}
+
+// A read-only connection cannot roll back a hot journal, nor read a log without its index
+// without making one: the file, its journal and its log are copied into private storage side
+// by side, where SQLite does that on the copy.
+void readThroughACopy(const fs::path& chosen, const fs::path& snapshot) {
+    copyBytes(chosen, snapshot);
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const fs::path beside(chosen.string() + suffix);
+        if (checkSourceFile(beside, false)) {
+            copyBytes(beside, fs::path(snapshot.string() + suffix));
+        }
+    }
+    SQLite::Database copy = openDefensively(snapshot, false);
+    copy.exec("BEGIN IMMEDIATE");
+    (void)copy.execAndGet("SELECT count(*) FROM main.sqlite_schema");
+    copy.exec("COMMIT");
+}
+
+} // namespace
+
+void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
+    checkSourceFile(chosen, true);
+    checkSourceFile(fs::path(chosen.string() + "-wal"), false);
+    // A log without its index has no writer (a live one keeps the index); reading it in place
+    // would make SQLite create the index beside the user's file.
+    std::error_code error;
+    const bool logWithoutIndex = fs::exists(fs::path(chosen.string() + "-wal"), error) &&
+                                 !fs::exists(fs::path(chosen.string() + "-shm"), error);
+    try {
+        if (!logWithoutIndex) {
+            try {
+                readInPlace(chosen, snapshot);
+                return;
+            } catch (const SQLite::Exception& failure) {
+                if ((failure.getErrorCode() & 0xff) != SQLITE_READONLY) {
+                    throw;
+                }
+            }
+            fs::remove(snapshot, error);
+        }
+        readThroughACopy(chosen, snapshot);
+    } catch (const SQLite::Exception& failure) {
+        throw refusal(failure, "reading " + chosen.string());
+    }
+}
+
+} // namespace store

@@ -1,0 +1,234 @@
+#include "views/backup/PassphraseProtection.h"
+
+#include "protect/Passphrase.h"
+#include "protect/ProtectError.h"
+#include "protect/ProtectedCopy.h"
+#include "protect/ProtectedFile.h"
+#include "store/StoreError.h"
+#include "views/frame/LogCategories.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace {
+
+// The passphrase in one buffer of our own. Composed characters are normalised first, so that
+// the same passphrase typed on another device's keyboard gives the same bytes.
+[[nodiscard]] std::shared_ptr<const protect::Passphrase> ownedPassphrase(const QString& typed) {
+    QString normalized = typed.normalized(QString::NormalizationForm_C);
+    QByteArray utf8 = normalized.toUtf8();
+    auto owned = std::make_shared<const protect::Passphrase>(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    protect::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    protect::wipe(normalized.data(), static_cast<std::size_t>(normalized.size()) * sizeof(QChar));
+    return owned;
+}
+
+// Characters as a person counts them (a letter outside the basic plane is one).
+[[nodiscard]] qsizetype characters(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C).toUcs4().size();
+}
+
+[[nodiscard]] std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// What the log may name of a file: its last part.
+[[nodiscard]] QString nameOnly(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+[[nodiscard]] const char* kindName(protect::ErrorKind kind) {
+    switch (kind) {
+    case protect::ErrorKind::NotAuthentic:
+        return "not authentic";
+    case protect::ErrorKind::TooLarge:
+        return "too large";
+    case protect::ErrorKind::EmptyPassphrase:
+        return "empty passphrase";
+    case protect::ErrorKind::Io:
+        return "file system";
+    case protect::ErrorKind::Crypto:
+        break;
+    }
+    return "cryptography";
+}
+
+} // namespace
+
+void PassphraseProtection::setWanted(bool wanted) {
+    if (wanted == m_wanted)
+        return;
+    m_wanted = wanted;
+    emit wantedChanged();
+}
+
+void PassphraseProtection::askForNewPassphrase(Accepted accepted) {
+    openPrompt(Prompt::NewPassphrase, std::move(accepted));
+}
+
+void PassphraseProtection::askForPassphrase(Accepted accepted) {
+    openPrompt(Prompt::Passphrase, std::move(accepted));
+}
+
+void PassphraseProtection::submit(const QString& passphrase, const QString& again) {
+    if (m_prompt == Prompt::None)
+        return;
+    QString refusal;
+    if (m_prompt == Prompt::NewPassphrase) {
+        if (characters(passphrase) < qsizetype(protect::kMinimumPassphraseLength))
+            refusal = tr("The passphrase needs at least %1 characters.")
+                          .arg(protect::kMinimumPassphraseLength);
+        else if (passphrase != again)
+            refusal = tr("The two passphrases are not the same. Please type it again.");
+    } else if (passphrase.isEmpty()) {
+        refusal = tr("Please type the passphrase of this file.");
+    }
+    if (!refusal.isEmpty()) {
+        m_promptError = refusal;
+        emit promptChanged();
+        return;
+    }
+    const Accepted accepted = std::move(m_accepted);
+    closePrompt();
+    accepted(ownedPassphrase(passphrase));
+}
+
+void PassphraseProtection::cancel() {
+    closePrompt();
+}
+
+void PassphraseProtection::runOffUiThread(Work work) {
+    showStage(protect::Stage::MakingKey);
+    const QPointer<PassphraseProtection> receiver(this);
+    const quint64 generation = ++m_generation;
+    // Only copies of the guard cross threads; it is read on the UI thread alone.
+    const auto onUiThread = [receiver, generation](std::function<void(PassphraseProtection&)> step) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver, generation, step = std::move(step)] {
+                if (receiver && receiver->m_generation == generation)
+                    step(*receiver);
+            },
+            Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start([work = std::move(work), onUiThread] {
+        const protect::Progress progress = [onUiThread](protect::Stage stage) {
+            onUiThread([stage](PassphraseProtection& self) { self.showStage(stage); });
+        };
+        Finish finish;
+        try {
+            finish = work(progress);
+        } catch (...) {
+            // The work reports its own failures; this only keeps the worker thread alive.
+            finish = [] { qCWarning(lcBackup) << "a protected copy's work failed unexpectedly"; };
+        }
+        onUiThread([finish = std::move(finish)](PassphraseProtection& self) {
+            self.m_progressText.clear();
+            emit self.progressChanged();
+            finish();
+        });
+    });
+}
+
+void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
+                                             const QString& target,
+                                             std::shared_ptr<const protect::Passphrase> passphrase,
+                                             std::function<void(bool saved)> done) {
+    std::shared_ptr<protect::ScratchFile> snapshot;
+    try {
+        snapshot = protect::snapshotUserDatabase(files);
+    } catch (const std::exception&) {
+        qCWarning(lcBackup) << "reading the user database to protect it failed";
+        done(false);
+        return;
+    }
+    runOffUiThread([target, snapshot, passphrase,
+                    done](const protect::Progress& progress) -> Finish {
+        try {
+            const bool flushed =
+                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress);
+            return [target, flushed, done] {
+                if (!flushed)
+                    qCWarning(lcBackup) << "saved as" << nameOnly(target)
+                                        << "but the folder was not flushed";
+                done(true);
+            };
+        } catch (const protect::ProtectError& failure) {
+            return [target, kind = failure.kind(), done] {
+                qCWarning(lcBackup) << "protecting" << nameOnly(target)
+                                    << "failed:" << kindName(kind);
+                done(false);
+            };
+        } catch (const store::StoreError&) {
+            return [target, done] {
+                qCWarning(lcBackup) << "saving as" << nameOnly(target)
+                                    << "failed: the copy could not be put in place";
+                done(false);
+            };
+        }
+    });
+}
+
+void PassphraseProtection::openProtectedCopy(const store::StoreFiles& files, const QString& chosen,
+                                             std::shared_ptr<const protect::Passphrase> passphrase,
+                                             std::function<void(const QString&)> opened,
+                                             std::function<void(protect::ErrorKind)> refused) {
+    runOffUiThread([files, chosen, passphrase, opened,
+                    refused](const protect::Progress& progress) -> Finish {
+        try {
+            std::shared_ptr<protect::ScratchFile> contents =
+                protect::openProtectedCopy(files, toPath(chosen), *passphrase, progress);
+            // The scratch copy goes with this step, used or dropped.
+            return [contents, opened] { opened(QFile::decodeName(contents->path().c_str())); };
+        } catch (const protect::ProtectError& failure) {
+            return [chosen, kind = failure.kind(), refused] {
+                qCWarning(lcBackup) << "opening" << nameOnly(chosen)
+                                    << "failed:" << kindName(kind);
+                refused(kind);
+            };
+        }
+    });
+}
+
+void PassphraseProtection::abandon() {
+    ++m_generation;
+    if (m_prompt != Prompt::None)
+        closePrompt();
+    if (busy()) {
+        m_progressText.clear();
+        emit progressChanged();
+    }
+}
+
+void PassphraseProtection::openPrompt(Prompt prompt, Accepted accepted) {
+    m_prompt = prompt;
+    m_promptError.clear();
+    m_accepted = std::move(accepted);
+    emit promptChanged();
+}
+
+void PassphraseProtection::closePrompt() {
+    m_prompt = Prompt::None;
+    m_promptError.clear();
+    m_accepted = nullptr;
+    emit promptChanged();
+}
+
+void PassphraseProtection::showStage(protect::Stage stage) {
+    switch (stage) {
+    case protect::Stage::MakingKey:
+        m_progressText = tr("Making the key from the passphrase…");
+        break;
+    case protect::Stage::Encrypting:
+        m_progressText = tr("Encrypting the saved copy…");
+        break;
+    case protect::Stage::Decrypting:
+        m_progressText = tr("Decrypting the chosen file…");
+        break;
+    }
+    emit progressChanged();
+}

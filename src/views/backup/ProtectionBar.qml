@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// Under the file list: "Protect with a passphrase" when saving, and the progress line while a
+// protected copy is made or opened. No height when neither is shown.
+Rectangle {
+    id: bar
+    required property PassphraseProtection protection
+    // Whether the check box is offered (the save screen).
+    required property bool offersChoice
+    readonly property bool shown: offersChoice || protection.busy
+
+    objectName: "protectionBar"
+    visible: shown
+    height: shown ? content.implicitHeight + 16 * Theme.u : 0
+    color: Theme.deepNavy
+
+    Column {
+        id: content
+        anchors {
+            left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+            leftMargin: 12 * Theme.u; rightMargin: 12 * Theme.u
+        }
+        spacing: 8 * Theme.u
+
+        CustomCheckBoxSkin {
+            objectName: "protectCopy"
+            visible: bar.offersChoice && !bar.protection.busy
+            width: parent.width
+            text: qsTr("Protect with a passphrase")
+            checked: bar.protection.wanted
+            onToggled: bar.protection.wanted = checked
+            Accessible.description: qsTr("The saved copy then opens only with the passphrase you choose.")
+        }
+        Text {
+            objectName: "progressText"
+            visible: bar.protection.busy
+            width: parent.width
+            text: bar.protection.progressText
+            font: Theme.popupFontBig
+            color: Theme.text
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        ProgressBar {
+            objectName: "progressLine"
+            visible: bar.protection.busy
+            width: parent.width
+            indeterminate: true
+            Accessible.name: bar.protection.progressText
+        }
+    }
+}

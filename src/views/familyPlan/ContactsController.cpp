@@ -1,0 +1,66 @@
+#include "views/familyPlan/ContactsController.h"
+
+#include "store/Connection.h"
+#include "store/FamilyContacts.h"
+#include "views/familyPlan/DetailPane.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/RecordListModel.h"
+
+ContactsController::ContactsController(QObject* parent) : FamilyRecordController(parent) {}
+
+void ContactsController::addOwnMenuItems() {
+    addMenuItem(tr("Send I'm Safe"), QStringLiteral("sendSafeItem"),
+                [this] { slideView(QStringLiteral("safeMessage")); });
+    addMenuItem(tr("Make Out-of-Area Contact"), QStringLiteral("outOfAreaItem"),
+                [this] { outOfArea_clickHandler(); });
+}
+
+void ContactsController::showDetail(int index) {
+    m_shownId = index >= 0 ? model()->rowId(index) : 0;
+    m_shownName = index >= 0 ? model()->value(index, QStringLiteral("name")) : QString();
+    FamilyRecordController::showDetail(index);
+}
+
+void ContactsController::outOfArea_clickHandler(const QVariant& tap) {
+    if (m_shownId == 0 || !detail()->showingRow()) {
+        popups()->helpAlert_clickHandler(
+            tap, tr("Tap a contact in the list first, then choose \u201CMake Out-of-Area "
+                    "Contact\u201D."));
+        return;
+    }
+    QString current;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (model()->value(row, QStringLiteral("outofarea")) != QLatin1String("1"))
+            continue;
+        if (model()->rowId(row) == m_shownId) {
+            popups()->helpAlert_clickHandler(
+                tap, tr("%1 is already the out-of-area contact.").arg(m_shownName));
+            return;
+        }
+        current = model()->value(row, QStringLiteral("name"));
+    }
+    if (current.isNull()) {
+        makeOutOfAreaContact(tap);
+        return;
+    }
+    popups()->deleteAlert_clickHandler(
+        tap, tr("Make %1 the out-of-area contact instead of %2?").arg(m_shownName, current),
+        {QStringLiteral("makeOutOfAreaContact"),
+         [this](const QVariant& t) { makeOutOfAreaContact(t); }});
+}
+
+void ContactsController::makeOutOfAreaContact(const QVariant& /*tap*/) {
+    if (!connection() || m_shownId == 0)
+        return;
+    try {
+        if (!store::makeOutOfAreaContact(connection()->database(), m_shownId))
+            qCWarning(lcViews) << "the shown contact is no longer stored";
+    } catch (const std::exception& failure) {
+        qCWarning(lcStore) << "cannot mark the out-of-area contact:" << failure.what();
+        popups()->helpAlert_clickHandler(
+            {}, tr("The out-of-area contact could not be changed. Please try again."));
+        return;
+    }
+    getChecklist();
+}

@@ -1,0 +1,251 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The "I'm safe" composer: the message to edit and the templates to choose from, the recipients
+// ticked beside them (landscape) or under them (portrait), and Send always in reach at the
+// bottom; with no contact that has a mobile number it says so and opens Family Contacts instead.
+ScreenPage {
+    id: screen
+    controller: SafeMessageController {
+        id: composer
+        frame: OvriMobile
+    }
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "homeButton"
+            text: qsTr("Home")
+            picture: "homeButton"
+            onClicked: composer.slideViewHome()
+        },
+        CustomActionBarButtonSkin {
+            objectName: "backButton"
+            text: qsTr("Back")
+            picture: "backButton"
+            onClicked: composer.slideViewBack()
+        }
+    ]
+    actionItems: [
+        CustomActionBarButtonSkin {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            picture: "helpButton"
+            onClicked: composer.showHelp()
+        }
+    ]
+
+    Item {
+        id: area
+        anchors.fill: parent
+        readonly property bool wide: width > height
+        readonly property real usableHeight: height - sendBar.height
+
+        Flickable {
+            id: editor
+            objectName: "safeEditor"
+            x: 0
+            y: 0
+            width: area.wide && composer.hasRecipients ? area.width / 2 : area.width
+            height: area.wide || !composer.hasRecipients
+                    ? area.usableHeight
+                    : Math.min(editorColumn.height + 24 * Theme.u, area.usableHeight * 0.6)
+            contentHeight: editorColumn.height + 24 * Theme.u
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: editor.contentHeight > editor.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            Column {
+                id: editorColumn
+                x: 16 * Theme.u
+                y: 12 * Theme.u
+                width: editor.width - 32 * Theme.u
+                spacing: 10 * Theme.u
+
+                // No one to send to: say so, and offer the page where contacts are entered.
+                Text {
+                    objectName: "noRecipientsText"
+                    width: parent.width
+                    visible: !composer.hasRecipients
+                    text: qsTr("No family contact has a mobile number yet. Add your family's mobile numbers and an out-of-area contact in Family Contacts, then come back here.")
+                    color: Theme.text
+                    font: Theme.popupFontBig
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                PopupButton {
+                    objectName: "openContactsButton"
+                    visible: !composer.hasRecipients
+                    text: qsTr("Open Family Contacts")
+                    onClicked: composer.openContacts()
+                }
+
+                Text {
+                    visible: composer.hasRecipients
+                    text: qsTr("Message")
+                    color: Theme.secondaryText
+                    font: Theme.bodyFont
+                    Accessible.ignored: true
+                }
+                TextArea {
+                    id: message
+                    objectName: "safeText"
+                    visible: composer.hasRecipients
+                    width: parent.width
+                    text: composer.text
+                    onTextChanged: composer.text = text
+                    wrapMode: TextEdit.Wrap
+                    font: Theme.popupFontBig
+                    color: Theme.popupText
+                    padding: 12 * Theme.u
+                    selectByMouse: true
+                    Accessible.name: qsTr("Message")
+                    background: Rectangle {
+                        radius: 10 * Theme.u
+                        color: Theme.popupBackground
+                        border.width: message.activeFocus ? 3 * Theme.u : 1 * Theme.u
+                        border.color: message.activeFocus ? Theme.sky : "#8A99A8"
+                    }
+                }
+                Text {
+                    visible: composer.hasRecipients
+                    text: qsTr("Or choose a message")
+                    color: Theme.secondaryText
+                    font: Theme.bodyFont
+                    Accessible.ignored: true
+                }
+                Repeater {
+                    model: composer.hasRecipients ? composer.templates : []
+                    delegate: AbstractButton {
+                        id: templateButton
+                        required property int index
+                        required property string modelData
+                        objectName: "template" + index
+                        width: editorColumn.width
+                        height: implicitContentHeight + 20 * Theme.u
+                        text: modelData
+                        Accessible.name: qsTr("Use: %1").arg(modelData)
+                        background: Rectangle {
+                            radius: 8 * Theme.u
+                            color: templateButton.pressed ? Theme.panelPressed : Theme.panel
+                            border.color: Theme.steel
+                        }
+                        contentItem: Text {
+                            text: templateButton.modelData
+                            color: Theme.text
+                            font: Theme.bodyFont
+                            wrapMode: Text.Wrap
+                            leftPadding: 12 * Theme.u
+                            rightPadding: 12 * Theme.u
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onClicked: composer.useTemplate(index)
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: sendToCaption
+            visible: composer.hasRecipients
+            x: (area.wide ? area.width / 2 : 0) + 16 * Theme.u
+            y: area.wide ? 12 * Theme.u : editor.height + 8 * Theme.u
+            text: qsTr("Send to")
+            color: Theme.secondaryText
+            font: Theme.bodyFont
+            Accessible.ignored: true
+        }
+
+        // The recipients, made only as they scroll into view.
+        ListView {
+            id: recipients
+            objectName: "safeRecipients"
+            visible: composer.hasRecipients
+            x: area.wide ? area.width / 2 : 0
+            y: sendToCaption.y + sendToCaption.height + 4 * Theme.u
+            width: area.wide ? area.width / 2 : area.width
+            height: area.usableHeight - y
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: composer.recipients
+            ScrollBar.vertical: ScrollBar {
+                policy: recipients.contentHeight > recipients.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+            delegate: AbstractButton {
+                id: recipient
+                required property int index
+                required property string name
+                required property string phone
+                required property bool outOfArea
+                required property bool ticked
+                objectName: "recipient" + index
+                x: 16 * Theme.u
+                width: recipients.width - 32 * Theme.u
+                height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
+                checkable: true
+                checked: ticked
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: ticked
+                Accessible.name: outOfArea ? qsTr("%1, out-of-area contact, %2").arg(name).arg(phone)
+                                           : qsTr("%1, %2").arg(name).arg(phone)
+                onClicked: composer.toggleRecipient(index)
+                background: Rectangle {
+                    radius: 8 * Theme.u
+                    color: recipient.pressed ? Theme.panelPressed : "transparent"
+                }
+                contentItem: Row {
+                    leftPadding: 8 * Theme.u
+                    spacing: 12 * Theme.u
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 36 * Theme.u
+                        height: width
+                        source: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
+                        sourceSize { width: 100; height: 100 }
+                        Accessible.ignored: true
+                    }
+                    Column {
+                        width: recipient.availableWidth - 56 * Theme.u
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            width: parent.width
+                            text: recipient.name
+                            color: Theme.text
+                            font: Theme.myNewSmallFont
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            width: parent.width
+                            text: recipient.outOfArea ? qsTr("Out-of-area contact \u00B7 %1").arg(recipient.phone) : recipient.phone
+                            color: Theme.secondaryText
+                            font: Theme.bodyFont
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+
+        // Send stays in reach however long the lists are.
+        Rectangle {
+            id: sendBar
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: composer.hasRecipients ? 84 * Theme.u : 0
+            visible: composer.hasRecipients
+            color: Theme.deepNavy
+            PopupButton {
+                objectName: "sendButton"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 32 * Theme.u, 420 * Theme.u)
+                text: composer.sendName
+                enabled: composer.canSend
+                opacity: enabled ? 1 : 0.5
+                onClicked: composer.send()
+            }
+        }
+    }
+}

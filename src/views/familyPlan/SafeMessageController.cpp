@@ -1,0 +1,125 @@
+#include "views/familyPlan/SafeMessageController.h"
+
+#include "ovriMobile.h"
+#include "platform/Platform.h"
+#include "store/AppState.h"
+#include "store/Connection.h"
+#include "store/FamilyContacts.h"
+#include "views/familyPlan/SafeRecipientsModel.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/PopupHost.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+} // namespace
+
+SafeMessageController::SafeMessageController(QObject* parent)
+    : ScreenController(parent), m_recipients(new SafeRecipientsModel(this)) {
+    setScreenName(QStringLiteral("safeMessage"));
+    setTitle(tr("I'm Safe"));
+    setHelpText(tr("Text, don't talk: a short text message gets through when calls do not, and "
+                   "keeps the lines free for emergency calls. Choose or edit the message, untick "
+                   "anyone it should not go to, and tap Send: your messaging app opens with "
+                   "everything filled in, and you send it there."));
+    connect(m_recipients, &SafeRecipientsModel::tickedChanged, this,
+            &SafeMessageController::canSendChanged);
+}
+
+void SafeMessageController::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+    emit canSendChanged();
+}
+
+bool SafeMessageController::hasRecipients() const {
+    return m_recipients->rowCount() > 0;
+}
+
+bool SafeMessageController::canSend() const {
+    return m_recipients->tickedCount() > 0 && !m_text.trimmed().isEmpty();
+}
+
+QString SafeMessageController::sendName() const {
+    return tr("Send to %n people", nullptr, m_recipients->tickedCount());
+}
+
+QStringList SafeMessageController::templateTexts(const QStringList& meetingPlaces) {
+    // An hour from now, rounded up to the quarter hour, in the locale's time without seconds.
+    constexpr int kQuarter = 15 * 60;
+    const QTime later = QDateTime::currentDateTime().addSecs(3600).time();
+    const int seconds = (later.msecsSinceStartOfDay() / 1000 + kQuarter - 1) / kQuarter * kQuarter;
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
+    const QString checkIn =
+        QLocale().toString(QTime(0, 0).addSecs(seconds % (24 * 3600)), format);
+    QStringList texts;
+    for (const QString& place : meetingPlaces)
+        texts.append(tr("I'm safe at %1. I'll check in again at %2.").arg(place, checkIn));
+    texts.append(tr("I'm safe at home. I'll check in again at %1.").arg(checkIn));
+    texts.append(tr("I'm safe, but I can't talk now. I'll text again at %1.").arg(checkIn));
+    texts.append(tr("I'm safe and I'm with the others. Please text, don't call."));
+    return texts;
+}
+
+void SafeMessageController::onCreated() {
+    QList<SafeRecipientsModel::Recipient> recipients;
+    QStringList places;
+    std::optional<std::string> lastSent;
+    try {
+        store::Connection connection = store::Connection::openOrSeed(frame().storeFiles());
+        for (const store::Contact& contact : store::readContacts(connection.database()))
+            if (!contact.mobilePhone.empty())
+                recipients.append({fromStd(contact.name), fromStd(contact.mobilePhone),
+                                   contact.outOfArea, true});
+        for (const std::string& place : store::readMeetingPlaceNames(connection.database()))
+            places.append(fromStd(place));
+        lastSent = store::readAppState(connection.database(), store::appstate::kLastSafeMessage);
+    } catch (const std::exception& failure) {
+        // The composer opens empty and offers to open Family Contacts.
+        qCWarning(lcStore) << "cannot read the family contacts:" << failure.what();
+    }
+    m_recipients->setRecipients(std::move(recipients));
+    m_templates = templateTexts(places);
+    setText(lastSent && !lastSent->empty() ? fromStd(*lastSent) : m_templates.constFirst());
+    emit loaded();
+}
+
+void SafeMessageController::useTemplate(int index) {
+    if (index >= 0 && index < m_templates.size())
+        setText(m_templates.at(index));
+}
+
+void SafeMessageController::toggleRecipient(int index) {
+    m_recipients->toggle(index);
+}
+
+void SafeMessageController::send(const QVariant& tap) {
+    if (!canSend())
+        return;
+    if (!frame().platform().composeMessage(m_recipients->tickedPhones(), m_text)) {
+        qCWarning(lcViews) << "no message composer took the safe message";
+        popups()->helpAlert_clickHandler(
+            tap, tr("No messaging app on this device can write a text message. Call your "
+                    "out-of-area contact instead."));
+        return;
+    }
+    try {
+        store::Connection connection = store::Connection::openOrSeed(frame().storeFiles());
+        store::writeAppState(connection.database(), store::appstate::kLastSafeMessage,
+                             m_text.toStdString());
+    } catch (const std::exception& failure) {
+        // The message went to the composer; only the next default is not kept.
+        qCWarning(lcStore) << "cannot keep the last safe message:" << failure.what();
+    }
+}
+
+void SafeMessageController::openContacts(const QVariant& /*tap*/) {
+    slideView(QStringLiteral("familyPlanContacts"));
+}

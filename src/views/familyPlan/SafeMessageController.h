@@ -1,0 +1,58 @@
+#pragma once
+
+#include "views/familyPlan/SafeRecipientsModel.h"
+#include "views/frame/ScreenController.h"
+
+#include <QStringList>
+
+// The "I'm safe" composer `safeMessage`: a text to edit (the last one sent, or the first
+// template), templates naming the plan's meeting places, every contact with a mobile number
+// ticked, and Send, which hands the numbers and the text to the system's message composer.
+class SafeMessageController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QStringList templates READ templates NOTIFY loaded)
+    Q_PROPERTY(SafeRecipientsModel* recipients READ recipients CONSTANT)
+    Q_PROPERTY(bool hasRecipients READ hasRecipients NOTIFY loaded)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    Q_PROPERTY(QString sendName READ sendName NOTIFY canSendChanged)
+
+public:
+    explicit SafeMessageController(QObject* parent = nullptr);
+
+    [[nodiscard]] QString text() const { return m_text; }
+    void setText(const QString& text);
+    [[nodiscard]] QStringList templates() const { return m_templates; }
+    [[nodiscard]] SafeRecipientsModel* recipients() const { return m_recipients; }
+    [[nodiscard]] bool hasRecipients() const;
+    // A text and at least one ticked recipient.
+    [[nodiscard]] bool canSend() const;
+    // The Send button in words: how many people it goes to.
+    [[nodiscard]] QString sendName() const;
+
+    // The text of template `index` replaces the message.
+    Q_INVOKABLE void useTemplate(int index);
+    Q_INVOKABLE void toggleRecipient(int index);
+    // Hands the message to the system's composer and keeps it as the next default, or says
+    // that nothing on the device could take it.
+    Q_INVOKABLE void send(const QVariant& tap = {});
+    // From the empty composer: the page where the contacts are entered.
+    Q_INVOKABLE void openContacts(const QVariant& tap = {});
+
+signals:
+    void textChanged();
+    void loaded();
+    void canSendChanged();
+
+protected:
+    void onCreated() override;
+
+private:
+    // The templates for the plan's meeting places and the time an hour from now.
+    [[nodiscard]] static QStringList templateTexts(const QStringList& meetingPlaces);
+
+    QString m_text;
+    QStringList m_templates;
+    SafeRecipientsModel* m_recipients;
+};
