@@ -84,6 +84,7 @@ private slots:
     void disabledButtonIsAnnouncedDisabled();
     void socialSecurityNumberIsReadMasked();
     void passphraseControlsAreNamed();
+    void checkBoxToggledByTheReader();
 };
 
 void AccessibilityTest::screenTitlesAreHeadings_data() {
@@ -311,6 +312,23 @@ void AccessibilityTest::passphraseControlsAreNamed() {
     browser->protection()->submit(QStringLiteral("short"), QStringLiteral("short"));
     QVERIFY(has(tree(app), QAccessible::AlertMessage,
                 QStringLiteral("The passphrase needs at least 8 characters.")));
+}
+
+void AccessibilityTest::checkBoxToggledByTheReader() {
+    FakePlatform platform;
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"),
+                        platform.privateFolder() + "/kelvoApp.db"));
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("fileBrowser"));
+    QVERIFY(app.waitForScreen("fileBrowser"));
+    auto* browser = qobject_cast<FileBrowserController*>(app.controller());
+    const QString box = QStringLiteral("Protect with a passphrase");
+    QVERIFY(!browser->protection()->wanted());
+    QVERIFY(act(app, QAccessible::CheckBox, box, QAccessibleActionInterface::toggleAction()));
+    QTRY_VERIFY(browser->protection()->wanted());
+    QVERIFY(act(app, QAccessible::CheckBox, box));
+    QTRY_VERIFY(!browser->protection()->wanted());
 }
 
 QTEST_MAIN(AccessibilityTest)
