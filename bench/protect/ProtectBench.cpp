@@ -19,6 +19,9 @@
 
 namespace {
 
+// The size of a large family's data: the 8 MiB of the measurement, well inside the limit.
+constexpr std::uintmax_t kBenchDatabaseBytes = 8 * 1024 * 1024;
+
 namespace fs = std::filesystem;
 
 constexpr protect::KeyLimits kCheapKey{1, 64 * 1024};
@@ -28,7 +31,7 @@ void exec(sqlite3* db, const std::string& sql) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-// A private folder whose user database is just under the 8 MiB a data file may hold (family
+// A private folder whose user database is just under 8 MiB (family
 // members with long medical notes), a documents folder, and one saved copy of each kind.
 class BenchFiles {
 public:
@@ -47,7 +50,7 @@ public:
         sqlite3* db = nullptr;
         sqlite3_open(files.userDatabase().c_str(), &db);
         exec(db, "BEGIN");
-        while (fs::file_size(files.userDatabase()) < store::kMaxDataFileBytes - 256 * 1024) {
+        while (fs::file_size(files.userDatabase()) < kBenchDatabaseBytes - 256 * 1024) {
             exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                      "500) INSERT INTO fpmembers SELECT printf('Member %d', i), '2001-01-01', "
                      "'000-00-0000', printf('%.*c', 900, 'x') "

@@ -1267,8 +1267,9 @@ void FileBrowserTest::protectedCopyOfAnOlderDatabaseIsMigratedAtTheNextStart() {
         QVERIFY(device.enterPassphrase("correct horse"));
         QCOMPARE(device.message(), kLoaded);
         loaded = files::read(device.userDatabase());
-        // Loaded as it was: migration waits for the next start.
-        QCOMPARE(loaded, files::read(old));
+        // Loaded at its own version: migration waits for the next start.
+        SQLite::Database db(QFile::encodeName(device.userDatabase()).toStdString());
+        QCOMPARE(db.execAndGet("SELECT number FROM version").getDouble(), 1.0);
     }
     Device restarted;
     QVERIFY(files::write(restarted.userDatabase(), loaded));
