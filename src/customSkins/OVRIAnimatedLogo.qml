@@ -16,7 +16,9 @@ Item {
         anchors.fill: parent
         source: Theme.picture("ovriLogoRing")
         fillMode: Image.PreserveAspectFit
-        RotationAnimator on rotation {
+        // On the UI thread: a few seconds per showing cost little there, and a screen made and
+        // dropped at once never leaves an animation finishing on the render thread.
+        NumberAnimation on rotation {
             id: ringTurn
             from: 0; to: 360
             duration: 1600
