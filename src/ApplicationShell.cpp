@@ -5,6 +5,7 @@
 #include "store/PrivateStorage.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
+#include "views/kit/ReminderNotifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_frame(std::make_unique<OvriMobile>(
           platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                       platform.applicationFolder().toStdString()})),
-      m_engine(std::make_unique<QQmlApplicationEngine>()) {
+      m_engine(std::make_unique<QQmlApplicationEngine>()),
+      m_reminders(std::make_unique<ReminderNotifier>(platform, m_frame->storeFiles())) {
     registerFonts(platform.applicationFolder());
     // Before any screen can read or write it: the user's data is for this user alone.
     if (!store::preparePrivateStorage(m_frame->storeFiles()))
@@ -110,6 +112,8 @@ void ApplicationShell::onFrameSwapped() {
     QTimer::singleShot(0, this, [this] {
         QMetaObject::invokeMethod(m_window, "showHome");
         m_frame->startupCompleted();
+        // After the migration, so that a notification reads the file as it now is.
+        m_reminders->start();
     });
 }
 

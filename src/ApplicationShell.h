@@ -9,10 +9,11 @@ class OvriMobile;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class ReminderNotifier;
 
 // Puts the whole application together on a platform: registers the fonts, makes the frame,
 // loads Main.qml with the splash, makes the home screen once the splash's first frame is shown,
-// starts the version check then, and routes the window's hardware keys (once the splash has
+// starts the version check and the kit's reminders then, and routes the window's hardware keys (once the splash has
 // gone) and size to the frame. main() and the whole-application tests share it.
 class ApplicationShell : public QObject {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<OvriMobile> m_frame;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ReminderNotifier> m_reminders;
     QQuickWindow* m_window = nullptr;
     bool m_firstFrameShown = false;
     bool m_homeReady = false;

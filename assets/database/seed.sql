@@ -65,7 +65,7 @@ INSERT INTO checklist VALUES
   ('Pets', 'Pet food, water, leash, carrier and vaccination records', 'assets//images/boxUncheckedFav.png'),
   ('Power', 'Extra batteries for radio and flashlights', 'assets//images/boxUncheckedFav.png'),
   ('Power', 'Phone chargers and a charged backup battery', 'assets//images/boxUncheckedFav.png'),
-  ('Safety', 'Dust masks to filter contaminated air', 'assets//images/boxUncheckedFav.png'),
+  ('Safety', 'N95 respirators to filter contaminated air', 'assets//images/boxUncheckedFav.png'),
   ('Safety', 'Fire extinguisher', 'assets//images/boxUncheckedFav.png'),
   ('Safety', 'Whistle to signal for help', 'assets//images/boxUncheckedFav.png'),
   ('Sanitation', 'Moist towelettes, garbage bags and plastic ties', 'assets//images/boxUncheckedFav.png'),

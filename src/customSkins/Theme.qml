@@ -18,6 +18,9 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color secondaryText: "#C9D8E8"
     readonly property color accent: "#F28C28"
+    // A row's extra line, and one that asks to act now: readable on a row and a pressed row.
+    readonly property color note: "#8CCBF5"
+    readonly property color warning: "#FFB366"
     readonly property color popupText: "#0B2540"
     readonly property color popupBackground: "#F7FAFD"
     readonly property color modalBack: "#B3000814"

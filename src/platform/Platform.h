@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -40,6 +41,15 @@ public:
     virtual bool openMap(const QString& address) = 0;
     // Ends the application.
     virtual void exit() = 0;
+    // The device's clock; reminders ask it for the day, so that tests can hand in their own.
+    [[nodiscard]] virtual QDateTime now() const { return QDateTime::currentDateTime(); }
+    // Shows one notification through the system's notification service while the application
+    // runs. False where the system has none, or it did not take the notification.
+    virtual bool showNotification(const QString& title, const QString& text) {
+        Q_UNUSED(title)
+        Q_UNUSED(text)
+        return false;
+    }
 
 signals:
     // The application became active again (after a call, a browser, the device's home button).

@@ -9,6 +9,9 @@
 #include <QUrl>
 
 #include "rules/MessageLinks.h"
+#if defined(OVRI_DESKTOP_NOTIFICATIONS)
+#include "platform/DesktopNotifications.h"
+#endif
 
 #if defined(Q_OS_ANDROID)
 #include "platform/AndroidMessage.h"
@@ -121,4 +124,17 @@ bool QtPlatform::openMap(const QString& address) {
 
 void QtPlatform::exit() {
     QCoreApplication::quit();
+}
+
+bool QtPlatform::showNotification(const QString& title, const QString& text) {
+#if defined(OVRI_DESKTOP_NOTIFICATIONS)
+    if (!m_notifications)
+        m_notifications = new DesktopNotifications(QDBusConnection::sessionBus(), this);
+    return m_notifications->show(title, text);
+#else
+    // Android and iOS schedule local notifications of their own (see the README); not built yet.
+    Q_UNUSED(title)
+    Q_UNUSED(text)
+    return false;
+#endif
 }

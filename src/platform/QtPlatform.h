@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+class DesktopNotifications;
+
 // The real device through Qt: QStandardPaths, QScreen, QSysInfo, QDesktopServices, the system
 // share sheet and message composer on Android and iOS, and the application state.
 class QtPlatform : public Platform {
@@ -21,7 +23,9 @@ public:
     bool composeMessage(const QStringList& phones, const QString& body) override;
     bool openMap(const QString& address) override;
     void exit() override;
+    bool showNotification(const QString& title, const QString& text) override;
 
 private:
     QString m_applicationFolder;
+    DesktopNotifications* m_notifications = nullptr; // made with the first notification (desktop)
 };

@@ -1,5 +1,7 @@
 #include "PageChecks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -72,6 +74,19 @@ std::string normalizedText(const std::string& text) {
     static const std::regex runs{R"(\s+)"};
     static const std::regex beforePunctuation{R"( ([,.;:]))"};
     return std::regex_replace(std::regex_replace(text, runs, " "), beforePunctuation, "$1");
+}
+
+// Every word begins with a capital, as in "Flash Flood Warning".
+bool isTitleCase(const std::string& words) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if ((i == 0 || words[i - 1] == ' ') && !std::isupper(static_cast<unsigned char>(words[i])))
+            return false;
+    return true;
+}
+
+// "half a mile": a fraction the pages write in words.
+bool isHalf(const std::string& words) {
+    return words.rfind("half ", 0) == 0;
 }
 
 // The number of a step marker ("blue3.png" is 3), or 0 for any other picture.
@@ -216,20 +231,19 @@ std::vector<std::string> referenceProblems(const HtmlScan& page, std::string_vie
 std::vector<std::string> firstActionsProblems(const HtmlScan& page, std::string_view pageName) {
     const std::string banner = std::string(pageName) + "0.png";
     const auto& tags = page.tags;
-    std::size_t bannerAt = tags.size();
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        const std::string* src = attribute(tags[i], "src");
-        if (!tags[i].closing && tags[i].name == "img" && src && *src == banner) {
-            bannerAt = i;
-            break;
-        }
-    }
-    if (bannerAt == tags.size())
-        return {"no banner " + banner + " to put the Do this now box after"};
-    const std::size_t boxAt = bannerAt + 1;
-    if (boxAt == tags.size() || tags[boxAt].closing || tags[boxAt].name != "section" ||
+    const auto isBanner = [&banner](const HtmlTag& tag) {
+        const std::string* src = attribute(tag, "src");
+        return !tag.closing && tag.name == "img" && src && *src == banner;
+    };
+    if (std::none_of(tags.begin(), tags.end(), isBanner))
+        return {"no banner " + banner + " to put below the Do this now box"};
+    const auto titleEnd = std::find_if(tags.begin(), tags.end(), [](const HtmlTag& tag) {
+        return tag.closing && tag.name == "h1";
+    });
+    const std::size_t boxAt = static_cast<std::size_t>(titleEnd - tags.begin()) + 1;
+    if (boxAt >= tags.size() || tags[boxAt].closing || tags[boxAt].name != "section" ||
         !hasClass(tags[boxAt], "now"))
-        return {"the element after the banner is not <section class=\"now\">"};
+        return {"the element after the title is not <section class=\"now\">"};
 
     std::vector<std::string> problems;
     int depth = 0;
@@ -256,6 +270,8 @@ std::vector<std::string> firstActionsProblems(const HtmlScan& page, std::string_
     if (actions < 3 || actions > 5)
         problems.push_back("the Do this now box lists " + std::to_string(actions) +
                            " actions, not three to five");
+    if (i + 1 >= tags.size() || !isBanner(tags[i + 1]))
+        problems.push_back("the banner " + banner + " does not follow the Do this now box");
     bool beforeFollows = false;
     for (; i < tags.size(); ++i)
         if (!tags[i].closing && tags[i].name == "section" && hasClass(tags[i], "before"))
@@ -272,9 +288,16 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
     };
     static const Rule rules[] = {
         {"generator",
-         {"generator only outdoors", "at least 20 feet from windows, doors and vents",
+         {"generator only outdoors", "at least 20 feet (6 m) from windows, doors and vents",
           "never in a garage or basement", "battery-powered carbon monoxide alarm"}},
         {"988", {"Disaster Distress Helpline at 1-800-985-5990"}},
+        {"tourniquet", {"2 to 3 inches (5 to 8 cm) above the wound, not on a joint"}},
+        {"heat stroke", {"Do not give a person with heat stroke anything to drink"}},
+        {"hypothermia",
+         {"If they are not breathing, start CPR, even if they seem dead",
+          "If awake, give warm drinks, no alcohol"}},
+        {"button batter",
+         {"go to the emergency room now, even with no symptoms", "Poison Help, 1-800-222-1222"}},
     };
     const std::string text = normalizedText(page.bodyText);
     const std::string lowered = lower(text);
@@ -286,6 +309,64 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
             if (text.find(phrase) == std::string::npos)
                 problems.push_back(std::string("mentions ") + rule.mention +
                                    " but does not say \"" + phrase + "\"");
+    }
+    return problems;
+}
+
+std::vector<std::string> helplineProblems(const HtmlScan& page) {
+    const std::string text = normalizedText(page.bodyText);
+    std::vector<std::string> problems;
+    for (const char* phrase : {"call or text 988", "Disaster Distress Helpline at 1-800-985-5990"})
+        if (lower(text).find(lower(phrase)) == std::string::npos)
+            problems.push_back(std::string("does not say \"") + phrase + "\"");
+    return problems;
+}
+
+std::vector<std::string> unitProblems(const HtmlScan& page) {
+    using std::regex;
+    constexpr auto icase = regex::ECMAScript | regex::icase;
+    // A number, or a range of two ("2 to 3"), as the pages write them.
+    const std::string number = R"((?:\d[\d,.]*(?: to \d[\d,.]*)?|half a))";
+    // Taken out of the text first: a temperature written the one right way.
+    static const regex temperature(R"(-?\d[\d.]* °F \(-?\d[\d.]* °C\))");
+    static const struct {
+        regex pattern;
+        const char* fault;
+        bool (*allowed)(const std::string& found) = nullptr; // a match written the right way
+    } rules[] = {
+        {regex(R"(°[FC])"), "a temperature not in °F with °C beside it"},
+        {regex(R"(\b(?:degrees?(?: fahrenheit| celsius)?|fahrenheit|celsius)\b)", icase),
+         "a temperature in words"},
+        {regex(number +
+               R"( (?:feet|foot|inch|inches|yards?|miles?)\b(?! \([\d,. to]+ (?:m|cm|km)\)))"),
+         "a distance without metres"},
+        {regex(R"(\bgallons?\b(?! \([\d,.]+ L\)))", icase), "a volume without litres"},
+        {regex(R"(\b(?:two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|)"
+               R"(twenty|thirty|forty|fifty|sixty|hundred|thousand)\b)",
+               icase),
+         "a number in words"},
+        {regex(R"(\b(?:half )?(?:one|an?) (?:gallon|foot|inch|yard|mile)\b)", icase),
+         "a number in words", isHalf},
+        {regex(R"(\b(?:flash flood|flood|tornado|hurricane|tropical storm|winter storm|)"
+               R"(severe thunderstorm|tsunami|blizzard|ice storm|extreme heat|excessive heat|)"
+               R"(heat|red flag|fire weather|wind chill|extreme cold|cold weather|storm surge) )"
+               R"((?:watch|warning|advisory))",
+               icase),
+         "an alert name not capitalised", isTitleCase},
+    };
+    const std::string text = std::regex_replace(normalizedText(page.bodyText), temperature, "");
+    std::vector<std::string> problems;
+    for (const auto& rule : rules) {
+        for (std::sregex_iterator it(text.begin(), text.end(), rule.pattern), end; it != end;
+             ++it) {
+            const std::string found = it->str();
+            if (rule.allowed && rule.allowed(found))
+                continue;
+            const auto at = static_cast<std::size_t>(it->position());
+            const std::size_t from = at > 24 ? at - 24 : 0;
+            problems.push_back(std::string(rule.fault) + ", near \"" +
+                               text.substr(from, at - from + found.size() + 24) + "\"");
+        }
     }
     return problems;
 }

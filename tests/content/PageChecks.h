@@ -30,14 +30,25 @@ enum class PageKind { Threat, BasicPreparedness };
 [[nodiscard]] std::vector<std::string> referenceProblems(const HtmlScan& page,
                                                          std::string_view pageName, PageKind kind);
 
-// A threat page's first-minutes box: the element right after the banner is <section class="now">,
-// headed "Do this now", with three to five actions, ahead of the Before section.
+// A threat page's first-minutes box: the element right after the title is <section class="now">,
+// headed "Do this now", with three to five actions; the banner follows it, and the Before section
+// comes later. Above the banner, the whole box fits on a small phone's first screen.
 [[nodiscard]] std::vector<std::string> firstActionsProblems(const HtmlScan& page,
                                                             std::string_view pageName);
 
 // Advice that must read the same wherever it appears: a page that mentions generators gives the
-// whole carbon monoxide rule, and a page that points to 988 names the disaster distress line too.
+// whole carbon monoxide rule, one that points to 988 names the disaster distress line too, and
+// one that names tourniquets, heat stroke, hypothermia or button batteries gives the first aid
+// that goes with it.
 [[nodiscard]] std::vector<std::string> sharedAdviceProblems(const HtmlScan& page);
+
+// Every page points to the crisis lines: 988 and the Disaster Distress Helpline.
+[[nodiscard]] std::vector<std::string> helplineProblems(const HtmlScan& page);
+
+// One way of writing measures and alerts: a temperature in °F with °C beside it, distances with
+// metres and gallons with litres in brackets, numbers as digits, and alert names capitalised as
+// the weather services write them ("Flood Watch", "Tornado Warning").
+[[nodiscard]] std::vector<std::string> unitProblems(const HtmlScan& page);
 
 // Every box in a checklist is a native checkbox inside its own label, so the line ticks on a tap.
 [[nodiscard]] std::vector<std::string> checklistProblems(const HtmlScan& page);

@@ -98,9 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Content, PageFault, ::testing::ValuesIn(kFaults),
 
 // A threat page with the first-minutes box in place; the faults below are made from it.
 std::string threatPage(const std::string& box) {
-    return "<html><body><h1>Floods</h1>"
-           "<img src=\"Floods0.png\" alt=\"Illustration: water\" class=\"banner\">" +
-           box +
+    return "<html><body><h1>Floods</h1>" + box +
+           "<img src=\"Floods0.png\" alt=\"Illustration: water\" class=\"banner\">"
            "<p class=\"intro\">Floods.</p><section id=\"before\" class=\"before\">"
            "<h2>Before</h2></section></body></html>";
 }
@@ -112,7 +111,7 @@ std::string nowBox(int actions, const std::string& heading = "Do this now") {
     return box + "</ul></section>";
 }
 
-TEST(FirstActions, ABoxOfThreeToFiveActionsRightAfterTheBannerPasses) {
+TEST(FirstActions, ABoxOfThreeToFiveActionsBetweenTheTitleAndTheBannerPasses) {
     for (int actions : {3, 5})
         EXPECT_TRUE(firstActionsProblems(scanHtml(threatPage(nowBox(actions))), "Floods").empty())
             << actions;
@@ -124,8 +123,8 @@ TEST(FirstActions, EachMisplacedOrMisshapenBoxIsReported) {
         const char* reported;
     } cases[] = {
         {threatPage(""), "not <section class=\"now\">"},
-        {replaced(threatPage(nowBox(3)), "class=\"banner\">", "class=\"banner\"><p>Hi</p>"),
-         "not <section class=\"now\">"},
+        {replaced(threatPage(nowBox(3)), "</h1>", "</h1><p>Hi</p>"), "not <section class=\"now\">"},
+        {replaced(threatPage(nowBox(3)), "<img", "<p>Hi</p><img"), "does not follow"},
         {threatPage(nowBox(3, "Act now")), "headed \"Act now\""},
         {threatPage(nowBox(2)), "lists 2 actions"},
         {threatPage(nowBox(6)), "lists 6 actions"},
@@ -145,10 +144,11 @@ std::vector<std::string> adviceProblems(const std::string& body) {
 }
 
 TEST(SharedAdvice, TheWholeRuleAcrossMarkupPasses) {
-    EXPECT_TRUE(adviceProblems("<li><strong>Run a generator only outdoors</strong>, at least 20 "
-                               "feet from windows,\n doors and vents, and never in a garage or "
-                               "basement. Keep a battery-powered carbon monoxide alarm.</li>")
-                    .empty());
+    EXPECT_TRUE(
+        adviceProblems("<li><strong>Run a generator only outdoors</strong>, at least 20 "
+                       "feet (6 m) from windows,\n doors and vents, and never in a garage or "
+                       "basement. Keep a battery-powered carbon monoxide alarm.</li>")
+            .empty());
     EXPECT_TRUE(adviceProblems("<p>Call or text 988, or call or text the Disaster Distress "
                                "Helpline at 1-800-985-5990.</p>")
                     .empty());
@@ -160,6 +160,65 @@ TEST(SharedAdvice, APartialRuleIsReportedForEachMissingPart) {
     const auto helpline = adviceProblems("<p>Call or text 988 at any hour.</p>");
     ASSERT_EQ(helpline.size(), 1u);
     EXPECT_NE(helpline.front().find("1-800-985-5990"), std::string::npos);
+}
+
+TEST(SharedAdvice, FirstAidNamedAnywhereIsGivenInFull) {
+    EXPECT_TRUE(adviceProblems("<p>Tie a tourniquet 2 to 3 inches (5 to 8 cm) above the wound, "
+                               "not on a joint.</p>")
+                    .empty());
+    EXPECT_EQ(adviceProblems("<p>Use a tourniquet.</p>").size(), 1u);
+    EXPECT_EQ(adviceProblems("<p>Give water for heat stroke.</p>").size(), 1u);
+    EXPECT_EQ(adviceProblems("<p>Warm someone with Hypothermia.</p>").size(), 2u);
+    EXPECT_EQ(adviceProblems("<p>Button batteries are dangerous.</p>").size(), 2u);
+}
+
+TEST(Helpline, BothCrisisLinesAreNamed) {
+    const auto problemsOf = [](const std::string& body) {
+        return helplineProblems(scanHtml("<html><body>" + body + "</body></html>"));
+    };
+    EXPECT_TRUE(problemsOf("<p>Call or text <strong>988</strong>, or call or text the Disaster "
+                           "Distress Helpline at 1-800-985-5990.</p>")
+                    .empty());
+    EXPECT_EQ(problemsOf("<p>Call 911.</p>").size(), 2u);
+    EXPECT_EQ(problemsOf("<p>Call or text 988.</p>").size(), 1u);
+}
+
+std::vector<std::string> unitsOf(const std::string& body) {
+    return unitProblems(scanHtml("<html><body>" + body + "</body></html>"));
+}
+
+TEST(Units, MeasuresWrittenTheOneWayPass) {
+    EXPECT_EQ(unitsOf("<p>Above 103&nbsp;°F (39.4&nbsp;°C) or below 95 °F (35 °C), 40 °F "
+                      "(4 °C). Stay 20 feet (6 m) away, 2 to 3 inches (5 to 8 cm) above, "
+                      "6,500 feet (2,000 m), 1 mile (1.6 km), half a mile (800 m). 1 gallon "
+                      "(3.8 L), 8 drops per gallon (3.8 L). A Flash Flood Warning, a Tornado "
+                      "Watch. Go on foot; the 2nd floor; someone.</p>"),
+              std::vector<std::string>{});
+}
+
+TEST(Units, EachMeasureWrittenAnotherWayIsReported) {
+    const struct {
+        const char* body;
+        const char* reported;
+    } cases[] = {
+        {"Above 103 °F.", "°C beside it"},
+        {"Above 39 °C.", "°C beside it"},
+        {"Below 95 degrees Fahrenheit.", "in words"},
+        {"Stay 20 feet away.", "without metres"},
+        {"Just 6 inches of water.", "without metres"},
+        {"Go 1 mile inland (far).", "without metres"},
+        {"Store 1 gallon a day.", "without litres"},
+        {"Add 8 drops per gallon.", "without litres"},
+        {"Store water for three days.", "number in words"},
+        {"A foot (30 cm) of water.", "number in words"},
+        {"A flood watch is out.", "not capitalised"},
+        {"A Tornado warning is out.", "not capitalised"},
+    };
+    for (const auto& c : cases) {
+        const auto problems = unitsOf(std::string("<p>") + c.body + "</p>");
+        ASSERT_EQ(problems.size(), 1u) << c.body << ::testing::PrintToString(problems);
+        EXPECT_NE(problems.front().find(c.reported), std::string::npos) << problems.front();
+    }
 }
 
 std::vector<std::string> listProblems(const std::string& items) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -105,6 +106,16 @@ TEST_P(ShippedPage, ChecklistLinesTickWithoutScript) {
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
+TEST_P(ShippedPage, PointsToTheCrisisLines) {
+    const auto problems = helplineProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_P(ShippedPage, WritesMeasuresAndAlertNamesOneWay) {
+    const auto problems = unitProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
 // The first screen of a threat page tells a family what to do in the first minutes.
 TEST_P(ShippedPage, ThreatPageOpensWithWhatToDoNow) {
     if (GetParam().kind != PageKind::Threat)
@@ -128,6 +139,72 @@ TEST(ShippedPages, EveryAltTextDescribesOnePicture) {
     }
     const auto problems = altTextProblems(pages);
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// The actions of a page's Do this now box, in order, as a reader sees them.
+std::vector<std::string> boxActions(const HtmlScan& scan) {
+    std::vector<std::string> actions;
+    bool inBox = false;
+    for (const HtmlTag& tag : scan.tags) {
+        if (tag.name == "section")
+            inBox = !tag.closing && tag.attributes.contains("class") &&
+                    tag.attributes.at("class") == "now";
+        if (!inBox)
+            continue;
+        if (tag.name == "li" && !tag.closing)
+            actions.emplace_back();
+        if (!actions.empty())
+            actions.back() += tag.textAfter;
+    }
+    return actions;
+}
+
+// Where a parent opens the page for the person in danger, the box starts with that person; the
+// steps a box must not lose are in it.
+TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
+    const struct {
+        const char* page;
+        const char* firstSays;
+        std::vector<const char*> alsoSays;
+        std::vector<const char*> neverSays = {};
+    } cases[] = {
+        {"ExtremeHeat", "Heat stroke?", {"call 911"}},
+        {"WinterStorms", "Hypothermia? Call 911.", {}},
+        {"ThunderLightning",
+         "Someone struck? Call 911; if they are not breathing, start CPR and use an AED.",
+         {}},
+        // Staying awake is a step for before the slide, not for the moment it comes.
+        {"LandslidesMudflows", "Leave at once", {"Call 911"}, {"Stay awake"}},
+        {"Tornadoes",
+         "Go to your safe place now",
+         {"In a car with no time: stay buckled, head below the windows, or lie in a ditch "
+          "lower than the road"}},
+    };
+    for (const auto& c : cases) {
+        const auto text = readFile(contentFolder() / (std::string(c.page) + ".html"));
+        ASSERT_TRUE(text.has_value()) << c.page;
+        const auto actions = boxActions(scanHtml(*text));
+        ASSERT_FALSE(actions.empty()) << c.page;
+        EXPECT_EQ(actions.front().rfind(c.firstSays, 0), 0u) << c.page << ": " << actions.front();
+        std::string box;
+        for (const std::string& action : actions)
+            box += action + " ";
+        for (const char* phrase : c.alsoSays)
+            EXPECT_NE(box.find(phrase), std::string::npos) << c.page << ": " << phrase;
+        for (const char* phrase : c.neverSays)
+            EXPECT_EQ(box.find(phrase), std::string::npos) << c.page << ": " << phrase;
+    }
+}
+
+// The supply checklist that ships in the seed asks for what the kit page asks for: cloth and
+// paper dust masks do not stop smoke or ash.
+TEST(ShippedPages, SeedChecklistAsksForN95RespiratorsNotDustMasks) {
+    const auto seed =
+        readFile(std::filesystem::path(OVRI_SOURCE_DIR) / "assets" / "database" / "seed.sql");
+    ASSERT_TRUE(seed.has_value());
+    EXPECT_NE(seed->find("('Safety', 'N95 respirators to filter contaminated air', "),
+              std::string::npos);
+    EXPECT_EQ(seed->find("Dust mask"), std::string::npos);
 }
 
 TEST(ShippedPages, PlanningChecklistHasABoxOnEveryLine) {

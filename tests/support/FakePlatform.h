@@ -8,8 +8,8 @@
 #include <QUrl>
 
 // A device for tests: fresh private, cache and documents folders per instance, the built
-// application folder, a settable density and system, and a record of opened links, handed-over
-// files, composed messages, opened addresses and exits.
+// application folder, a settable density, system and clock, and a record of opened links,
+// handed-over files, composed messages, opened addresses and exits.
 class FakePlatform : public Platform {
     Q_OBJECT
 public:
@@ -40,6 +40,9 @@ public:
         return canOpenMaps;
     }
     void exit() override { ++exitCount; }
+    [[nodiscard]] QDateTime now() const override {
+        return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
+    }
 
     // Stands for the application coming back to the foreground.
     void returnToForeground() { emit returnedToForeground(); }
@@ -59,6 +62,8 @@ public:
     // Whether the device has a message composer and a maps application to take them.
     bool canCompose = true;
     bool canOpenMaps = true;
+    // When set, the clock stands at this moment (the kit's dates and reminders).
+    QDateTime fixedNow;
 
 private:
     QString m_versionText;

@@ -79,7 +79,7 @@ ScreenPage {
         signal rowTapped(int index)
         onRowTapped: (index) => browser.listClickHandler(index)
         anchors {
-            left: parent.left; right: parent.right; bottom: protectionBar.top
+            left: parent.left; right: parent.right; bottom: lastSavedLine.top
             top: parent.top; topMargin: screen.saving ? 68 * Theme.u : 0
         }
         clip: true
@@ -102,4 +102,25 @@ ScreenPage {
         offersChoice: screen.saving
     }
     PassphrasePopUp { protection: browser.protection }
+
+    // When the data was last saved to a file, and whether it changed since.
+    LastSavedCopy { id: lastSavedCopy; frame: OvriMobile }
+    Connections {
+        target: browser
+        function onCopySaved() { lastSavedCopy.savedNow() }
+    }
+    Text {
+        id: lastSavedLine
+        objectName: "lastSavedCopy"
+        anchors { left: parent.left; right: parent.right; bottom: protectionBar.top }
+        padding: 12 * Theme.u
+        visible: text.length > 0
+        height: visible ? implicitHeight : 0
+        text: lastSavedCopy.text
+        color: Theme.secondaryText
+        font: Theme.bodyFont
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 }

@@ -9,6 +9,7 @@
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/SavedCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,6 +308,8 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
 }
 
 void FileBrowserController::reportSaved(const QString& target, bool isProtected) {
+    m_copySavedAt = frame().platform().now();
+    emit copySaved();
     QString message = tr("Your data was saved as -%1%2 in the directory - %3")
                           .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir);
     if (isProtected)
@@ -384,6 +387,10 @@ void FileBrowserController::loadProtected(const QString& chosen,
 
 void FileBrowserController::leaveView() {
     m_protection.abandon();
+    // Saving only reads the user database; the moment of the copy is noted once it is done.
+    if (m_copySavedAt.isValid())
+        noteSavedCopy(frame().storeFiles(), m_copySavedAt);
+    m_copySavedAt = {};
 }
 
 void FileBrowserController::cancelClick(const QVariant& tap) {

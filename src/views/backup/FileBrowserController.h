@@ -4,6 +4,7 @@
 #include "views/backup/PassphraseProtection.h"
 #include "views/frame/ScreenController.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -70,13 +71,17 @@ signals:
     void fileNameChanged();
     void selectionChanged();
     void folderChanged();
+    // A copy of the user data was saved during this visit.
+    void copySaved();
 
 protected:
     void onCreated() override;
-    // Work on a protected copy ends without loading or reporting once the screen is left.
+    // Work on a protected copy ends without loading or reporting once the screen is left, and a
+    // copy saved during the visit is noted in the user data.
     void leaveView() override;
 
 private:
+    QDateTime m_copySavedAt; // when this visit saved a copy, noted as the screen is left
     [[nodiscard]] bool saving() const;
     // "Save to " or "Load from " and the current folder's name.
     void setFolderTitle();

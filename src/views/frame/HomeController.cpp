@@ -5,6 +5,9 @@
 #include "store/DatabaseFiles.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/KitStatus.h"
+#include "views/kit/KitTexts.h"
+
 
 namespace {
 constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
@@ -39,9 +42,36 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
 
 void HomeController::onCreated() {
     IconScreenController::onCreated();
+    // The start-up migration may have given the file what the kit keeps.
+    connect(&frame(), &OvriMobile::versionChecked, this, &HomeController::readKitStatus);
     // iOS applications are not ended by themselves.
     if (frame().isIOS())
         removeMenuItem(0);
+}
+
+void HomeController::onActivated() {
+    readKitStatus();
+}
+
+void HomeController::readKitStatus() {
+    int reminders = 0;
+    QString help = tr(kHelpText);
+    try {
+        // Nothing to add before there is data with the kit's tables: no copy's date was kept.
+        if (const std::optional<KitStatus> status =
+                KitStatus::readUserData(frame().storeFiles(), frame().platform().now().date())) {
+            reminders = status->reminderCount();
+            help += QStringLiteral("\n\n") + KitTexts::lastSavedCopy(*status);
+        }
+    } catch (const std::exception& failure) {
+        // The tile shows no count and the help its own text; the home screen stays usable.
+        qCWarning(lcStore) << "cannot read the kit's reminders:" << failure.what();
+    }
+    setHelpText(help);
+    if (reminders != m_kitReminders) {
+        m_kitReminders = reminders;
+        emit kitRemindersChanged();
+    }
 }
 
 bool HomeController::keyDown(Key key) {
@@ -73,6 +103,7 @@ void HomeController::masterResetData(const QVariant& tap) {
     try {
         if (!store::masterResetData(frame().storeFiles()))
             qCWarning(lcBackup) << "all user data deleted, but the private folder was not flushed";
+        readKitStatus();
     } catch (const std::exception& failure) {
         qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
         popups()->helpAlert_clickHandler(tap, tr(kResetFailed));

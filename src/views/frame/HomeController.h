@@ -8,11 +8,14 @@
 class HomeController : public IconScreenController {
     Q_OBJECT
     QML_ELEMENT
+    // What the Supply Kit tile counts: items to replace within 30 days, and a due check-up.
+    Q_PROPERTY(int kitReminders READ kitReminders NOTIFY kitRemindersChanged)
 
 public:
     explicit HomeController(QObject* parent = nullptr);
 
     bool keyDown(Key key) override;
+    [[nodiscard]] int kitReminders() const { return m_kitReminders; }
 
     // The options menu's operations.
     Q_INVOKABLE void handleExit(const QVariant& tap = {});
@@ -22,6 +25,16 @@ public:
     // Pushes the file browser with "saveData" or "loadData", without the popup guard.
     Q_INVOKABLE void slideViewBrowser(const QString& data);
 
+signals:
+    void kitRemindersChanged();
+
 protected:
     void onCreated() override;
+    void onActivated() override;
+
+private:
+    // Reads the kit's reminders and the last saved copy (for the help text) from the user data.
+    void readKitStatus();
+
+    int m_kitReminders = 0;
 };

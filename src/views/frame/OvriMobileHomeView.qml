@@ -37,7 +37,35 @@ IconScreen {
         objectName: "homeIconGroup"
         CustomButtonSkin { objectName: "btn1"; text: qsTr("Key Numbers"); picture: "keyNumberIcon"; onClicked: home.layout.slideView("numberResources") }
         CustomButtonSkin { objectName: "btn2"; text: qsTr("Key Websites"); picture: "keyWebsitesIcon"; onClicked: home.layout.slideView("webResources") }
-        CustomButtonSkin { objectName: "btn3"; text: qsTr("Supply Kit"); picture: "checklistIcon"; onClicked: home.layout.slideView("checklist") }
+        CustomButtonSkin {
+            id: kitTile
+            objectName: "btn3"
+            text: qsTr("Supply Kit")
+            picture: "checklistIcon"
+            onClicked: home.layout.slideView("checklist")
+            readonly property int reminders: (home.layout as HomeController).kitReminders
+            Accessible.name: reminders === 0 ? text : reminders === 1 ? qsTr("Supply Kit, 1 reminder") : qsTr("Supply Kit, %1 reminders").arg(reminders)
+            // The kit's reminders, counted on the tile's corner; nothing opens by itself.
+            Rectangle {
+                objectName: "kitReminderCount"
+                visible: kitTile.reminders > 0
+                x: kitTile.width / 2 + 28 * Theme.u
+                y: -6 * Theme.u
+                width: Math.max(height, countText.implicitWidth + 14 * Theme.u)
+                height: 32 * Theme.u
+                radius: height / 2
+                color: Theme.warning
+                border.color: Theme.deepNavy
+                border.width: 2 * Theme.u
+                Text {
+                    id: countText
+                    anchors.centerIn: parent
+                    text: kitTile.reminders
+                    color: Theme.deepNavy
+                    font: Theme.myNewSmallFont
+                }
+            }
+        }
         CustomButtonSkin { objectName: "btn4"; text: qsTr("Threats"); picture: "threatsIcon"; onClicked: home.layout.slideView("threatsListPage") }
         CustomButtonSkin { objectName: "btn5"; text: qsTr("Family Plan"); picture: "familyPlanIcon"; onClicked: home.layout.slideView("familyPlan") }
         CustomButtonSkin { objectName: "btn6"; text: qsTr("Basic Prep"); picture: "basicPrepIcon"; onClicked: home.layout.slideView("basicPreparedness") }

@@ -9,6 +9,9 @@ ListRow {
     required property string checkmark
     required property string pictureDescription
     required property bool ticked
+    // The replace-by date, or what the household needs, under the description.
+    required property string note
+    required property bool noteUrgent
     // Read as a check box: done or not, and "Not applicable" in the description.
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
@@ -18,4 +21,6 @@ ListRow {
     pictureSize: 40
     rowLabel: label
     rowMessage: description
+    rowNote: note
+    rowNoteUrgent: noteUrgent
 }

@@ -2,8 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
-// Emergency Supply Kit: a tap advances an item's checkmark.
+// Emergency Supply Kit: a tap advances an item's checkmark. The kit's care adds replace-by
+// dates, the household's amounts and the reminder lines above the items.
 RecordListView {
-    list: ChecklistController { frame: OvriMobile }
+    id: checklist
+    list: ChecklistController { frame: OvriMobile; kit: kitCare }
     rowDelegate: CheckboxListItemRenderer {}
+    entryExtra: KitDateField { kit: kitCare }
+    listHeader: KitBanner { kit: kitCare; list: checklist.list as ChecklistController }
+
+    KitCare { id: kitCare }
+    KitHouseholdPopup { kit: kitCare }
 }

@@ -1,22 +1,122 @@
 #include "views/lists/ChecklistController.h"
 
+#include "ovriMobile.h"
 #include "store/Checkmark.h"
+#include "store/Connection.h"
+#include "store/TableSpec.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/KitCare.h"
 #include "views/lists/RecordListModel.h"
+
+#include <algorithm>
 
 namespace {
 constexpr const char* kResetCheckMarksQuestion =
     QT_TRANSLATE_NOOP("ChecklistController", "This will reset all checkmarks to unselected.");
-}
+const QString kDescription = QStringLiteral("description");
+} // namespace
 
 ChecklistController::ChecklistController(QObject* parent) : RecordListController(parent) {
     setProfileName(QStringLiteral("checklist"));
+    connect(this, &RecordListController::selectionChanged, this,
+            &ChecklistController::selectionMoved);
 }
 
 void ChecklistController::addOwnMenuItems() {
     addMenuItem(tr("Reset Checkmarks"), QStringLiteral("resetCheckMarksItem"),
                 [this] { confirmResetCheckMarks(); });
+}
+
+void ChecklistController::setKit(KitCare* kit) {
+    if (m_kit || !kit)
+        return;
+    m_kit = kit;
+    connect(kit, &KitCare::linesChanged, this, [this] {
+        // A date that moves an item in or out of "Due soon" needs the rows read again.
+        if (m_kit->dueSoonOnly())
+            getChecklist();
+        else
+            m_kit->showLines(*model());
+    });
+    addMenuItem(tr("Due soon"), QStringLiteral("dueSoonItem"), [this] { showDueSoon(true); });
+    addMenuItem(tr("Household"), QStringLiteral("householdItem"), [this] { m_kit->openHousehold(); });
+    addMenuItem(tr("Reminders"), QStringLiteral("remindersItem"),
+                [this] { m_kit->confirmReminders(); });
+    emit kitChanged();
+}
+
+void ChecklistController::onCreated() {
+    if (m_kit)
+        m_kit->attach(
+            [this]() -> SQLite::Database* {
+                return connection() ? &connection()->database() : nullptr;
+            },
+            &frame().platform(), popups());
+    RecordListController::onCreated();
+}
+
+void ChecklistController::showDueSoon(bool only) {
+    if (!m_kit)
+        return;
+    m_kit->setDueSoonOnly(only);
+    getChecklist();
+}
+
+bool ChecklistController::keyDown(Key key) {
+    // The back key closes the kit's calendar or household form before it leaves the screen.
+    if (key == Key::Back && m_kit && m_kit->closeOpenForm())
+        return true;
+    return RecordListController::keyDown(key);
+}
+
+void ChecklistController::reloaded() {
+    if (m_kit)
+        m_kit->listReloaded(*model());
+}
+
+void ChecklistController::editingEntered() {
+    // Editing works on the whole list.
+    if (m_kit && m_kit->dueSoonOnly())
+        showDueSoon(false);
+    selectionMoved();
+}
+
+void ChecklistController::resetting() {
+    if (m_kit)
+        m_kit->listReset();
+}
+
+int ChecklistController::descriptionColumn() const {
+    const std::vector<std::string_view>& columns = store::tableSpec("checklist").columns;
+    return static_cast<int>(std::find(columns.begin(), columns.end(), "description") - columns.begin());
+}
+
+void ChecklistController::rowStored(const QStringList& before, const QStringList& after) {
+    if (!m_kit)
+        return;
+    const QString from = before.value(descriptionColumn());
+    const QString to = after.value(descriptionColumn());
+    if (before.isEmpty()) {
+        m_kit->itemAdded(to);
+    } else if (after.isEmpty()) {
+        int sameText = 0;
+        for (int i = 0; i < model()->rowCount(); ++i)
+            sameText += model()->value(i, kDescription) == from ? 1 : 0;
+        m_kit->itemDeleted(from, sameText > 1);
+    } else {
+        m_kit->itemRenamed(from, to);
+    }
+}
+
+void ChecklistController::selectionMoved() {
+    if (!m_kit || state() != QLatin1String(kEditState))
+        return;
+    const int row = selectedIndex();
+    if (row >= 0)
+        m_kit->chooseDateItem(model()->value(row, kDescription));
+    else
+        m_kit->chooseNewItem();
 }
 
 void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
@@ -38,5 +138,6 @@ void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
         qCWarning(lcStore) << "cannot reset the checkmarks:" << failure.what();
         return;
     }
+    noteChange();
     getChecklist();
 }

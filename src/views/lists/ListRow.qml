@@ -14,6 +14,10 @@ Rectangle {
     property string shownMessage: rowMessage
     // What the picture means, in words ("Shipped number", "Done").
     property string rowPictureDescription
+    // A line under the text that some lists add (a replace-by date); in the warning colour when
+    // it asks to act now.
+    property string rowNote
+    property bool rowNoteUrgent: false
     property real pictureSize: 50
     readonly property RecordList listView: ListView.view as RecordList
     readonly property bool selected: listView && listView.currentIndex === index
@@ -24,7 +28,7 @@ Rectangle {
                      lines.implicitHeight + 24 * Theme.u)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
-    Accessible.name: rowLabel + " " + rowMessage
+    Accessible.name: rowLabel + " " + rowMessage + (rowNote.length > 0 ? ". " + rowNote : "")
     Accessible.description: rowPictureDescription
     Accessible.selectable: true
     Accessible.selected: selected
@@ -78,6 +82,15 @@ Rectangle {
             objectName: "rowMessage"
             text: row.shownMessage
             color: Theme.secondaryText
+            font: Theme.bodyFont
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "rowNote"
+            width: parent.width
+            visible: text.length > 0
+            text: row.rowNote
+            color: row.rowNoteUrgent ? Theme.warning : Theme.note
             font: Theme.bodyFont
             wrapMode: Text.Wrap
         }

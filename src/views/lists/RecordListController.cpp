@@ -10,6 +10,7 @@
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/kit/KitStatus.h"
 #include "views/lists/RecordListModel.h"
 #include "views/lists/RecordTable.h"
 
@@ -219,6 +220,17 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
     }
 }
 
+void RecordListController::noteChange() {
+    if (!m_connection)
+        return;
+    try {
+        noteDataChanged(m_connection->database(), frame().platform().now());
+    } catch (const std::exception& failure) {
+        // Only "Changed since." beside the last saved copy may be missing.
+        qCWarning(lcStore) << "cannot note when the data changed:" << failure.what();
+    }
+}
+
 void RecordListController::tellStorageFull() {
     // Every row is shown as stored, in the order it stands; the user hears about it once.
     qCWarning(lcStore) << "cannot sort" << m_profile.table << "(storage full?)";
@@ -248,6 +260,7 @@ void RecordListController::resetDB(const QVariant& /*tap*/) {
         qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
         return;
     }
+    noteChange();
     resetting();
     getChecklist();
 }
@@ -303,12 +316,15 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
             popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
+    noteChange();
+    rowStored({}, toQStringList(*values));
     getChecklist();
     clearEntries();
 }
 
 void RecordListController::onUpdate(const QVariant& /*tap*/) {
     const qint64 rowId = m_model->rowId(m_selected);
+    const QStringList before = m_model->rowValues(m_selected);
     const std::optional<std::vector<std::string>> values = boundValues(m_selected);
     if (!values || !m_connection)
         return;
@@ -320,6 +336,8 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
             popups()->helpAlert_clickHandler({}, tr(kNoRoom));
         return;
     }
+    noteChange();
+    rowStored(before, toQStringList(*values));
     getChecklist();
     clearEntries();
     endRowEditing();
@@ -332,6 +350,7 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
         qCWarning(lcViews) << "delete asked with no row selected on" << m_profile.table;
         return;
     }
+    const QStringList before = m_model->rowValues(m_selected);
     try {
         // A failed compaction only leaves space unfreed; the list is reloaded all the same.
         if (!table()->deleteAndCompact(m_model->rowId(m_selected)))
@@ -340,6 +359,8 @@ void RecordListController::onDelete(const QVariant& /*tap*/) {
         qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();
         return;
     }
+    noteChange();
+    rowStored(before, {});
     clearEntries();
     getChecklist();
     endRowEditing();
@@ -458,8 +479,10 @@ void RecordListController::advanceCheckmark(int index) {
             const std::optional<std::string> next = store::advanceCheckmark(
                 *m_connection, m_model->rowId(index), m_model->value(index, column).toStdString());
             // The row changes in place and keeps its position until the next rebuild.
-            if (next)
+            if (next) {
                 m_model->setValue(index, column, QString::fromStdString(*next));
+                noteChange();
+            }
         } catch (const std::exception& failure) {
             // A failed tick leaves the old picture, and the row stays selected.
             qCWarning(lcStore) << "cannot tick a checklist item:" << failure.what();

@@ -136,6 +136,14 @@ protected:
     virtual void editingEntered() {}
     virtual void editingDone() {}
     virtual void resetting() {}
+    // Run after an add (`before` empty), an update, or a delete (`after` empty) was stored, before
+    // the reload; values in column order.
+    virtual void rowStored(const QStringList& before, const QStringList& after) {
+        Q_UNUSED(before)
+        Q_UNUSED(after)
+    }
+    // Notes the moment the user's data changed, for the last saved copy's "Changed since.".
+    void noteChange();
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }
     [[nodiscard]] store::Connection* connection() const { return m_connection.get(); }
     [[nodiscard]] bool isShippedRow(int index) const;

@@ -36,6 +36,10 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
         return m_pictureDescriptions.value(picture(index.row()));
     if (role == tickedRole())
         return m_tickedPictures.contains(picture(index.row()));
+    if (role == noteRole())
+        return m_notes.value(index.row());
+    if (role == noteUrgentRole())
+        return m_notesUrgent.value(index.row(), false);
     const int column = role - Qt::UserRole;
     if (column < 0 || column >= m_columns.size())
         return {};
@@ -48,6 +52,8 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
         names.insert(Qt::UserRole + i, m_columns.at(i).toUtf8());
     names.insert(pictureDescriptionRole(), QByteArrayLiteral("pictureDescription"));
     names.insert(tickedRole(), QByteArrayLiteral("ticked"));
+    names.insert(noteRole(), QByteArrayLiteral("note"));
+    names.insert(noteUrgentRole(), QByteArrayLiteral("noteUrgent"));
     return names;
 }
 
@@ -55,7 +61,21 @@ void RecordListModel::setRows(QList<QStringList> rows, QList<qint64> rowIds) {
     beginResetModel();
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
+    m_notes.clear();
+    m_notesUrgent.clear();
     endResetModel();
+}
+
+QStringList RecordListModel::rowValues(int row) const {
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QStringList();
+}
+
+void RecordListModel::setNotes(QStringList notes, QList<bool> urgent) {
+    m_notes = std::move(notes);
+    m_notesUrgent = std::move(urgent);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1),
+                         {noteRole(), noteUrgentRole()});
 }
 
 qint64 RecordListModel::rowId(int row) const {

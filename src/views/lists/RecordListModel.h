@@ -7,7 +7,8 @@
 
 // The rows of one list table, in the order the table returned them. Its roles are the table's
 // column names, so a row renderer reads `name`, `phone` or `checkmark` directly, and two roles
-// that say in words what a row's picture means: `pictureDescription` and `ticked`.
+// that say in words what a row's picture means: `pictureDescription` and `ticked`; a list may
+// also give each row a line under its text (`note`, and `noteUrgent` when it asks to act now).
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,10 @@ public:
     [[nodiscard]] QString value(int row, const QString& column) const;
     // Changes one value in place (the checklist's tick), without re-sorting.
     void setValue(int row, const QString& column, const QString& value);
+    // Every value of a row, in column order; empty for an unknown row.
+    [[nodiscard]] QStringList rowValues(int row) const;
+    // Each row's line under its text, in row order (until the next setRows).
+    void setNotes(QStringList notes, QList<bool> urgent);
 
 private:
     // The two roles after the columns' own.
@@ -40,6 +45,8 @@ private:
         return Qt::UserRole + static_cast<int>(m_columns.size());
     }
     [[nodiscard]] int tickedRole() const { return pictureDescriptionRole() + 1; }
+    [[nodiscard]] int noteRole() const { return pictureDescriptionRole() + 2; }
+    [[nodiscard]] int noteUrgentRole() const { return pictureDescriptionRole() + 3; }
     [[nodiscard]] QString picture(int row) const;
 
     QStringList m_columns;
@@ -48,4 +55,6 @@ private:
     QStringList m_tickedPictures;
     QList<QStringList> m_rows;
     QList<qint64> m_rowIds;
+    QStringList m_notes;
+    QList<bool> m_notesUrgent;
 };

@@ -11,6 +11,10 @@ ScreenPage {
     required property Component rowDelegate
     // The read-only detail pane of the family record pages, shown while browsing.
     property Item detailPane: null
+    // More of the entry panel, under the fields (the checklist's replace-by date).
+    property Item entryExtra: null
+    // Above the rows (the checklist's reminder lines).
+    property Item listHeader: null
     readonly property bool editing: list.state === "editState"
 
     controller: list
@@ -170,6 +174,12 @@ ScreenPage {
                     }
                 }
                 Item {
+                    width: parent.width
+                    height: screen.editing && screen.entryExtra !== null ? screen.entryExtra.height : 0
+                    visible: screen.editing && screen.entryExtra !== null
+                    data: [screen.entryExtra]
+                }
+                Item {
                     objectName: "detailPaneHolder"
                     width: parent.width
                     height: screen.detailShown ? childrenRect.height : 0
@@ -179,12 +189,20 @@ ScreenPage {
             }
         }
 
+        Item {
+            id: listTop
+            objectName: "listTop"
+            width: l.width
+            y: !screen.wide && screen.sideShown ? side.height : 0
+            height: screen.listHeader !== null && screen.listHeader.visible ? screen.listHeader.height : 0
+            data: screen.listHeader !== null ? [screen.listHeader] : []
+        }
         RecordList {
             id: l
             objectName: "l"
             onRowTapped: (index) => screen.list.rowTapped(index)
             x: 0
-            y: !screen.wide && screen.sideShown ? side.height : 0
+            y: listTop.y + listTop.height
             width: screen.wide && screen.sideShown ? area.width / 2 : area.width
             height: area.height - y
             clip: true

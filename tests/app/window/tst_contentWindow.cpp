@@ -1,7 +1,8 @@
 // The content pages in the real web view, in a real window: a threat page and a basic-preparedness
-// page at two densities, an in-page link followed and undone with the back key, and every page at
-// the three densities, with screenshots of each saved into the build folder for a person to look
-// at.
+// page at two densities, an in-page link followed and undone with the back key, every page at the
+// three densities, and every threat page's "Do this now" box whole on a small phone's first screen
+// at both type sizes that phones get, with screenshots of each saved into the build folder for a
+// person to look at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
 #include "../../support/PagePainted.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
@@ -74,6 +76,20 @@ QVariant runScript(QObject* web, const QString& script) {
     return result.value;
 }
 
+// Every content page: the eighteen threat pages, then the four basic-preparedness pages.
+constexpr const char* kPages[] = {
+    "ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
+    "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
+    "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
+    "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
+    "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
+    "AssembleKit",      "FindingShelter"};
+
+bool isThreatPage(const QString& page) {
+    return !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}
+                .contains(page);
+}
+
 // The threat list's "Floods" row, the third.
 QQuickItem* floodsRow(const AppHarness& app) {
     QQuickItem* list = app.item("viewsList");
@@ -83,6 +99,42 @@ QQuickItem* floodsRow(const AppHarness& app) {
         if (row->objectName() == "threatListItemRenderer" && row->property("index").toInt() == 2)
             return row;
     return nullptr;
+}
+// The page's base type size, which the stylesheet sets.
+constexpr auto kRootFontSize = "getComputedStyle(document.documentElement).fontSize";
+
+// Opens "Floods" from the home screen through the threat list, as a person taps their way there,
+// and returns the viewer once its web view exists; nullptr if a step fails.
+ContentViewerController* openFloodsViewer(const AppHarness& app) {
+    if (!app.tap("btn4") || !app.waitForScreen("threatsListPage"))
+        return nullptr;
+    QQuickItem* row = floodsRow(app);
+    if (!row)
+        return nullptr;
+    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    if (!app.waitForScreen("threatsPageView"))
+        return nullptr;
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    if (!controller || !QTest::qWaitFor([controller] { return controller->webView(); }, 10000))
+        return nullptr;
+    return controller;
+}
+
+// Loads `url` into the web view and waits until the page is complete and its fonts are in, so
+// that what is measured next is the page's final layout.
+bool loadPage(QObject* web, const QUrl& url) {
+    web->setProperty("url", url);
+    // The document's own address, since the old page reads as loaded until the new one starts.
+    const QString ready = url.toString() + QStringLiteral(" complete loaded");
+    return QTest::qWaitFor(
+        [web, &ready] {
+            return !web->property("loading").toBool() &&
+                   web->property("loadProgress").toInt() == 100 &&
+                   runScript(web, "document.URL + ' ' + document.readyState + ' ' + "
+                                  "document.fonts.status")
+                           .toString() == ready;
+        },
+        20000);
 }
 } // namespace
 
@@ -95,6 +147,7 @@ private slots:
     void everyPageFitsAndShowsItsPictures_data();
     void everyPageFitsAndShowsItsPictures();
     void pageWordsReachTheAccessibilityTree();
+    void firstHourBoxIsWholeOnTheFirstScreen();
 };
 
 void ContentWindowTest::pagesReadInTheRealWebView_data() {
@@ -241,34 +294,18 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     AppHarness app(platform);
     QVERIFY(app.start());
     QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
-    QVERIFY(app.tap("btn4"));
-    QVERIFY(app.waitForScreen("threatsListPage"));
-    QQuickItem* row = floodsRow(app);
-    QVERIFY(row);
-    app.tapAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-    QVERIFY(app.waitForScreen("threatsPageView"));
-    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
-    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    auto* controller = openFloodsViewer(app);
+    QVERIFY(controller);
     QObject* web = controller->webView();
 
     // Every page staged beside the open one, with the sheet of this density, shown in turn.
     const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
     const QString sheet =
         QString::fromLatin1(rules::stylesheetFor(app.frame().densityClass()).data());
-    for (const char* name :
-         {"ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
-          "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
-          "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
-          "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
-          "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
-          "AssembleKit",      "FindingShelter"}) {
+    for (const char* name : kPages) {
         const QString page = QString::fromLatin1(name);
         (void)stager.stage({page, sheet, true});
-        web->setProperty("url", QUrl(stager.pageUrl(page)));
-        QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
-                                     web->property("loadProgress").toInt() == 100 &&
-                                     runScript(web, "document.readyState").toString() == "complete",
-                                 20000);
+        QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
         // Nothing wider than the screen, and every picture decoded.
         const QVariantList facts =
             runScript(
@@ -297,10 +334,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
 
         // A threat page's "Do this now" heading is on that first screen, and the whole box is
         // shown scrolled to the top for the screenshot.
-        const bool threat =
-            !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}
-                 .contains(page);
-        if (threat) {
+        if (isThreatPage(page)) {
             const QVariantList heading =
                 runScript(web, QStringLiteral("(function() { var h = document.querySelector("
                                               "'#now h2'); return h ? [h.getBoundingClientRect()"
@@ -339,12 +373,75 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
     }
 }
 
+// A 360 x 640 phone at the design density: below the title bar the viewer shows about 566 px of
+// page, and the whole box, not only its first item, must be there when the page opens, at both
+// type sizes that phones get. Each page is loaded once with the 16 px sheet and then switched to
+// the 18 px sheet in place, since a page load in the web view takes seconds.
+void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
+    FakePlatform platform(QStringLiteral("AND 13"), 240.0);
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(!app.item("splash"), 5000);
+    app.resize(360, 640);
+    auto* controller = openFloodsViewer(app);
+    QVERIFY(controller);
+    QObject* web = controller->webView();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->webViewRect().toRect(), QRect(0, 75, 360, 565), 5000);
+
+    const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
+    const QString largeSheet = QStringLiteral("kelvo_lg.css");
+    QVERIFY(QFile::copy(platform.applicationFolder() + "/assets/threatPages/" + largeSheet,
+                        stager.targetFolder() + QLatin1Char('/') + largeSheet));
+    QStringList overflowing;
+    for (const char* name : kPages) {
+        const QString page = QString::fromLatin1(name);
+        if (!isThreatPage(page))
+            continue;
+        (void)stager.stage({page, QStringLiteral("kelvo.css"), true});
+        QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
+        QImage shown;
+        for (const QString& size : {QStringLiteral("16px"), QStringLiteral("18px")}) {
+            if (size == QLatin1String("18px")) {
+                runScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
+                                              ".setAttribute('href', '%1'); 0")
+                                   .arg(largeSheet));
+                QVERIFY2(QTest::qWaitFor([web] { return runScript(web, kRootFontSize) == "18px"; },
+                                         10000),
+                         name);
+            }
+            QCOMPARE(runScript(web, kRootFontSize).toString(), size);
+            const QVariantList box =
+                runScript(web, QStringLiteral("window.scrollTo(0, 0); "
+                                              "[document.getElementById('now')"
+                                              ".getBoundingClientRect().bottom, "
+                                              "window.innerHeight]"))
+                    .toList();
+            QVERIFY2(box.size() == 2, name);
+            if (box[0].toDouble() > box[1].toDouble())
+                overflowing << QStringLiteral("%1 at %2 ends at %3 px")
+                                   .arg(page, size)
+                                   .arg(box[0].toDouble());
+            shown = settledShot(app.window(), shown);
+            QVERIFY(!shown.isNull());
+            QVERIFY(shown.save(screenshotPath(QStringLiteral("phone-%1-%2").arg(page, size))));
+        }
+    }
+    QVERIFY2(overflowing.isEmpty(),
+             qPrintable(QStringLiteral("the box runs past the first screen (%1 px): ")
+                            .arg(controller->webViewRect().height()) +
+                        overflowing.join(QStringLiteral(", "))));
+}
+
 int main(int argc, char* argv[]) {
     // The engine's flags as the application sets them (the sandbox as root, the page's
     // accessibility tree).
     ApplicationShell::prepareProcess();
     // The web view must be initialised before the application object exists.
     QtWebView::initialize();
+    // Every page in a real web view, at three densities and on a small phone, takes minutes in
+    // all; the default five minutes would end the run before the last function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     QGuiApplication app(argc, argv);
     ContentWindowTest test;
     return QTest::qExec(&test, argc, argv);

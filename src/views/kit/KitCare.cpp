@@ -1,0 +1,367 @@
+#include "views/kit/KitCare.h"
+
+#include "platform/Platform.h"
+#include "rules/KitSchedule.h"
+#include "store/AppState.h"
+#include "store/ExtensionTables.h"
+#include "store/HouseholdTable.h"
+#include "store/KitDates.h"
+#include "views/frame/LogCategories.h"
+#include "views/frame/PopupHost.h"
+#include "views/kit/KitStatus.h"
+#include "views/kit/KitTexts.h"
+#include "views/lists/RecordListModel.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+const QString kDescription = QStringLiteral("description");
+constexpr const char* kRemindersOnQuestion = QT_TRANSLATE_NOOP(
+    "KitCare", "Turn on reminders? At most one notification a day, while the app runs, when an "
+               "item is due within 30 days or the six-month check-up has come.");
+constexpr const char* kRemindersOffQuestion =
+    QT_TRANSLATE_NOOP("KitCare", "Turn off reminders? The lines at the top of this list stay.");
+
+store::HouseholdRow toRow(const rules::Household& h) {
+    return {h.adults, h.children, h.infants, h.pets, h.days};
+}
+
+rules::Household toHousehold(const store::HouseholdRow& row) {
+    return {row.adults, row.children, row.infants, row.pets, row.days};
+}
+} // namespace
+
+KitCare::KitCare(QObject* parent) : QObject(parent) {}
+
+void KitCare::attach(DatabaseSource database, const Platform* clock, PopupHost* popups) {
+    m_database = std::move(database);
+    m_clock = clock;
+    m_popups = popups;
+}
+
+QDate KitCare::today() const {
+    return m_clock ? m_clock->now().date() : QDate::currentDate();
+}
+
+bool KitCare::withDatabase(const char* what, const std::function<void(SQLite::Database&)>& work) {
+    SQLite::Database* database = m_database ? m_database() : nullptr;
+    if (!database)
+        return false;
+    try {
+        work(*database);
+        return true;
+    } catch (const std::exception& failure) {
+        // The list stays as it was and usable; the step is left undone.
+        qCWarning(lcStore) << "cannot" << what << failure.what();
+        return false;
+    }
+}
+
+void KitCare::setDueSoonOnly(bool only) {
+    if (only == m_dueSoonOnly)
+        return;
+    m_dueSoonOnly = only;
+    emit dueSoonOnlyChanged();
+}
+
+void KitCare::setReplaceBy(const QString& text) {
+    if (text == m_replaceBy)
+        return;
+    m_replaceBy = text;
+    emit dateFieldChanged();
+}
+
+QString KitCare::dateCaption() const {
+    if (!m_dateItemChosen)
+        return tr("Replace by (optional), for the new item");
+    return tr("Replace by, for “%1”").arg(m_dateItem);
+}
+
+QString KitCare::householdGuidance() const {
+    return tr("Days: 3 for a go-bag, 14 for home. Water: 1 gallon a person a day, and about a "
+              "quart a pet. Infants, nursing mothers, people who are ill and hot weather need "
+              "more.") +
+           QStringLiteral("\n\n") +
+           tr("Source: %1")
+               .arg(QString::fromUtf8(rules::kKitAmountsSource.data(),
+                                      static_cast<qsizetype>(rules::kKitAmountsSource.size())));
+}
+
+QDate KitCare::readDay(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QDate date = QDate::fromString(trimmed, Qt::ISODate);
+    if (!date.isValid())
+        date = QLocale().toDate(trimmed, QStringLiteral("d MMM yyyy"));
+    return date;
+}
+
+void KitCare::listReloaded(RecordListModel& model) {
+    withDatabase("read the kit", [this](SQLite::Database& db) {
+        // A file from before the kit's tables is left as it is until the kit keeps something.
+        if (!store::hasKitTables(db))
+            return;
+        m_dates = store::readKitDates(db);
+        m_household = toHousehold(store::readHousehold(db));
+        m_form = m_household;
+        m_remindersOn = store::readAppState(db, store::appstate::kRemindersOn) == "1";
+        // The six months of the first check-up start the first time the kit is opened.
+        if (!store::readAppState(db, store::appstate::kLastCheckup))
+            store::writeAppState(db, store::appstate::kLastCheckup,
+                                 today().toString(Qt::ISODate).toStdString());
+        refreshStatus(db);
+    });
+    emit remindersOnChanged();
+    emit householdFormChanged();
+
+    if (m_dueSoonOnly) {
+        // Only what is due, soonest first; each row keeps its identifier, so a tick still works.
+        const std::optional<rules::Day> day = dayOf(today());
+        QList<int> due;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const auto found = m_dates.find(model.value(i, kDescription).toStdString());
+            if (found == m_dates.end() || !day)
+                continue;
+            if (const auto replaceBy = rules::parseDay(found->second); replaceBy && rules::isDue(*replaceBy, *day))
+                due.append(i);
+        }
+        std::stable_sort(due.begin(), due.end(), [&](int a, int b) {
+            return m_dates.at(model.value(a, kDescription).toStdString()) <
+                   m_dates.at(model.value(b, kDescription).toStdString());
+        });
+        QList<QStringList> rows;
+        QList<qint64> rowIds;
+        for (int i : due) {
+            rows.append(model.rowValues(i));
+            rowIds.append(model.rowId(i));
+        }
+        model.setRows(std::move(rows), std::move(rowIds));
+        m_dueSoonCount = static_cast<int>(due.size());
+        emit dueSoonOnlyChanged();
+    }
+    showLines(model);
+}
+
+void KitCare::showLines(RecordListModel& model) const {
+    QStringList lines;
+    QList<bool> urgent;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        bool isUrgent = false;
+        lines.append(lineFor(model.value(i, kDescription), &isUrgent));
+        urgent.append(isUrgent);
+    }
+    model.setNotes(std::move(lines), std::move(urgent));
+}
+
+QString KitCare::lineFor(const QString& description, bool* urgent) const {
+    QStringList parts;
+    if (description == QLatin1String(kWaterItem))
+        parts << KitTexts::water(m_household);
+    else if (description == QLatin1String(kFoodItem))
+        parts << KitTexts::food(m_household);
+    const auto found = m_dates.find(description.toStdString());
+    const std::optional<rules::Day> day = dayOf(today());
+    if (found != m_dates.end() && day) {
+        if (const auto replaceBy = rules::parseDay(found->second)) {
+            const rules::ReplaceUrgency urgency = rules::urgencyOf(*replaceBy, *day);
+            *urgent = urgency == rules::ReplaceUrgency::Now;
+            parts << KitTexts::replaceBy(QDate::fromString(QString::fromStdString(found->second),
+                                                           Qt::ISODate),
+                                         urgency);
+        }
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+void KitCare::refreshStatus(SQLite::Database& database) {
+    const KitStatus status = KitStatus::read(database, today());
+    m_replaceLine = KitTexts::itemsToReplace(status.itemsDue);
+    m_checkupLine = status.checkupDue ? KitTexts::checkupDue(status.needsCopy()) : QString();
+    emit statusChanged();
+}
+
+void KitCare::chooseDateItem(const QString& description) {
+    m_dateItem = description;
+    m_dateItemChosen = true;
+    const auto found = m_dates.find(description.toStdString());
+    m_replaceBy = found != m_dates.end() ? QString::fromStdString(found->second) : QString();
+    emit dateFieldChanged();
+}
+
+void KitCare::chooseNewItem() {
+    m_dateItem.clear();
+    m_dateItemChosen = false;
+    m_replaceBy.clear();
+    emit dateFieldChanged();
+}
+
+void KitCare::tellUnreadableDate() {
+    if (m_popups)
+        m_popups->helpAlert_clickHandler(
+            {}, tr("Please type the replace-by date as year, month and day, for example "
+                   "2027-03-14, or pick it from the calendar."));
+}
+
+void KitCare::storeDate(const QString& description, QDate date) {
+    const bool stored = withDatabase("keep a replace-by date", [&](SQLite::Database& db) {
+        if (date.isValid())
+            store::writeKitDate(db, description.toStdString(), date.toString(Qt::ISODate).toStdString());
+        else
+            store::removeKitDate(db, description.toStdString());
+        noteDataChanged(db, m_clock ? m_clock->now() : QDateTime::currentDateTime());
+        m_dates = store::readKitDates(db);
+        refreshStatus(db);
+    });
+    if (stored)
+        emit linesChanged();
+}
+
+void KitCare::commitReplaceBy() {
+    const QDate date = readDay(m_replaceBy);
+    if (!m_replaceBy.trimmed().isEmpty() && !date.isValid()) {
+        tellUnreadableDate();
+        return;
+    }
+    // The item about to be added gets its date with the add.
+    if (!m_dateItemChosen)
+        return;
+    storeDate(m_dateItem, date);
+    setReplaceBy(date.isValid() ? date.toString(Qt::ISODate) : QString());
+}
+
+void KitCare::openPicker() {
+    if (m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    emit pickerOpenChanged();
+}
+
+void KitCare::closePicker() {
+    if (!m_pickerOpen)
+        return;
+    m_pickerOpen = false;
+    emit pickerOpenChanged();
+}
+
+bool KitCare::closeOpenForm() {
+    const bool wasOpen = m_pickerOpen || m_householdOpen;
+    closePicker();
+    closeHousehold();
+    return wasOpen;
+}
+
+void KitCare::pickReplaceBy(int year, int month, int day) {
+    closePicker();
+    setReplaceBy(QDate(year, month, day).toString(Qt::ISODate));
+    commitReplaceBy();
+}
+
+QDate KitCare::pickerStart() const {
+    const QDate typed = readDay(m_replaceBy);
+    return typed.isValid() ? typed : today().addYears(1);
+}
+
+void KitCare::clearReplaceBy() {
+    setReplaceBy(QString());
+    commitReplaceBy();
+}
+
+void KitCare::itemAdded(const QString& description) {
+    // A shipped item chosen while adding keeps its own date; the new item gets the field's.
+    if (m_dateItemChosen || m_replaceBy.trimmed().isEmpty())
+        return;
+    const QDate date = readDay(m_replaceBy);
+    setReplaceBy(QString());
+    if (!date.isValid()) {
+        tellUnreadableDate();
+        return;
+    }
+    storeDate(description, date);
+}
+
+void KitCare::itemRenamed(const QString& from, const QString& to) {
+    withDatabase("move a replace-by date", [&](SQLite::Database& db) {
+        store::renameKitDate(db, from.toStdString(), to.toStdString());
+    });
+}
+
+void KitCare::itemDeleted(const QString& description, bool stillListed) {
+    if (stillListed)
+        return;
+    withDatabase("remove a replace-by date", [&](SQLite::Database& db) {
+        store::removeKitDate(db, description.toStdString());
+    });
+}
+
+void KitCare::listReset() {
+    withDatabase("remove the replace-by dates", [](SQLite::Database& db) {
+        store::resetExtensionTable(db, "kitdates");
+    });
+}
+
+void KitCare::checkupDone() {
+    withDatabase("keep the check-up", [this](SQLite::Database& db) {
+        store::writeAppState(db, store::appstate::kLastCheckup,
+                             today().toString(Qt::ISODate).toStdString());
+        refreshStatus(db);
+    });
+}
+
+void KitCare::setFormCount(int& field, int count) {
+    if (count == field)
+        return;
+    field = count;
+    emit householdFormChanged();
+}
+
+void KitCare::openHousehold() {
+    withDatabase("read the household", [this](SQLite::Database& db) {
+        m_household = toHousehold(store::readHousehold(db));
+    });
+    m_form = m_household;
+    emit householdFormChanged();
+    m_householdOpen = true;
+    emit householdOpenChanged();
+}
+
+void KitCare::saveHousehold() {
+    const rules::Household household{std::max(0, m_form.adults), std::max(0, m_form.children),
+                                     std::max(0, m_form.infants), std::max(0, m_form.pets),
+                                     std::max(1, m_form.days)};
+    const bool stored = withDatabase("keep the household", [&](SQLite::Database& db) {
+        store::writeHousehold(db, toRow(household));
+        noteDataChanged(db, m_clock ? m_clock->now() : QDateTime::currentDateTime());
+    });
+    if (stored) {
+        m_household = household;
+        emit linesChanged();
+    }
+    closeHousehold();
+}
+
+void KitCare::closeHousehold() {
+    if (!m_householdOpen)
+        return;
+    m_householdOpen = false;
+    emit householdOpenChanged();
+}
+
+void KitCare::confirmReminders(const QVariant& tap) {
+    if (!m_popups)
+        return;
+    const bool turnOn = !m_remindersOn;
+    m_popups->deleteAlert_clickHandler(
+        tap, turnOn ? tr(kRemindersOnQuestion) : tr(kRemindersOffQuestion),
+        {QStringLiteral("setRemindersOn"), [this, turnOn](const QVariant&) { setRemindersOn(turnOn); }});
+}
+
+void KitCare::setRemindersOn(bool on) {
+    if (withDatabase("keep the reminder setting", [on](SQLite::Database& db) {
+            store::writeAppState(db, store::appstate::kRemindersOn, on ? "1" : "0");
+        })) {
+        m_remindersOn = on;
+        emit remindersOnChanged();
+    }
+}

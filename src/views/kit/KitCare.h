@@ -1,0 +1,163 @@
+#pragma once
+
+#include "rules/KitAmounts.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class Platform;
+class PopupHost;
+class RecordListModel;
+namespace SQLite {
+class Database;
+}
+
+// What keeps the supply kit ready, beside the checklist it is handed to: replace-by dates that
+// follow their items, the household the water and food items are sized for, the "Due soon"
+// view, the reminder lines at the top of the list, and whether reminders may notify.
+class KitCare : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The lines at the top of the checklist; empty when there is nothing to say.
+    Q_PROPERTY(QString replaceLine READ replaceLine NOTIFY statusChanged)
+    Q_PROPERTY(QString checkupLine READ checkupLine NOTIFY statusChanged)
+    Q_PROPERTY(bool dueSoonOnly READ dueSoonOnly NOTIFY dueSoonOnlyChanged)
+    // How many items "Due soon" shows.
+    Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY dueSoonOnlyChanged)
+    // The entry panel's replace-by field: its text (YYYY-MM-DD) and what it is for.
+    Q_PROPERTY(QString replaceBy READ replaceBy WRITE setReplaceBy NOTIFY dateFieldChanged)
+    Q_PROPERTY(QString dateCaption READ dateCaption NOTIFY dateFieldChanged)
+    // The calendar the date is picked from, open while it shows.
+    Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
+    // The household form, open while it asks: the household as kept until changed here.
+    Q_PROPERTY(bool householdOpen READ householdOpen NOTIFY householdOpenChanged)
+    Q_PROPERTY(int adults READ adults WRITE setAdults NOTIFY householdFormChanged)
+    Q_PROPERTY(int children READ children WRITE setChildren NOTIFY householdFormChanged)
+    Q_PROPERTY(int infants READ infants WRITE setInfants NOTIFY householdFormChanged)
+    Q_PROPERTY(int pets READ pets WRITE setPets NOTIFY householdFormChanged)
+    Q_PROPERTY(int days READ days WRITE setDays NOTIFY householdFormChanged)
+    Q_PROPERTY(QString householdGuidance READ householdGuidance CONSTANT)
+    Q_PROPERTY(bool remindersOn READ remindersOn NOTIFY remindersOnChanged)
+
+public:
+    // The shipped items whose second line shows what the household needs.
+    static constexpr auto kWaterItem = "Water, one gallon per person per day for at least three days";
+    static constexpr auto kFoodItem = "Non-perishable food for at least three days";
+
+    using DatabaseSource = std::function<SQLite::Database*()>;
+
+    explicit KitCare(QObject* parent = nullptr);
+
+    // What the kit works with: the checklist's open database (none while it is closed), the
+    // device's clock and the screen's popups.
+    void attach(DatabaseSource database, const Platform* clock, PopupHost* popups);
+
+    [[nodiscard]] QString replaceLine() const { return m_replaceLine; }
+    [[nodiscard]] QString checkupLine() const { return m_checkupLine; }
+    [[nodiscard]] bool dueSoonOnly() const { return m_dueSoonOnly; }
+    [[nodiscard]] int dueSoonCount() const { return m_dueSoonCount; }
+    void setDueSoonOnly(bool only);
+    [[nodiscard]] QString replaceBy() const { return m_replaceBy; }
+    void setReplaceBy(const QString& text);
+    [[nodiscard]] QString dateCaption() const;
+    [[nodiscard]] bool pickerOpen() const { return m_pickerOpen; }
+    [[nodiscard]] bool householdOpen() const { return m_householdOpen; }
+    [[nodiscard]] int adults() const { return m_form.adults; }
+    void setAdults(int count) { setFormCount(m_form.adults, count); }
+    [[nodiscard]] int children() const { return m_form.children; }
+    void setChildren(int count) { setFormCount(m_form.children, count); }
+    [[nodiscard]] int infants() const { return m_form.infants; }
+    void setInfants(int count) { setFormCount(m_form.infants, count); }
+    [[nodiscard]] int pets() const { return m_form.pets; }
+    void setPets(int count) { setFormCount(m_form.pets, count); }
+    [[nodiscard]] int days() const { return m_form.days; }
+    void setDays(int count) { setFormCount(m_form.days, count); }
+    [[nodiscard]] QString householdGuidance() const;
+    [[nodiscard]] bool remindersOn() const { return m_remindersOn; }
+
+    // The list was read again: each row's line (its date, the household's amounts), the "Due
+    // soon" rows alone when asked, and the reminder lines.
+    void listReloaded(RecordListModel& model);
+    // Each row's line from the dates and household as last read.
+    void showLines(RecordListModel& model) const;
+    // The replace-by field is now for this item, or for the item about to be added.
+    void chooseDateItem(const QString& description);
+    void chooseNewItem();
+    // The list's edits, so that a date follows its item.
+    void itemAdded(const QString& description);
+    void itemRenamed(const QString& from, const QString& to);
+    void itemDeleted(const QString& description, bool stillListed);
+    void listReset();
+
+    // Stores the field's date for the chosen item (an empty field removes it); a date that
+    // cannot be read is explained in the help popup.
+    Q_INVOKABLE void commitReplaceBy();
+    // The date picker's choice (month 1 to 12), stored at once.
+    Q_INVOKABLE void pickReplaceBy(int year, int month, int day);
+    // The month the picker opens on (0 to 11, as the calendar counts them) and its year: the
+    // field's date, or a year from today.
+    Q_INVOKABLE int pickerStartMonth() const { return pickerStart().month() - 1; }
+    Q_INVOKABLE int pickerStartYear() const { return pickerStart().year(); }
+    Q_INVOKABLE void clearReplaceBy();
+    Q_INVOKABLE void openPicker();
+    Q_INVOKABLE void closePicker();
+    // The back key closes the calendar or the household form first; true when one was open.
+    bool closeOpenForm();
+    // The check-up is done: the six months start again today.
+    Q_INVOKABLE void checkupDone();
+    Q_INVOKABLE void openHousehold();
+    // Keeps the form's household and closes the form.
+    Q_INVOKABLE void saveHousehold();
+    Q_INVOKABLE void closeHousehold();
+    // Asks whether to turn notifications on (or off), and does it when confirmed.
+    Q_INVOKABLE void confirmReminders(const QVariant& tap = {});
+    void setRemindersOn(bool on);
+
+signals:
+    void statusChanged();
+    void dueSoonOnlyChanged();
+    void dateFieldChanged();
+    void householdOpenChanged();
+    void pickerOpenChanged();
+    void householdFormChanged();
+    void remindersOnChanged();
+    // The rows' lines changed (a date or the household was stored); the checklist shows them.
+    void linesChanged();
+
+private:
+    [[nodiscard]] QDate today() const;
+    void setFormCount(int& field, int count);
+    [[nodiscard]] QDate pickerStart() const;
+    // Runs `work` on the open database, tracing a failure as `what`; false when it failed or no
+    // database is open.
+    bool withDatabase(const char* what, const std::function<void(SQLite::Database&)>& work);
+    // The typed or picked text as a day; null when it cannot be read.
+    [[nodiscard]] static QDate readDay(const QString& text);
+    void storeDate(const QString& description, QDate date);
+    void refreshStatus(SQLite::Database& database);
+    [[nodiscard]] QString lineFor(const QString& description, bool* urgent) const;
+    void tellUnreadableDate();
+
+    DatabaseSource m_database;
+    const Platform* m_clock = nullptr;
+    PopupHost* m_popups = nullptr;
+    std::map<std::string, std::string> m_dates; // description -> YYYY-MM-DD, as last read
+    rules::Household m_household; // as kept in the file
+    rules::Household m_form;      // as the form shows it
+    QString m_replaceLine;
+    QString m_checkupLine;
+    QString m_replaceBy;
+    QString m_dateItem;
+    bool m_dateItemChosen = false;
+    bool m_dueSoonOnly = false;
+    int m_dueSoonCount = 0;
+    bool m_householdOpen = false;
+    bool m_pickerOpen = false;
+    bool m_remindersOn = false;
+};

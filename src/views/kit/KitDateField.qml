@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The entry panel's replace-by date: typed as 2027-03-14 or picked from a calendar, for the
+// item tapped in the list (stored at once) or for the item about to be added (stored with it).
+Column {
+    id: dateField
+    required property KitCare kit
+    width: parent ? parent.width : 0
+    spacing: 8 * Theme.u
+
+    Text {
+        objectName: "replaceByCaption"
+        width: parent.width
+        text: dateField.kit.dateCaption
+        color: Theme.secondaryText
+        font: Theme.bodyFont
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    CustomTextFieldSkin {
+        id: input
+        objectName: "replaceBy"
+        width: parent.width
+        height: 60 * Theme.u
+        placeholderText: qsTr("e.g. 2027-03-14")
+        inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
+        text: dateField.kit.replaceBy
+        onTextEdited: dateField.kit.replaceBy = text
+        onEditingFinished: dateField.kit.commitReplaceBy()
+        Accessible.name: qsTr("Replace-by date, as year, month and day")
+    }
+    Row {
+        spacing: 12 * Theme.u
+        PopupButton {
+            id: pickButton
+            objectName: "pickDateButton"
+            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            text: qsTr("Pick date")
+            Accessible.name: qsTr("Pick the replace-by date")
+            onClicked: picker.openOn(dateField.kit.pickerStartMonth(), dateField.kit.pickerStartYear())
+        }
+        PopupButton {
+            id: clearButton
+            objectName: "clearDateButton"
+            primary: false
+            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            text: qsTr("Clear date")
+            Accessible.name: qsTr("Clear the replace-by date")
+            enabled: dateField.kit.replaceBy.length > 0
+            opacity: enabled ? 1 : 0.5
+            onClicked: dateField.kit.clearReplaceBy()
+        }
+    }
+    KitDatePicker {
+        id: picker
+        kit: dateField.kit
+        onPicked: (year, month, day) => dateField.kit.pickReplaceBy(year, month, day)
+    }
+}

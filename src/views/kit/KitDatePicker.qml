@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// A month calendar to pick a day from: the month's name between its two arrows, the days of the
+// week, and the month's days. A tap on a day picks it and closes the calendar.
+Popup {
+    id: picker
+    objectName: "datePicker"
+    required property KitCare kit
+    signal picked(int year, int month, int day)
+    property int shownMonth: 0
+    property int shownYear: 2027
+
+    function openOn(month: int, year: int) {
+        shownMonth = month
+        shownYear = year
+        kit.openPicker()
+    }
+    function step(months: int) {
+        const total = shownYear * 12 + shownMonth + months
+        shownYear = Math.floor(total / 12)
+        shownMonth = total % 12
+    }
+
+    visible: kit.pickerOpen
+    onClosed: kit.closePicker()
+    parent: Overlay.overlay
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(420 * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : 420 * Theme.u)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside
+    padding: 12 * Theme.u
+    background: Rectangle {
+        radius: 12 * Theme.u
+        color: Theme.popupBackground
+        border.color: Theme.sky
+        border.width: 2 * Theme.u
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Pick the replace-by date")
+    }
+
+    Column {
+        width: picker.availableWidth
+        spacing: 8 * Theme.u
+        Item {
+            width: parent.width
+            height: 52 * Theme.u
+            PopupButton {
+                objectName: "previousMonthButton"
+                anchors.left: parent.left
+                implicitWidth: 64 * Theme.u
+                implicitHeight: 48 * Theme.u
+                text: "‹"
+                Accessible.name: qsTr("Previous month")
+                onClicked: picker.step(-1)
+            }
+            Text {
+                objectName: "shownMonth"
+                anchors.centerIn: parent
+                text: grid.title
+                font: Theme.popupFontBig
+                color: Theme.popupText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PopupButton {
+                objectName: "nextMonthButton"
+                anchors.right: parent.right
+                implicitWidth: 64 * Theme.u
+                implicitHeight: 48 * Theme.u
+                text: "›"
+                Accessible.name: qsTr("Next month")
+                onClicked: picker.step(1)
+            }
+        }
+        DayOfWeekRow {
+            width: parent.width
+            delegate: Text {
+                required property string shortName
+                text: shortName
+                font: Theme.bodyFont
+                color: Theme.popupText
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        MonthGrid {
+            id: grid
+            objectName: "monthGrid"
+            width: parent.width
+            month: picker.shownMonth
+            year: picker.shownYear
+            delegate: Text {
+                required property var model
+                objectName: "day" + model.day
+                text: model.day
+                font: Theme.bodyFont
+                color: Theme.popupText
+                opacity: model.month === grid.month ? 1 : 0.35
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                // Six weeks fit a landscape phone too.
+                height: Math.max(28 * Theme.u, Math.min(44 * Theme.u, ((Overlay.overlay ? Overlay.overlay.height : 640) - 230 * Theme.u) / 6))
+                Accessible.role: Accessible.Button
+                Accessible.name: model.date.toLocaleDateString(grid.locale, Locale.LongFormat)
+            }
+            onClicked: (day) => picker.picked(day.getFullYear(), day.getMonth() + 1, day.getDate())
+        }
+        PopupButton {
+            objectName: "datePickerCancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            primary: false
+            implicitHeight: 48 * Theme.u
+            text: qsTr("Cancel")
+            onClicked: picker.kit.closePicker()
+        }
+    }
+}
