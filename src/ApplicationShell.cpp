@@ -6,6 +6,7 @@
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 #include "views/kit/ReminderNotifier.h"
+#include "views/settings/AppSettingsSingleton.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_frame(std::make_unique<OvriMobile>(
           platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                       platform.applicationFolder().toStdString()})),
+      m_settings(std::make_unique<AppSettings>(platform, m_frame->storeFiles())),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_reminders(std::make_unique<ReminderNotifier>(platform, m_frame->storeFiles())) {
     registerFonts(platform.applicationFolder());
@@ -29,6 +31,7 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     if (!store::preparePrivateStorage(m_frame->storeFiles()))
         qCWarning(lcStore) << "private storage could not be made private throughout";
     OvriMobileSingleton::s_instance = m_frame.get();
+    AppSettingsSingleton::s_instance = m_settings.get();
 }
 
 ApplicationShell::~ApplicationShell() {
@@ -36,6 +39,7 @@ ApplicationShell::~ApplicationShell() {
         m_window->removeEventFilter(this);
     m_engine.reset();
     OvriMobileSingleton::s_instance = nullptr;
+    AppSettingsSingleton::s_instance = nullptr;
 }
 
 void ApplicationShell::registerFonts(const QString& applicationFolder) {
@@ -92,9 +96,14 @@ bool ApplicationShell::start() {
     connect(m_window, &QQuickWindow::frameSwapped, this, &ApplicationShell::onFrameSwapped,
             Qt::QueuedConnection);
     connect(m_frame.get(), &OvriMobile::activeScreenChanged, this, [this] {
-        if (!m_homeReady && m_frame->activeScreen() == QLatin1String(OvriMobile::kHomeScreen)) {
+        if (m_frame->activeScreen() != QLatin1String(OvriMobile::kHomeScreen))
+            return;
+        if (!m_homeReady) {
             m_homeReady = true;
             emit homeReady();
+        } else {
+            // Back on Home: a loaded file may have brought other settings.
+            m_settings->reload();
         }
     });
     if (QObject* splash = m_window->findChild<QObject*>(QStringLiteral("splash")))

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class AppSettings;
 class OvriMobile;
 class Platform;
 class QQmlApplicationEngine;
@@ -29,6 +30,7 @@ public:
     bool start();
 
     [[nodiscard]] OvriMobile& frame() const { return *m_frame; }
+    [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] QQmlApplicationEngine& engine() const { return *m_engine; }
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
     // Whether the splash has started to leave, so that the home screen takes taps and keys.
@@ -52,6 +54,7 @@ private:
     Q_SLOT void onSplashLeaving();
 
     std::unique_ptr<OvriMobile> m_frame;
+    std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<ReminderNotifier> m_reminders;
     QQuickWindow* m_window = nullptr;

@@ -36,6 +36,8 @@ constexpr std::pair<const char*, const char*> kScreenFolders[] = {
     {"basicPreparedness", "content"},
     {"basicPrepPageView", "content"},
     {"fileBrowser", "backup"},
+    {"searchView", "search"},
+    {"settingsView", "settings"},
 };
 
 // The one screen that stays alive while a screen is pushed over it.

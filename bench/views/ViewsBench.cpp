@@ -15,6 +15,8 @@
 #include "views/lists/RecordListController.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
+#include "views/search/SearchController.h"
+#include "views/search/SearchResultsModel.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -224,6 +226,34 @@ BENCHMARK(BM_ControllerAddThenDelete)
     ->ArgNames({"rows", "familyMembers"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search field to its results drawn, with `rows` rows in Key Numbers and the
+// 22 pages' index (the baseline for the query alone is search_bench's plain LIKE).
+void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
+    FakePlatform platform;
+    AppHarness app(platform);
+    if (!app.start()) {
+        state.SkipWithError("the application did not start");
+        return;
+    }
+    fillTable(app.frame().storeFiles(), kPages[0], static_cast<int>(state.range(0)));
+    app.frame().slideView(QStringLiteral("searchView"));
+    if (!app.waitForScreen(QStringLiteral("searchView"))) {
+        state.SkipWithError("the search screen did not open");
+        return;
+    }
+    auto* search = qobject_cast<SearchController*>(app.controller());
+    const QStringList typed{QStringLiteral("gas"), QStringLiteral("gas s"),
+                            QStringLiteral("name 01"), QStringLiteral("name 012")};
+    int next = 0;
+    for (auto _ : state) {
+        QSignalSpy drawn(app.window(), &QQuickWindow::afterRendering);
+        search->setQuery(typed[next++ % typed.size()]);
+        app.window()->update();
+        drawn.wait(1000);
+    }
+}
+BENCHMARK(BM_SearchKeystrokeToResultsShown)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

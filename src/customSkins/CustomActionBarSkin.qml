@@ -44,7 +44,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
         text: bar.title
-        color: Theme.text
+        color: Theme.barText
         font: bar.titleOnOwnLine ? Theme.myNewSmallFont : Theme.myNewBigFont
         // A long title takes two lines and then a smaller size rather than being cut short,
         // never smaller than a list row's text.

@@ -41,7 +41,8 @@ AbstractButton {
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
         width: 124 * Theme.u
         text: tile.text
-        color: Theme.text
+        // On the icon group's dark picture in both themes.
+        color: Theme.barText
         // Two lines of a long label still fit the group's rows.
         font.family: Theme.myNewSmallFont.family
         font.weight: Theme.myNewSmallFont.weight

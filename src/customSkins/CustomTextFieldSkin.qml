@@ -37,6 +37,6 @@ TextField {
         radius: 10 * Theme.u
         color: Theme.popupBackground
         border.width: field.activeFocus ? 3 * Theme.u : 1 * Theme.u
-        border.color: field.activeFocus ? Theme.sky : "#8A99A8"
+        border.color: field.activeFocus ? Theme.focusFrame : "#8A99A8"
     }
 }

@@ -8,7 +8,8 @@ import Ovri
 Item {
     id: logo
     property bool animating: true
-    // Whether the ring is turning now (tests and the idle benchmark read it).
+    // Whether the ring is turning now (tests and the idle benchmark read it): never with still
+    // motion.
     readonly property bool turning: ringTurn.running
 
     Image {
@@ -25,7 +26,7 @@ Item {
             loops: 2
             easing.type: Easing.InOutQuad
             // A finished run leaves this binding in place, so the next showing starts anew.
-            running: logo.animating && logo.visible && logo.Window.active
+            running: logo.animating && Theme.animates && logo.visible && logo.Window.active
                      && logo.Window.visibility !== Window.Hidden && logo.Window.visibility !== Window.Minimized
         }
     }

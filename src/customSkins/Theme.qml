@@ -3,34 +3,46 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
-// Colours, fonts and the design unit shared by every screen and skin.
+// Colours, fonts, motion and the design unit shared by every screen and skin. Colours and text
+// size follow the reading settings, so every screen changes with them at once.
 QtObject {
     // Logical pixels per design unit (240 dpi design density).
     readonly property real u: OvriMobile.unit
+    // Logical pixels per design unit of text: the unit times the text size setting.
+    readonly property real t: u * AppSettings.textScale
 
-    readonly property color background: "#022A51"
-    readonly property color deepNavy: "#011C38"
-    readonly property color panel: "#0D3B66"
-    readonly property color panelPressed: "#1B4F80"
-    readonly property color steel: "#1B4F80"
-    readonly property color sky: "#4FA3E0"
+    readonly property themeColours colours: AppSettings.colours
+    readonly property color background: colours.background
+    readonly property color deepNavy: colours.menu
+    readonly property color panel: colours.panel
+    readonly property color panelPressed: colours.panelPressed
+    readonly property color steel: colours.panelPressed
+    readonly property color sky: colours.heading
+    readonly property color focusFrame: colours.focus
     readonly property color ice: "#EAF2FA"
-    readonly property color text: "#FFFFFF"
-    readonly property color secondaryText: "#C9D8E8"
-    readonly property color accent: "#F28C28"
+    readonly property color text: colours.text
+    readonly property color secondaryText: colours.secondaryText
+    readonly property color barText: colours.barText
+    readonly property color accent: colours.accent
     // A row's extra line, and one that asks to act now: readable on a row and a pressed row.
-    readonly property color note: "#8CCBF5"
-    readonly property color warning: "#FFB366"
-    readonly property color popupText: "#0B2540"
-    readonly property color popupBackground: "#F7FAFD"
-    readonly property color modalBack: "#B3000814"
+    readonly property color note: colours.note
+    readonly property color warning: colours.warning
+    readonly property color popupText: colours.popupText
+    readonly property color popupBackground: colours.popupBackground
+    readonly property color modalBack: colours.modalBack
+    readonly property bool showsHoneycomb: colours.showsHoneycomb
+
+    // Motion: screens cross-fade, popups fade in, the logo turns; none of it with still motion.
+    readonly property int screenFadeMs: AppSettings.motionOff ? 0 : 500
+    readonly property int popupFadeMs: AppSettings.motionOff ? 0 : 120
+    readonly property bool animates: !AppSettings.motionOff
 
     // The four embedded families (all drawn from the Roboto faces copied in at build time).
-    readonly property font myNewBigFont: Qt.font({ family: "Roboto", weight: Font.Bold, pixelSize: 26 * u })
-    readonly property font myNewSmallFont: Qt.font({ family: "Roboto", weight: Font.Bold, pixelSize: 19 * u })
-    readonly property font popupFont: Qt.font({ family: "Roboto", weight: Font.Medium, pixelSize: 18 * u })
-    readonly property font popupFontBig: Qt.font({ family: "Roboto", weight: Font.Medium, pixelSize: 20 * u })
-    readonly property font bodyFont: Qt.font({ family: "Roboto", weight: Font.Normal, pixelSize: 17 * u })
+    readonly property font myNewBigFont: Qt.font({ family: "Roboto", weight: Font.Bold, pixelSize: 26 * t })
+    readonly property font myNewSmallFont: Qt.font({ family: "Roboto", weight: Font.Bold, pixelSize: 19 * t })
+    readonly property font popupFont: Qt.font({ family: "Roboto", weight: Font.Medium, pixelSize: 18 * t })
+    readonly property font popupFontBig: Qt.font({ family: "Roboto", weight: Font.Medium, pixelSize: 20 * t })
+    readonly property font bodyFont: Qt.font({ family: "Roboto", weight: Font.Normal, pixelSize: 17 * t })
 
     // A named picture of the application, rendered at build time.
     function picture(name) { return OvriMobile.applicationFolderUrl + "assets/images/" + name + ".png" }

@@ -6,7 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QUrl;
+
+// What the system says of how the person likes to read; each is empty where it says nothing.
+struct SystemAppearance {
+    std::optional<bool> prefersLight;  // a light colour scheme rather than a dark one
+    std::optional<bool> reducedMotion; // animations turned off
+    double textScale = 1.0;            // the system's text size against its default
+};
 
 // The device, behind one interface: folders, runtime version text, density, links, the hand-over
 // of a finished file, exit and the return to the foreground. Screens never talk to the system
@@ -50,6 +59,9 @@ public:
         Q_UNUSED(text)
         return false;
     }
+    // The system's colour scheme, motion and text size settings, read when asked. A device that
+    // tells nothing leaves every choice to the application's defaults.
+    [[nodiscard]] virtual SystemAppearance systemAppearance() const { return {}; }
 
 signals:
     // The application became active again (after a call, a browser, the device's home button).

@@ -12,6 +12,13 @@
 #if defined(OVRI_DESKTOP_NOTIFICATIONS)
 #include "platform/DesktopNotifications.h"
 #endif
+#if QT_CONFIG(dbus) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+#define OVRI_DESKTOP_PORTAL 1
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#endif
 
 #if defined(Q_OS_ANDROID)
 #include "platform/AndroidMessage.h"
@@ -28,6 +35,29 @@ namespace {
 // A desktop window stands in for a phone; it reports the density of the phone it imitates
 // rather than the monitor's, so that the layout matches a handset.
 constexpr double kDesktopStandInDpi = 240.0;
+
+#ifdef OVRI_DESKTOP_PORTAL
+// One setting of the desktop portal; an invalid variant when there is no portal or no such key.
+// The call waits at most a short time, so that a missing portal never delays the start.
+QVariant portalSetting(const QString& group, const QString& key) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return {};
+    QDBusMessage read = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    read << group << key;
+    const QDBusReply<QDBusVariant> reply = bus.call(read, QDBus::Block, 250);
+    if (!reply.isValid())
+        return {};
+    // The portal wraps the value in one more variant.
+    QVariant value = reply.value().variant();
+    if (value.canConvert<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+#endif
 
 QString writableFolder(QStandardPaths::StandardLocation location) {
     const QString path = QStandardPaths::writableLocation(location);
@@ -137,4 +167,23 @@ bool QtPlatform::showNotification(const QString& title, const QString& text) {
     Q_UNUSED(text)
     return false;
 #endif
+}
+
+SystemAppearance QtPlatform::systemAppearance() const {
+    SystemAppearance appearance;
+#ifdef OVRI_DESKTOP_PORTAL
+    // color-scheme: 0 no preference, 1 dark, 2 light.
+    const QVariant scheme =
+        portalSetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
+    if (scheme.isValid() && scheme.toUInt() != 0)
+        appearance.prefersLight = scheme.toUInt() == 2;
+    const QString desktop = QStringLiteral("org.gnome.desktop.interface");
+    const QVariant animations = portalSetting(desktop, QStringLiteral("enable-animations"));
+    if (animations.isValid())
+        appearance.reducedMotion = !animations.toBool();
+    const QVariant scaling = portalSetting(desktop, QStringLiteral("text-scaling-factor"));
+    if (scaling.isValid() && scaling.toDouble() > 0)
+        appearance.textScale = scaling.toDouble();
+#endif
+    return appearance;
 }

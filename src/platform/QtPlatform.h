@@ -24,6 +24,8 @@ public:
     bool openMap(const QString& address) override;
     void exit() override;
     bool showNotification(const QString& title, const QString& text) override;
+    // The desktop portal's settings over D-Bus (colour scheme, animations, text scaling).
+    [[nodiscard]] SystemAppearance systemAppearance() const override;
 
 private:
     QString m_applicationFolder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rules {
@@ -21,5 +22,13 @@ namespace rules {
 // page to show. "kelvo_xlg.css" would only suit a class above 320, which cannot be argued for an
 // unknown value that may as well be below 160.
 [[nodiscard]] std::string_view stylesheetFor(int densityClass);
+
+// The sheet for a density class moved by the text size setting: each step of the setting is one
+// sheet up or down the six sizes, from "kelvo_xxsm.css" to "kelvo_xlg.css", kept within them.
+// Step 0 gives the same sheet as stylesheetFor(densityClass).
+[[nodiscard]] std::string_view stylesheetFor(int densityClass, int textStep);
+
+// The same sheet with the night colours of the dark theme ("kelvo_lg.css" -> "kelvo_lg_night.css").
+[[nodiscard]] std::string nightStylesheet(std::string_view sheet);
 
 } // namespace rules

@@ -26,6 +26,9 @@ const auto kHomeHelp = QStringLiteral(
     "for your information entered in this app.");
 }
 
+// Home's options menu items after its four own ones, added by the features beyond them.
+const QStringList kHomeMenuAdditions{QStringLiteral("sendSafeItem"), QStringLiteral("settingsItem")};
+
 class ShellTest : public QObject {
     Q_OBJECT
 
@@ -85,8 +88,13 @@ void ShellTest::homeShowsTitleTilesAndFiveMenuItems() {
     QTRY_VERIFY(app.isOpen("optionsMenu"));
     QTRY_VERIFY(app.item("exitItem"));
     QVERIFY(app.item("deleteDataItem") && app.item("saveDataItem") && app.item("loadDataItem"));
-    QVERIFY(app.item("sendSafeItem"));
-    QCOMPARE(app.controller()->menuItems().size(), 5);
+    // The four items of the home screen, then what the features beyond them add.
+    QStringList names;
+    for (const QVariant& item : app.controller()->menuItems())
+        names.append(item.toMap().value("objectName").toString());
+    QCOMPARE(names.mid(0, 4),
+             QStringList({"exitItem", "deleteDataItem", "saveDataItem", "loadDataItem"}));
+    QCOMPARE(names.mid(4), kHomeMenuAdditions);
 }
 
 void ShellTest::iosMenuHasNoExit() {
@@ -95,7 +103,7 @@ void ShellTest::iosMenuHasNoExit() {
     QVERIFY(app.start());
     QVERIFY(app.frame().isIOS());
     const QVariantList items = app.controller()->menuItems();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 3 + kHomeMenuAdditions.size());
     QCOMPARE(items.first().toMap().value("objectName").toString(),
              QStringLiteral("deleteDataItem"));
 }
@@ -507,7 +515,7 @@ void ShellTest::everyScreenLoadsItsView() {
     QVERIFY(app.start());
     QQmlEngine* engine = qmlEngine(app.window());
     QVERIFY(engine);
-    QCOMPARE(OvriMobile::screenNames().size(), 19);
+    QCOMPARE(OvriMobile::screenNames().size(), 21);
     for (const QString& screen : OvriMobile::screenNames()) {
         QQmlComponent view(engine, QUrl(OvriMobile::urlOf(screen)));
         QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));

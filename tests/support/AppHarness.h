@@ -5,6 +5,7 @@
 #include "ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/ScreenController.h"
+#include "views/settings/AppSettings.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -37,6 +38,7 @@ public:
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
     [[nodiscard]] OvriMobile& frame() const { return m_shell.frame(); }
+    [[nodiscard]] AppSettings& settings() const { return m_shell.settings(); }
     [[nodiscard]] QString activeScreen() const { return frame().activeScreen(); }
     [[nodiscard]] ScreenController* controller() const { return frame().activeController(); }
     [[nodiscard]] PopupHost* popups() const {

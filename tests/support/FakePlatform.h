@@ -43,6 +43,7 @@ public:
     [[nodiscard]] QDateTime now() const override {
         return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
     }
+    [[nodiscard]] SystemAppearance systemAppearance() const override { return appearance; }
 
     // Stands for the application coming back to the foreground.
     void returnToForeground() { emit returnedToForeground(); }
@@ -64,6 +65,8 @@ public:
     bool canOpenMaps = true;
     // When set, the clock stands at this moment (the kit's dates and reminders).
     QDateTime fixedNow;
+    // What the device says of its colour scheme, motion and text size.
+    SystemAppearance appearance;
 
 private:
     QString m_versionText;

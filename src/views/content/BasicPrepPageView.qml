@@ -5,6 +5,8 @@ import Ovri
 ContentPageView {
     viewer: ContentViewerController {
         frame: OvriMobile
+        textStep: AppSettings.textStep
+        nightPages: AppSettings.nightPages
         screenName: "basicPrepPageView"
         title: qsTr("Basic Prep Web View")
         redIcons: false

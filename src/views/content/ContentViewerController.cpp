@@ -95,11 +95,18 @@ bool ContentViewerController::webViewAvailable() {
 
 void ContentViewerController::showPage() {
     setTitle(screenData().toString());
-    const QString pageName = screenContext().toString();
-    m_stager->stage({pageName,
-                     QString::fromLatin1(rules::stylesheetFor(frame().densityClass()).data()),
-                     m_redIcons});
+    // "Floods#during" opens the page at that section (a search result).
+    const QString target = screenContext().toString();
+    const QString pageName = target.section(QLatin1Char('#'), 0, 0);
+    const QString anchor = target.section(QLatin1Char('#'), 1);
+    const std::string_view sheet = rules::stylesheetFor(frame().densityClass(), m_textStep);
+    m_stager->stage(
+        {pageName,
+         QString::fromStdString(m_nightPages ? rules::nightStylesheet(sheet) : std::string(sheet)),
+         m_redIcons});
     m_initialUrl = m_stager->pageUrl(pageName);
+    if (!anchor.isEmpty())
+        m_initialUrl += QLatin1Char('#') + anchor;
     emit stagingChanged();
     // A new web view each time: the loader drops an old one before it makes this one.
     disposeWebView();

@@ -19,6 +19,10 @@ class ContentViewerController : public ScreenController {
     QML_ELEMENT
     // Whether the red step markers are staged too (the threat viewer).
     Q_PROPERTY(bool redIcons READ redIcons WRITE setRedIcons)
+    // The reading settings: each step of the text size is one stylesheet size up or down, and
+    // the dark theme's pages take the night colours. Read when a page is staged.
+    Q_PROPERTY(int textStep MEMBER m_textStep)
+    Q_PROPERTY(bool nightPages MEMBER m_nightPages)
     Q_PROPERTY(QString tempStoragePath READ tempStoragePath NOTIFY stagingChanged)
     Q_PROPERTY(QString initialURL READ initialURL NOTIFY stagingChanged)
     Q_PROPERTY(double scaleRatio READ scaleRatio CONSTANT)
@@ -95,6 +99,8 @@ private:
     void disposeWebView();
 
     bool m_redIcons = false;
+    int m_textStep = 0;
+    bool m_nightPages = false;
     bool m_listening = false;
     bool m_webViewShown = false;
     double m_navBarHeight = 0;

@@ -18,6 +18,13 @@ ScreenPage {
     ]
     actionItems: [
         CustomActionBarButtonSkin {
+            objectName: "searchButton"
+            text: qsTr("Search")
+            picture: "searchButton"
+            onClicked: threats.slideView("searchView")
+        },
+        Item { width: 8 * Theme.u; height: 1 },
+        CustomActionBarButtonSkin {
             objectName: "helpButton"
             text: qsTr("Help")
             picture: "helpButton"

@@ -5,6 +5,8 @@ import Ovri
 ContentPageView {
     viewer: ContentViewerController {
         frame: OvriMobile
+        textStep: AppSettings.textStep
+        nightPages: AppSettings.nightPages
         screenName: "threatsPageView"
         title: qsTr("Threats Web View")
         redIcons: true

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ovri
 
-// The one screen transition of the application: a 500 ms cross-fade.
+// The one screen transition of the application: a 500 ms cross-fade (none with still motion).
 Transition {
     id: fade
     property bool entering: true
@@ -9,6 +10,6 @@ Transition {
         property: "opacity"
         from: fade.entering ? 0 : 1
         to: fade.entering ? 1 : 0
-        duration: 500
+        duration: Theme.screenFadeMs
     }
 }

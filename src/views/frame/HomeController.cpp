@@ -38,6 +38,8 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
                 [this] { slideViewBrowser(QStringLiteral("loadData")); });
     addMenuItem(tr("Send I'm Safe"), QStringLiteral("sendSafeItem"),
                 [this] { slideView(QStringLiteral("safeMessage")); });
+    addMenuItem(tr("Settings"), QStringLiteral("settingsItem"),
+                [this] { slideView(QStringLiteral("settingsView")); });
 }
 
 void HomeController::onCreated() {

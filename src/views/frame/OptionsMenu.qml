@@ -19,7 +19,7 @@ Popup {
     onClosed: OvriMobile.optionsMenuOpen = false
     background: Rectangle {
         color: Theme.deepNavy
-        border.color: Theme.sky
+        border.color: Theme.focusFrame
         border.width: 1
         radius: 8 * Theme.u
     }
@@ -32,7 +32,7 @@ Popup {
                 required property int index
                 objectName: modelData.objectName
                 width: Math.max(240 * Theme.u, implicitContentWidth + 40 * Theme.u)
-                height: 56 * Theme.u
+                height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
                 text: modelData.label
                 Accessible.name: modelData.label
                 Accessible.onPressAction: entry.clicked()

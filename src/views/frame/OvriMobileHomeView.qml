@@ -19,6 +19,13 @@ IconScreen {
     ]
     actionItems: [
         CustomActionBarButtonSkin {
+            objectName: "searchButton"
+            text: qsTr("Search")
+            picture: "searchButton"
+            onClicked: home.layout.slideView("searchView")
+        },
+        Item { width: 8 * Theme.u; height: 1 },
+        CustomActionBarButtonSkin {
             objectName: "helpButton"
             text: qsTr("Help")
             picture: "helpButton"

@@ -29,7 +29,7 @@ Popup {
     property Item focusBefore: null
     onAboutToShow: focusBefore = (parent as Item)?.Window.activeFocusItem ?? null
     onClosed: if (focusBefore && focusBefore.visible) focusBefore.forceActiveFocus(Qt.PopupFocusReason)
-    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.popupFadeMs } }
     // No fade on closing: a popup on its way out must not take the next tap.
     background: Item {}
 

@@ -8,6 +8,7 @@ Rectangle {
     color: Theme.background
     Image {
         objectName: "backgroundRect2"
+        visible: Theme.showsHoneycomb
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 1900 * Theme.u
         source: Theme.picture("honeycombSlice")

@@ -34,7 +34,7 @@ Rectangle {
     transitions: Transition {
         to: "gone"
         SequentialAnimation {
-            NumberAnimation { property: "opacity"; duration: 300 }
+            NumberAnimation { property: "opacity"; duration: Theme.animates ? 300 : 0 }
             PropertyAction { property: "visible" }
         }
     }

@@ -164,6 +164,24 @@ bool RecordListController::isShippedRow(int index) const {
 void RecordListController::onCreated() {
     openConnection();
     getChecklist();
+    showRowAskedFor();
+}
+
+void RecordListController::showRowAskedFor() {
+    const QVariant asked = screenData().toMap().value(QStringLiteral("shownRowId"));
+    if (!asked.isValid())
+        return;
+    const int index = m_model->rowOf(asked.toLongLong());
+    if (index < 0) {
+        qCWarning(lcViews) << "the row a search result named is no longer in" << m_profile.table;
+        return;
+    }
+    m_foundIndex = index;
+    emit foundIndexChanged();
+    // The family pages show the whole row in their detail pane; elsewhere a tap would dial or
+    // tick, so the row is only scrolled to and marked.
+    if (m_profile.rowAction == ListProfile::RowAction::ShowDetail)
+        rowTapped(index);
 }
 
 void RecordListController::openConnection() {

@@ -41,6 +41,8 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(bool hasBackButton READ hasBackButton NOTIFY profileChanged)
     Q_PROPERTY(QString viewCaption READ viewCaption NOTIFY profileChanged)
     Q_PROPERTY(QString entryCaption READ entryCaption NOTIFY profileChanged)
+    // The row a search result opened the screen at, for the list to scroll to; -1 if none.
+    Q_PROPERTY(int foundIndex READ foundIndex NOTIFY foundIndexChanged)
 
 public:
     static constexpr auto kViewState = "viewState";
@@ -83,6 +85,7 @@ public:
     [[nodiscard]] QString cancelDoneName() const;
     [[nodiscard]] bool hasBackButton() const { return m_profile.hasBackButton; }
     [[nodiscard]] QString viewCaption() const { return m_profile.viewCaption; }
+    [[nodiscard]] int foundIndex() const { return m_foundIndex; }
     [[nodiscard]] QString entryCaption() const { return m_profile.entryCaption; }
 
     // A tap on the list, on row `index` or beside the rows (-1). On most lists it counts only
@@ -112,6 +115,7 @@ public:
 
 signals:
     void profileChanged();
+    void foundIndexChanged();
     void stateChanged();
     void entryChanged();
     void selectionChanged();
@@ -154,6 +158,8 @@ protected:
     void setListEnabled(bool enabled);
 
 private:
+    // Shows the row a search result asked for (screen data "shownRowId"), if any.
+    void showRowAskedFor();
     // Whether Save asks to overwrite the selected row rather than adding a new one.
     [[nodiscard]] bool saveUpdates() const;
     // Whether Cancel or Done abandons what is loaded or typed rather than ending editing.
@@ -184,6 +190,7 @@ private:
     QHash<QString, QString> m_entries;
     int m_selected = -1;
     int m_shown = -1;
+    int m_foundIndex = -1;
     bool m_listEnabled = true;
     bool m_editingRow = false;
     bool m_deleteEnabled = false;

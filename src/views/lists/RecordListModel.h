@@ -30,6 +30,8 @@ public:
     // The table's row identifier of a row, by which updates and deletes address it; 0 (no row)
     // for an unknown row.
     [[nodiscard]] qint64 rowId(int row) const;
+    // The row holding that row identifier, or -1.
+    [[nodiscard]] int rowOf(qint64 rowId) const { return static_cast<int>(m_rowIds.indexOf(rowId)); }
     // One value of a row by column name; empty for an unknown row or column.
     [[nodiscard]] QString value(int row, const QString& column) const;
     // Changes one value in place (the checklist's tick), without re-sorting.

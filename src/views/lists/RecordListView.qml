@@ -208,6 +208,11 @@ ScreenPage {
             clip: true
             model: screen.list.model
             currentIndex: screen.list.shownIndex
+            // A search result opened the screen at this row.
+            Connections {
+                target: screen.list
+                function onFoundIndexChanged() { l.positionViewAtIndex(screen.list.foundIndex, ListView.Center) }
+            }
             enabled: screen.list.listEnabled
             opacity: enabled ? 1 : 0.6
             delegate: screen.rowDelegate

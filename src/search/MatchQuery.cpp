@@ -1,0 +1,54 @@
+#include "search/MatchQuery.h"
+
+namespace search {
+
+namespace {
+bool isWordByte(unsigned char c) {
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+} // namespace
+
+std::vector<std::string> typedWords(std::string_view typed) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : typed) {
+        if (isWordByte(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<std::string> matchExpression(std::string_view typed) {
+    const std::vector<std::string> words = typedWords(typed);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    std::string expression;
+    for (const std::string& word : words) {
+        if (!expression.empty()) {
+            expression += ' ';
+        }
+        // Words hold no quote (a quote separates words), so the quoting cannot be escaped.
+        expression += '"' + word + "\"*";
+    }
+    return expression;
+}
+
+std::string digitsOf(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+} // namespace search

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace search {
+
+// The words of what a person typed: runs of letters and digits (any byte of a multi-byte
+// UTF-8 character counts as a letter), in order; punctuation and spaces separate them.
+[[nodiscard]] std::vector<std::string> typedWords(std::string_view typed);
+
+// A full-text MATCH expression that finds rows holding every typed word, each also as the start
+// of a longer word ("flood" finds "Floods"); nullopt when nothing searchable was typed. Each word
+// is quoted, so nothing typed can act as query syntax.
+[[nodiscard]] std::optional<std::string> matchExpression(std::string_view typed);
+
+// The digits of a text, in order ("(800) 733-2767" -> "8007332767"); what a row is also found
+// by when a person types a number without its punctuation.
+[[nodiscard]] std::string digitsOf(std::string_view text);
+
+// The tokenizer every search table uses: case and accents never matter, and English endings are
+// reduced ("floods", "flooding" -> "flood").
+inline constexpr std::string_view kTokenizer = "porter unicode61 remove_diacritics 2";
+
+// Markers that the search tables put around each matched word in a shown text.
+inline constexpr char kMatchStart = '\x02';
+inline constexpr char kMatchEnd = '\x03';
+
+} // namespace search

@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ovri
+
+// The search screen: one field, results as the person types, the guidance first and then the
+// family's own plan; a tap opens the page at its section or the list at its row.
+ScreenPage {
+    id: screen
+    controller: SearchController { id: search; frame: OvriMobile }
+
+    navigationItems: [
+        CustomActionBarButtonSkin {
+            objectName: "backButton"
+            text: qsTr("Back")
+            picture: "backButton"
+            onClicked: search.slideViewBack()
+        }
+    ]
+    actionItems: [
+        CustomActionBarButtonSkin {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            picture: "helpButton"
+            onClicked: search.showHelp()
+        }
+    ]
+
+    CustomTextFieldSkin {
+        id: searchField
+        objectName: "searchField"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 * Theme.u }
+        placeholderText: qsTr("Search the guidance and your plan")
+        // A word still being composed counts, so results follow every keystroke.
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onDisplayTextChanged: search.query = displayText
+        focus: true
+        Component.onCompleted: forceActiveFocus()
+    }
+
+    Column {
+        objectName: "nothingFound"
+        visible: search.nothingFoundText !== ""
+        anchors { left: parent.left; right: parent.right; top: searchField.bottom; margins: 16 * Theme.u }
+        spacing: 12 * Theme.u
+        Text {
+            width: parent.width
+            text: search.nothingFoundText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.bodyFont
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        PopupButton {
+            objectName: "threatListButton"
+            text: qsTr("Open the threat list")
+            onClicked: search.openThreatList()
+        }
+    }
+
+    ListView {
+        id: resultList
+        objectName: "searchResults"
+        signal rowTapped(int index)
+        onRowTapped: (index) => search.openResult(index)
+        anchors { left: parent.left; right: parent.right; top: searchField.bottom; bottom: parent.bottom; topMargin: 12 * Theme.u }
+        clip: true
+        visible: count > 0
+        model: search.results
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        section.property: "group"
+        section.delegate: Rectangle {
+            id: groupHeader
+            required property string section
+            width: resultList.width
+            height: groupText.implicitHeight + 16 * Theme.u
+            color: Theme.deepNavy
+            Text {
+                id: groupText
+                x: 16 * Theme.u
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 32 * Theme.u
+                text: groupHeader.section
+                textFormat: Text.PlainText
+                font: Theme.myNewSmallFont
+                color: Theme.sky
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+        delegate: SearchResultRenderer {
+            id: resultRow
+            width: resultList.width
+            onTapped: resultList.rowTapped(resultRow.index)
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ovri
+
+// One choice of a setting: a round mark (or a box for an on/off setting) and its label. A tap,
+// and the screen reader's press or toggle, choose it.
+Rectangle {
+    id: choice
+    property string text
+    property bool checked
+    // One of a group (a radio button) rather than on or off by itself (a check box).
+    property bool exclusive: true
+    signal chosen()
+
+    implicitHeight: Math.max(56 * Theme.u, label.implicitHeight + 20 * Theme.u)
+    radius: 8 * Theme.u
+    color: tap.pressed || checked ? Theme.panelPressed : Theme.panel
+    Accessible.role: exclusive ? Accessible.RadioButton : Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: choice.chosen()
+    Accessible.onToggleAction: choice.chosen()
+
+    Rectangle {
+        id: mark
+        x: 14 * Theme.u
+        anchors.verticalCenter: parent.verticalCenter
+        width: 26 * Theme.u
+        height: width
+        radius: choice.exclusive ? width / 2 : 5 * Theme.u
+        color: "transparent"
+        border.color: Theme.text
+        border.width: 2 * Theme.u
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.5
+            height: width
+            radius: choice.exclusive ? width / 2 : 2 * Theme.u
+            color: Theme.text
+            visible: choice.checked
+        }
+    }
+    Text {
+        id: label
+        anchors { left: mark.right; leftMargin: 14 * Theme.u; right: parent.right; rightMargin: 12 * Theme.u; verticalCenter: parent.verticalCenter }
+        text: choice.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.popupFontBig
+        color: Theme.text
+    }
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: choice.chosen()
+    }
+}

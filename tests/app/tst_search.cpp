@@ -1,0 +1,182 @@
+// The search screen as a person uses it: typed words find the guidance and the family's own rows,
+// and a tap opens the page at its section or the list at its row.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "store/Connection.h"
+#include "views/content/ContentViewerController.h"
+#include "views/familyPlan/DetailPane.h"
+#include "views/familyPlan/FamilyRecordController.h"
+#include "views/lists/RecordListController.h"
+#include "views/lists/RecordListModel.h"
+#include "views/search/SearchController.h"
+#include "views/search/SearchResultsModel.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+namespace {
+
+// Stands in for the platform's web view: the page's address, no browser.
+const QByteArray kStandInWebView = QByteArrayLiteral(R"(
+import QtQuick
+Item {
+    objectName: "webView"
+    property url url
+    property bool canGoBack: false
+    function goBack() {}
+}
+)");
+
+} // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ContentViewerController::setWebViewSource(kStandInWebView); }
+    void pageResultOpensThePageAtItsSection();
+    void planRowsAreFoundAndOpenedWhereTheyStand();
+    void storedTextIsShownAsTypedWithOnlyTheMatchesMarked();
+    void nothingFoundOffersTheThreatList();
+};
+
+namespace {
+
+SearchController* searchOf(const AppHarness& app) {
+    return qobject_cast<SearchController*>(app.controller());
+}
+
+// Types into the search field key by key, as a person does.
+void typeSearch(const AppHarness& app, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(app.window(), &press);
+        QCoreApplication::sendEvent(app.window(), &release);
+    }
+}
+
+// The first result of a group whose heading is `heading`, or -1.
+int resultIn(const SearchResultsModel& results, const QString& group, const QString& heading) {
+    for (int i = 0; i < results.rowCount(); ++i) {
+        const QModelIndex index = results.index(i);
+        if (results.data(index, SearchResultsModel::GroupRole) == group &&
+            results.data(index, SearchResultsModel::HeadingRole) == heading)
+            return i;
+    }
+    return -1;
+}
+
+void addRows(const FakePlatform& platform, const QString& sql) {
+    const store::StoreFiles files{platform.privateFolder().toStdString(),
+                                  platform.applicationFolder().toStdString()};
+    store::Connection connection = store::Connection::openOrSeed(files);
+    connection.database().exec(sql.toStdString());
+}
+
+bool openSearch(AppHarness& app) {
+    return app.startPastSplash() && app.tap("searchButton") && app.waitForScreen("searchView");
+}
+
+} // namespace
+
+void SearchTest::pageResultOpensThePageAtItsSection() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(openSearch(app));
+    typeSearch(app, "car water");
+    SearchController* search = searchOf(app);
+    QCOMPARE(search->query(), QStringLiteral("car water"));
+    const int floods = resultIn(*search->results(), "What to do", "Floods");
+    QVERIFY(floods >= 0);
+    const QString text =
+        search->results()
+            ->data(search->results()->index(floods), SearchResultsModel::MarkedTextRole)
+            .toString();
+    QVERIFY2(text.contains("<b>car</b>", Qt::CaseInsensitive) &&
+                 text.contains("<b>water</b>", Qt::CaseInsensitive),
+             qPrintable(text));
+    // The section of the result: the page's own id for it.
+    const QString section = search->results()->result(floods).context.toString();
+    QVERIFY(section.startsWith("Floods#"));
+    search->openResult(floods);
+    QVERIFY(app.waitForScreen("threatsPageView"));
+    auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
+    QVERIFY(viewer);
+    QCOMPARE(viewer->title(), QStringLiteral("Floods"));
+    QVERIFY2(viewer->initialURL().endsWith("/" + QString(section).replace("#", ".html#")),
+             qPrintable(viewer->initialURL()));
+}
+
+void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
+    FakePlatform platform;
+    addRows(platform, "INSERT INTO fpmembers VALUES ('Zoë Martin', '2015-01-02', '123-45-6789', "
+                      "'Takes insulin twice a day')");
+    AppHarness app(platform);
+    QVERIFY(openSearch(app));
+
+    // A shipped Key Numbers row by its digits: the list opens scrolled to it.
+    typeSearch(app, "7332767");
+    SearchController* search = searchOf(app);
+    int row = resultIn(*search->results(), "Your plan", "American Red Cross");
+    QVERIFY(row >= 0);
+    search->openResult(row);
+    QVERIFY(app.waitForScreen("numberResources"));
+    auto* numbers = qobject_cast<RecordListController*>(app.controller());
+    QVERIFY(numbers->foundIndex() >= 0);
+    QCOMPARE(numbers->model()->value(numbers->foundIndex(), "name"),
+             QStringLiteral("American Red Cross"));
+    QCOMPARE(numbers->state(), QStringLiteral("viewState")); // nothing was dialled
+    QVERIFY(platform.openedUrls.isEmpty());
+
+    // A member by an accent-less spelling: the family page shows the row in its pane.
+    app.pressKey(Qt::Key_Escape);
+    QVERIFY(app.waitForScreen("searchView"));
+    search = searchOf(app);
+    QTRY_VERIFY(app.item("searchField") && app.item("searchField")->hasActiveFocus());
+    QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
+    typeSearch(app, "zoe");
+    row = resultIn(*search->results(), "Your plan", QStringLiteral("Zoë Martin"));
+    QVERIFY(row >= 0);
+    search->openResult(row);
+    QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
+    auto* members = qobject_cast<FamilyRecordController*>(app.controller());
+    QVERIFY(members->foundIndex() >= 0);
+    QVERIFY(members->detail()->showingRow());
+    QCOMPARE(members->model()->value(members->foundIndex(), "name"), QStringLiteral("Zoë Martin"));
+}
+
+void SearchTest::storedTextIsShownAsTypedWithOnlyTheMatchesMarked() {
+    FakePlatform platform;
+    addRows(platform,
+            "INSERT INTO fputilities VALUES ('<img src=\"http://127.0.0.1:9/x.png\">Gas', "
+            "'Meter <b>behind</b> the house')");
+    AppHarness app(platform);
+    QVERIFY(openSearch(app));
+    typeSearch(app, "meter");
+    SearchController* search = searchOf(app);
+    const int row = resultIn(*search->results(), "Your plan",
+                             QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\">Gas"));
+    QVERIFY(row >= 0);
+    const QString text =
+        search->results()
+            ->data(search->results()->index(row), SearchResultsModel::MarkedTextRole)
+            .toString();
+    QVERIFY2(text.startsWith("&lt;img src=&quot;http://127.0.0.1:9/x.png&quot;&gt;Gas"),
+             qPrintable(text));
+    QVERIFY2(text.contains("<b>Meter</b> &lt;b&gt;behind&lt;/b&gt;"), qPrintable(text));
+}
+
+void SearchTest::nothingFoundOffersTheThreatList() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(openSearch(app));
+    typeSearch(app, "qqxyzzy");
+    QCOMPARE(searchOf(app)->nothingFoundText(), QStringLiteral("Nothing found for “qqxyzzy”."));
+    QVERIFY(app.tap("threatListButton"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+}
+
+QTEST_MAIN(SearchTest)
+#include "tst_search.moc"

@@ -1,0 +1,45 @@
+#include "rules/Palette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every text colour on every colour it stands on, in both themes, reaches WCAG AA (4.5:1).
+TEST(PaletteTest, EveryTextReachesAaOnWhatItStandsOnInBothThemes) {
+    for (const rules::Palette* palette : {&rules::darkPalette(), &rules::lightPalette()}) {
+        const std::pair<std::string_view, std::string_view> pairs[] = {
+            {palette->text, palette->background},
+            {palette->text, palette->panel},
+            {palette->text, palette->panelPressed},
+            {palette->text, palette->menu},
+            {palette->secondaryText, palette->background},
+            {palette->secondaryText, palette->panel},
+            {palette->secondaryText, palette->panelPressed},
+            {palette->heading, palette->background},
+            {palette->heading, palette->panel},
+            {palette->heading, palette->menu},
+            {palette->accent, palette->background},
+            {palette->note, palette->panel},
+            {palette->note, palette->panelPressed},
+            {palette->warning, palette->panel},
+            {palette->warning, palette->panelPressed},
+            {palette->barText, rules::kTitleBarColour},
+            {palette->popupText, palette->popupBackground},
+        };
+        for (const auto& [text, ground] : pairs) {
+            EXPECT_GE(rules::contrastRatio(text, ground), 4.5)
+                << (palette == &rules::darkPalette() ? "dark " : "light ") << text << " on "
+                << ground;
+        }
+    }
+}
+
+TEST(PaletteTest, ContrastFollowsTheWcagFormula) {
+    EXPECT_DOUBLE_EQ(rules::contrastRatio("#000000", "#FFFFFF"), 21.0);
+    EXPECT_DOUBLE_EQ(rules::contrastRatio("#777777", "#777777"), 1.0);
+    EXPECT_NEAR(rules::contrastRatio("#767676", "#FFFFFF"), 4.54, 0.01);
+    EXPECT_EQ(rules::contrastRatio("white", "#FFFFFF"), 0.0);
+    EXPECT_EQ(rules::contrastRatio("#B3000814", "#FFFFFF"), 0.0);
+}
+
+} // namespace

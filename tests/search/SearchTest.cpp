@@ -1,0 +1,137 @@
+#include "search/MatchQuery.h"
+#include "search/PageIndex.h"
+#include "search/PageText.h"
+#include "search/PlanIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text without the match markers, and the marked words alone.
+std::string unmarked(std::string text) {
+    std::erase(text, search::kMatchStart);
+    std::erase(text, search::kMatchEnd);
+    return text;
+}
+
+TEST(MatchQueryTest, TypedWordsBecomeQuotedPrefixesAndNothingActsAsSyntax) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> expression;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"  -*()  ", std::nullopt},
+        {"flood", R"("flood"*)"},
+        {"gas smell", R"("gas"* "smell"*)"},
+        {"Zoë", "\"Zoë\"*"},
+        {R"(a" OR b NEAR(c))", R"("a"* "OR"* "b"* "NEAR"* "c"*)"},
+        {"(800) 733-2767", R"("800"* "733"* "2767"*)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(search::matchExpression(c.typed), c.expression) << c.typed;
+    }
+    EXPECT_EQ(search::digitsOf("(800) 733-2767"), "8007332767");
+}
+
+TEST(PageTextTest, SentencesKeepTheirSectionAndLeaveOutTheContents) {
+    const search::PageText page = search::readPageText(
+        "<html><head><title>Floods</title><style>p{}</style></head><body><main>"
+        "<h1>Floods</h1><nav class=\"toc\"><ul><li><a href=\"#risk\">Know the risk</a></li></ul>"
+        "</nav><p class=\"intro\">Floods are common. They build &amp; rise!</p>"
+        "<section id=\"risk\"><h2>Know the risk</h2><ul><li><strong>Turn around,</strong> "
+        "don&#8217;t drown.</li></ul></section></main></body></html>");
+    EXPECT_EQ(page.title, "Floods");
+    ASSERT_EQ(page.sentences.size(), 3u);
+    EXPECT_EQ(page.sentences[0].text, "Floods are common.");
+    EXPECT_EQ(page.sentences[0].anchor, "");
+    EXPECT_EQ(page.sentences[1].text, "They build & rise!");
+    EXPECT_EQ(page.sentences[2].text, "Turn around, don\u2019t drown.");
+    EXPECT_EQ(page.sentences[2].section, "Know the risk");
+    EXPECT_EQ(page.sentences[2].anchor, "risk");
+}
+
+// The index the build made from the shipped pages.
+TEST(PageIndexTest, ShippedPagesAnswerWhatAPersonTypes) {
+    search::PageIndex index(OVRI_PAGE_INDEX);
+    struct Case {
+        const char* typed;
+        const char* page;   // the page of one of the first three hits
+        const char* anchor; // and its section
+        const char* words;  // a text that hit's sentence holds
+    };
+    const Case cases[] = {
+        {"car water", "Floods", "during", "car"},
+        {"gas smell", "Earthquakes", "after", "shut off the gas"},
+        {"FLOODING", "Floods", "", "flood"},
+        {"tornado basement", "Tornadoes", "", "basement"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<search::PageHit> hits = index.find(c.typed, 3);
+        const bool found = std::any_of(hits.begin(), hits.end(), [&](const search::PageHit& h) {
+            return h.page == c.page && (*c.anchor == 0 || h.anchor == c.anchor) &&
+                   unmarked(h.sentence).find(c.words) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.typed;
+    }
+    EXPECT_TRUE(index.find("qqxyzzy", 10).empty());
+    EXPECT_TRUE(index.find("\"", 10).empty());
+}
+
+class PlanIndexTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() /
+            ("ovri-search-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SQLite::Database db((folder / "kelvoApp.db").string(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE keynum (name TEXT, phone TEXT, originalItem TEXT);"
+                "INSERT INTO keynum VALUES ('American Red Cross', '(800) 733-2767', 'x');"
+                "INSERT INTO keynum VALUES ('Poison Control', '(800) 222-1222', 'x');"
+                "CREATE TABLE fpmembers (name TEXT, birthdate TEXT, ssnumber TEXT, medinfo TEXT);"
+                "INSERT INTO fpmembers VALUES ('Zoë Martin', '2015-01-02', '123-45-6789', "
+                "'Takes insulin twice a day');");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(PlanIndexTest, RowsAreFoundByAccentlessNamesDigitsAndDetails) {
+    search::PlanIndex index(folder / "kelvoApp.db");
+    EXPECT_EQ(index.rowCount(), 3);
+    struct Case {
+        const char* typed;
+        const char* table;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"zoe", "fpmembers", "Zoë Martin"},
+        {"insulin", "fpmembers", "Zoë Martin"},
+        {"733-2767", "keynum", "American Red Cross"},
+        {"8002221222", "keynum", "Poison Control"},
+        {"red cross", "keynum", "American Red Cross"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<search::PlanHit> hits = index.find(c.typed, 10);
+        ASSERT_EQ(hits.size(), 1u) << c.typed;
+        EXPECT_EQ(hits[0].table, c.table);
+        EXPECT_EQ(unmarked(hits[0].title), c.title);
+    }
+    // The social security number is never read.
+    EXPECT_TRUE(index.find("6789", 10).empty());
+    EXPECT_EQ(index.find("zoe", 10)[0].title, "\x02Zoë\x03 Martin");
+}
+
+} // namespace
