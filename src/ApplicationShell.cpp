@@ -3,6 +3,7 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/PrivateStorage.h"
+#include "views/familyPlan/PlanSheetExporter.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 #include "views/kit/ReminderNotifier.h"
@@ -16,7 +17,13 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtWebView/QtWebView>
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
+#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+#include <sys/prctl.h>
+#endif
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     : QObject(parent),
@@ -46,6 +53,20 @@ void ApplicationShell::registerFonts(const QString& applicationFolder) {
     const QDir fonts(applicationFolder + QStringLiteral("/assets/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+bool ApplicationShell::forbidCoreDumps() {
+    const rlimit none{0, 0};
+    bool forbidden = ::setrlimit(RLIMIT_CORE, &none) == 0;
+    if (!forbidden)
+        qCWarning(lcViews) << "could not turn core dumps off:" << std::strerror(errno);
+#if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+    if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) {
+        qCWarning(lcViews) << "could not make the process non-dumpable:" << std::strerror(errno);
+        forbidden = false;
+    }
+#endif
+    return forbidden;
 }
 
 void ApplicationShell::prepareProcess() {
@@ -128,6 +149,8 @@ void ApplicationShell::onFrameSwapped() {
 
 void ApplicationShell::onSplashLeaving() {
     m_homeShown = true;
+    // Once the home screen is up, so that start-up does not wait on the documents folder.
+    PlanSheetExporter::tightenEarlierSheets(m_frame->platform());
     emit homeShown();
 }
 

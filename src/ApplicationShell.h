@@ -25,6 +25,10 @@ public:
     // Sets up what must be in place before the application object exists (the web view's
     // shared OpenGL contexts on the desktop). main() and programs that start the shell call it.
     static void prepareProcess();
+    // Keeps the family's data out of core files: no core is written on a crash, and on Linux and
+    // Android the process is not dumpable (no core, no attaching by another program). False, with a
+    // trace, when the system refused. main() calls it first.
+    static bool forbidCoreDumps();
 
     // Loads the user interface; false if Main.qml could not be loaded.
     bool start();

@@ -24,6 +24,7 @@ void reportStartupMilestones(const ApplicationShell& shell) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ApplicationShell::forbidCoreDumps();
     ApplicationShell::prepareProcess();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("kelvoApp"));

@@ -260,9 +260,13 @@ void OvriMobile::screenDeactivated(ScreenController* screen) {
 }
 
 void OvriMobile::removeTemporaryContent() const {
-    QDir folder(m_platform.privateFolder() + QStringLiteral("/threatPages"));
-    if (folder.exists())
-        folder.removeRecursively();
+    // Pages are staged under the cache folder; earlier versions staged them beside the user
+    // database, where a leftover folder is removed too.
+    for (const QString& base : {m_platform.cacheFolder(), m_platform.privateFolder()}) {
+        QDir folder(base + QStringLiteral("/threatPages"));
+        if (folder.exists())
+            folder.removeRecursively();
+    }
 }
 
 void OvriMobile::startupCompleted() {

@@ -37,6 +37,7 @@ Item {
     Text {
         id: titleText
         objectName: "titleText"
+        textFormat: Text.PlainText
         x: bar.titleOnOwnLine ? 12 * Theme.u : navigationRow.x + navigationRow.width * bar.buttonsFit + 8 * Theme.u
         y: bar.titleOnOwnLine ? bar.buttonsHeight : 0
         width: bar.titleOnOwnLine ? bar.width - 24 * Theme.u : Math.max(0, bar.roomBetween)

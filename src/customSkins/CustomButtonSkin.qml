@@ -38,6 +38,7 @@ AbstractButton {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
         width: 124 * Theme.u
         text: tile.text

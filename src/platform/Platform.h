@@ -37,8 +37,15 @@ public:
     [[nodiscard]] virtual QString runtimeVersionText() const = 0;
     // Physical density of the screen in dots per inch.
     [[nodiscard]] virtual double physicalDpi() const = 0;
-    // Opens a tel: link or a web address with the system's handler.
-    virtual void openUrl(const QUrl& url) = 0;
+    // What became of a link handed to openLink.
+    enum class LinkOutcome {
+        Opened,   // the system took it
+        Refused,  // not a plain http(s) address or tel: number; nothing was launched
+        NotOpened // allowed, but the system has nothing that opens it (no phone on a tablet)
+    };
+    // Opens a "tel:" link or a web address with the system's handler, and only those: every link
+    // passes the one link rule here, so that no screen can hand the system anything else.
+    LinkOutcome openLink(const QString& link);
     // Hands a finished file to the person: the system viewer on the desktop, the system share
     // sheet on a phone. False when the system took nothing.
     virtual bool shareFile(const QString& path) = 0;
@@ -62,6 +69,10 @@ public:
     // The system's colour scheme, motion and text size settings, read when asked. A device that
     // tells nothing leaves every choice to the application's defaults.
     [[nodiscard]] virtual SystemAppearance systemAppearance() const { return {}; }
+
+protected:
+    // Hands an allowed link to the system; false when nothing took it.
+    virtual bool launch(const QUrl& url) = 0;
 
 signals:
     // The application became active again (after a call, a browser, the device's home button).

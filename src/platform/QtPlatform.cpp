@@ -110,8 +110,8 @@ double QtPlatform::physicalDpi() const {
     return kDesktopStandInDpi;
 }
 
-void QtPlatform::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtPlatform::launch(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 bool QtPlatform::shareFile(const QString& path) {

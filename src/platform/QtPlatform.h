@@ -18,7 +18,6 @@ public:
     [[nodiscard]] QString applicationFolder() const override;
     [[nodiscard]] QString runtimeVersionText() const override;
     [[nodiscard]] double physicalDpi() const override;
-    void openUrl(const QUrl& url) override;
     bool shareFile(const QString& path) override;
     bool composeMessage(const QStringList& phones, const QString& body) override;
     bool openMap(const QString& address) override;
@@ -26,6 +25,9 @@ public:
     bool showNotification(const QString& title, const QString& text) override;
     // The desktop portal's settings over D-Bus (colour scheme, animations, text scaling).
     [[nodiscard]] SystemAppearance systemAppearance() const override;
+
+protected:
+    bool launch(const QUrl& url) override;
 
 private:
     QString m_applicationFolder;

@@ -78,15 +78,16 @@ void addContactLines(const PlanRows& plan, const SheetLabels& labels, CardFace& 
     card.front.emptyNote = labels.nothingEntered;
     card.front.overflowNote = labels.moreOnThePlan;
     card.front.footer = labels.callEmergency;
-    const std::size_t places = std::min(plan.meetingPlaces.size(), kCardMeetingPlaces);
-    for (std::size_t i = 0; i < places; ++i) {
-        const MeetingPlace& place = plan.meetingPlaces[i];
+    for (const MeetingPlace& place : plan.meetingPlaces) {
         card.front.lines.push_back({place.locationtype, place.locationphone});
         if (!place.locationdescription.empty()) {
             card.front.lines.push_back({place.locationdescription, {}, true});
         }
     }
-    card.back.heading = labels.keyNumbers;
+    card.back.heading = labels.cardNumbers;
+    for (const LocalNumber& number : plan.localNumbers) {
+        card.back.lines.push_back({number.emergencytype, number.emergencyphone});
+    }
     card.back.emptyNote = labels.nothingEntered;
     card.back.overflowNote = labels.moreOnThePlan;
     card.back.footer = labels.callEmergency;
@@ -99,6 +100,13 @@ void addContactLines(const PlanRows& plan, const SheetLabels& labels, CardFace& 
 }
 
 } // namespace
+
+std::size_t entriesNotShown(const CardFace& face, std::size_t shownLines) {
+    const auto first = face.lines.begin() +
+                       static_cast<std::ptrdiff_t>(std::min(shownLines, face.lines.size()));
+    return static_cast<std::size_t>(
+        std::count_if(first, face.lines.end(), [](const CardLine& line) { return !line.detail; }));
+}
 
 std::string maskSocialSecurityNumber(std::string_view typed) {
     if (typed.empty()) {
@@ -124,17 +132,24 @@ std::string planFileName(std::string_view isoDate) {
     return "Family Emergency Plan " + std::string(isoDate) + ".pdf";
 }
 
-Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLabels& labels) {
+Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLabels& labels,
+                 SheetOptions options) {
     Sheet sheet;
     sheet.title = labels.title;
     sheet.dateLine = labels.datePrefix + std::string(shownDate);
     sheet.footer = labels.title + " \u2013 " + std::string(shownDate);
 
     SheetTable members =
-        table({labels.name, labels.birthdate, labels.ssnumber, labels.medinfo}, labels);
+        options.membersPrivateDetails
+            ? table({labels.name, labels.birthdate, labels.ssnumber, labels.medinfo}, labels)
+            : table({labels.name}, labels);
     for (const FamilyMember& m : plan.members) {
-        members.rows.push_back(
-            {m.name, m.birthdate, maskSocialSecurityNumber(m.ssnumber), m.medinfo});
+        if (options.membersPrivateDetails) {
+            members.rows.push_back(
+                {m.name, m.birthdate, maskSocialSecurityNumber(m.ssnumber), m.medinfo});
+        } else {
+            members.rows.push_back({m.name});
+        }
     }
     SheetTable contacts =
         table({labels.name, labels.mobilePhone, labels.relation, labels.otherPhone}, labels);

@@ -10,15 +10,24 @@
 
 namespace sheet {
 
-// How many meeting places the wallet card carries.
-inline constexpr std::size_t kCardMeetingPlaces = 2;
+// How many entries of `face` are not among its first `shownLines` lines (a detail line belongs
+// to the entry above it): the N of the card's "+N more on the plan".
+[[nodiscard]] std::size_t entriesNotShown(const CardFace& face, std::size_t shownLines);
+
+// What the person chose to print.
+struct SheetOptions {
+    // The members' birth dates, social security numbers (masked) and medical information; when
+    // false the members' table holds their names only.
+    bool membersPrivateDetails = true;
+};
 
 // Lays the family's plan out as the printable sheet: page 1 with members, meeting places, local
 // emergency numbers and key numbers; then locations, policies, utilities and the supply kit;
-// the wallet card last. Social security numbers are masked; empty lists keep their heading and
+// the wallet card last (every meeting place on its front; the plan's emergency numbers, then
+// the family's key numbers, on its back; the drawing prints what fits). Social security numbers are masked; empty lists keep their heading and
 // say so. `shownDate` is printed as given.
 [[nodiscard]] Sheet buildSheet(const PlanRows& plan, std::string_view shownDate,
-                               const SheetLabels& labels = {});
+                               const SheetLabels& labels = {}, SheetOptions options = {});
 
 // A social security number as the sheet prints it: "•••-••-" and its last four digits. Fewer
 // than four digits are masked whole; an empty text stays empty. The number itself never shows.

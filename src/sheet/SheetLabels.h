@@ -62,6 +62,7 @@ struct SheetLabels {
         "Cut out along the solid line, fold along the dashed line, and keep it in your wallet.";
     std::string callEmergency = "In an emergency call 911";
     std::string moreOnThePlan = "more on the plan";
+    std::string cardNumbers = "Emergency Numbers"; // the card's back: the plan's, then key numbers
 };
 
 } // namespace sheet

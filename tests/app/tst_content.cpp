@@ -104,7 +104,7 @@ public:
         return qobject_cast<ContentViewerController*>(app.controller());
     }
     [[nodiscard]] QObject* webView() const { return viewer() ? viewer()->webView() : nullptr; }
-    [[nodiscard]] QString tempFolder() const { return platform.privateFolder() + "/threatPages"; }
+    [[nodiscard]] QString tempFolder() const { return platform.cacheFolder() + "/threatPages"; }
 
     FakePlatform& platform;
     AppHarness app;
@@ -659,7 +659,8 @@ void ContentTest::iosStagesIntoTheCacheFolder() {
     const QString cached = platform.cacheFolder() + "/threatPages";
     QCOMPARE(s.viewer()->tempStoragePath(), cached);
     QVERIFY(QFile::exists(cached + "/Floods.html"));
-    QVERIFY(!QDir(s.tempFolder()).exists());
+    // Never beside the user database, where a page's "../" would reach it.
+    QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
     QVERIFY(s.viewer()->initialURL().startsWith("file:///"));
 
     QVERIFY(s.app.tap("backButton"));

@@ -487,6 +487,13 @@ void FamilyPlanTest::dialFromTheDetailPane() {
     page.list->returnView();
     QCOMPARE(page.list->state(), QStringLiteral("viewState"));
     QCOMPARE(page.detail().text("nameLabelIn"), QStringLiteral("School"));
+    // A tablet without a phone: the pane's call says so and gives the number.
+    page.platform.launchSucceeds = false;
+    page.list->makeCall_clickHandler();
+    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QVERIFY(page.list->popups()->helpOpen());
+    QCOMPARE(page.list->popups()->helpText(),
+             QStringLiteral("This device cannot place calls. The number is (555) 123-4567."));
 }
 
 void FamilyPlanTest::meetingPlacesSortTheirTypeByCase() {
@@ -645,12 +652,42 @@ void FamilyPlanTest::hubSharesThePlanFromItsMenu() {
     QVERIFY(app.tap("optionButton"));
     QTRY_VERIFY(app.item("shareFamilyPlanItem"));
     QVERIFY(app.tap("shareFamilyPlanItem"));
+    // First what the sheet holds; nothing is written until the person agrees.
+    QTRY_VERIFY(app.popups()->confirmOpen());
+    QCOMPARE(app.popups()->confirmText(),
+             QStringLiteral("This sheet holds birth dates, the last four digits of social security "
+                            "numbers, medical information and insurance policy numbers. Share it "
+                            "only with people you trust."));
+    QVERIFY(platform.sharedFiles.isEmpty());
+    QVERIFY(app.waitForPopupShown("alertPopUp"));
+    QDir().mkpath(screenshotFolder());
+    QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-share-confirm.png"));
+    QVERIFY(app.tap("cancelButton"));
+    QTRY_VERIFY(!app.popups()->confirmOpen());
+    QVERIFY(platform.sharedFiles.isEmpty());
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("shareFamilyPlanItem"));
+    QVERIFY(app.tap("shareFamilyPlanItem"));
+    QTRY_VERIFY(app.item("confirmButton"));
+    QVERIFY(app.tap("confirmButton"));
     QTRY_VERIFY(app.popups()->helpOpen());
     QCOMPARE(platform.sharedFiles.size(), 1);
     QVERIFY(platform.sharedFiles.first().startsWith(platform.documentsFolder()));
     QVERIFY(platform.sharedFiles.first().endsWith(QStringLiteral(".pdf")));
     QVERIFY(QFile::exists(platform.sharedFiles.first()));
     QVERIFY(app.popups()->helpText().contains(QStringLiteral("Family Emergency Plan")));
+    // The other item leaves the members' private details out; its sheet is a new file.
+    app.popups()->helpClosed();
+    QTRY_VERIFY(!app.popups()->helpOpen());
+    QVERIFY(app.tap("optionButton"));
+    QTRY_VERIFY(app.item("shareWithoutDetailsItem"));
+    QVERIFY(app.tap("shareWithoutDetailsItem"));
+    QTRY_VERIFY(app.popups()->confirmOpen());
+    QVERIFY(app.popups()->confirmText().startsWith(
+        QStringLiteral("This sheet leaves out the members' birth dates")));
+    QVERIFY(app.tap("confirmButton"));
+    QTRY_COMPARE(platform.sharedFiles.size(), 2);
+    QVERIFY(platform.sharedFiles.last().endsWith(QStringLiteral(" (2).pdf")));
     // The back key leaves the hub and keeps a temporary content folder where it is.
     QDir().mkpath(platform.privateFolder() + "/threatPages");
     app.popups()->helpClosed();

@@ -106,6 +106,9 @@ private slots:
     void dialAndReturnFromCall();
     void websiteAddressCompletion_data();
     void websiteAddressCompletion();
+    void storedLinksLeaveOnlyWhenPlain_data();
+    void storedLinksLeaveOnlyWhenPlain();
+    void callThatCannotBePlacedIsTold();
     void checklistCycleAndGroups();
     void resetCheckMarks();
     void interruptedRebuildRepairedOnOpening();
@@ -469,19 +472,22 @@ void RecordListTest::dialAndReturnFromCall() {
 void RecordListTest::websiteAddressCompletion_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("opens");
     QTest::newRow("no scheme") << "www.example.org"
-                               << "http://www.example.org";
+                               << "http://www.example.org" << true;
     QTest::newRow("secure, capitals kept") << "HTTPS://Example.org/Plan"
-                                           << "HTTPS://Example.org/Plan";
+                                           << "HTTPS://Example.org/Plan" << true;
+    // Stored as completed, but no host: the tap says so and launches nothing.
     QTest::newRow("other scheme") << "ftp://example.org"
-                                  << "http://ftp://example.org";
+                                  << "http://ftp://example.org" << false;
     QTest::newRow("empty") << ""
-                           << "http://";
+                           << "http://" << false;
 }
 
 void RecordListTest::websiteAddressCompletion() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
+    QFETCH(bool, opens);
     Screen s(QStringLiteral("webResources"));
     s.list->editContent_changeStatesClick();
     s.list->setG("Our school");
@@ -492,8 +498,94 @@ void RecordListTest::websiteAddressCompletion() {
     QCOMPARE(s.value(row, "originalItem"), QStringLiteral("assets//images/star.png"));
     s.list->doneClick();
     s.list->rowTapped(row);
-    QCOMPARE(s.platform.openedUrls.last(), QUrl(stored));
-    QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+    if (opens) {
+        QCOMPARE(s.platform.openedUrls.last(), QUrl(stored));
+        QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+    } else {
+        QVERIFY(s.platform.openedUrls.isEmpty());
+        QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+        QVERIFY(s.list->popups()->helpOpen());
+        QCOMPARE(s.list->popups()->helpText(),
+                 QStringLiteral("This entry is not a web address that can be opened."));
+    }
+}
+
+void RecordListTest::storedLinksLeaveOnlyWhenPlain_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("opened"); // empty: refused, with the message
+    const QString call = QStringLiteral("numberResources");
+    const QString web = QStringLiteral("webResources");
+    QTest::newRow("call") << call << "(503) 555-0188" << "tel:(503) 555-0188";
+    QTest::newRow("call forwarding") << call << "**21*5551234#" << "";
+    QTest::newRow("device identity code") << call << "*#06%23" << "";
+    QTest::newRow("call option") << call << "--help" << "";
+    QTest::newRow("call to a file") << call << "file:///etc/passwd" << "";
+    QTest::newRow("web") << web << "https://www.ready.gov/" << "https://www.ready.gov/";
+    QTest::newRow("system file") << web << "file:///etc/passwd" << "";
+    QTest::newRow("own database")
+        << web << "file:///home/family/.local/share/kelvo/kelvoApp/kelvoApp.db" << "";
+    QTest::newRow("intent") << web << "intent://scan/#Intent;scheme=zxing;end" << "";
+    QTest::newRow("network share") << web << "smb://server/share" << "";
+    QTest::newRow("web option") << web << "--help" << "";
+}
+
+// Rows written into the user database by another program, not through the editor's rules.
+void RecordListTest::storedLinksLeaveOnlyWhenPlain() {
+    QFETCH(QString, profile);
+    QFETCH(QString, stored);
+    QFETCH(QString, opened);
+    const bool call = profile == QLatin1String("numberResources");
+    FakePlatform platform;
+    QFile::copy(seedFile(), platform.privateFolder() + "/kelvoApp.db");
+    QFile::setPermissions(platform.privateFolder() + "/kelvoApp.db",
+                          QFile::ReadOwner | QFile::WriteOwner);
+    {
+        SQLite::Database db((platform.privateFolder() + "/kelvoApp.db").toStdString(),
+                            SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(db, call ? "INSERT INTO keynum VALUES ('B Police', ?, "
+                                            "'assets//images/phone.png')"
+                                          : "INSERT INTO keyweb VALUES ('B Police', ?, "
+                                            "'assets//images/star.png')");
+        insert.bind(1, stored.toStdString());
+        insert.exec();
+    }
+    OvriMobile frame(platform, store::StoreFiles{platform.privateFolder().toStdString(),
+                                                 platform.applicationFolder().toStdString()});
+    RecordListController list;
+    list.setFrame(&frame);
+    list.setProfileName(profile);
+    list.created();
+    list.activated();
+    int row = -1;
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        if (list.model()->value(i, call ? "name" : "webname") == QLatin1String("B Police"))
+            row = i;
+    QVERIFY(row >= 0);
+    list.rowTapped(row);
+    if (!opened.isEmpty()) {
+        QCOMPARE(platform.openedUrls, (QList<QUrl>{QUrl(opened)}));
+        QCOMPARE(list.state(), QStringLiteral("linkJump"));
+        return;
+    }
+    QVERIFY(platform.openedUrls.isEmpty());
+    QCOMPARE(list.state(), QStringLiteral("viewState"));
+    QVERIFY(list.popups()->helpOpen());
+    QCOMPARE(list.popups()->helpText(),
+             call ? QStringLiteral("This entry is not a phone number that can be called.")
+                  : QStringLiteral("This entry is not a web address that can be opened."));
+}
+
+void RecordListTest::callThatCannotBePlacedIsTold() {
+    Screen s(QStringLiteral("numberResources"));
+    s.platform.launchSucceeds = false;
+    s.list->rowTapped(s.rowNamed("name", "American Red Cross"));
+    QCOMPARE(s.platform.openedUrls, (QList<QUrl>{QUrl("tel:(800) 733-2767")}));
+    // The person is still here: no linkJump, and the popup gives the number to dial by hand.
+    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QVERIFY(s.list->popups()->helpOpen());
+    QCOMPARE(s.list->popups()->helpText(),
+             QStringLiteral("This device cannot place calls. The number is (800) 733-2767."));
 }
 
 void RecordListTest::checklistCycleAndGroups() {

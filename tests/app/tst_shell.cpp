@@ -13,6 +13,10 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -59,6 +63,7 @@ private slots:
     void coveredScreensAreMadeAnew();
     void everyScreenLoadsItsView();
     void keysUnderTheSplashDoNothing();
+    void coreDumpsAreForbidden();
     void logoTurnsOnEachShowingThenRests();
 };
 
@@ -521,6 +526,23 @@ void ShellTest::everyScreenLoadsItsView() {
         QVERIFY2(view.isReady(), qPrintable(screen + ": " + view.errorString()));
     }
     QVERIFY(OvriMobile::urlOf(QStringLiteral("noSuchScreen")).isEmpty());
+}
+
+// In a child process, so that this test program stays dumpable for its own crash reports.
+void ShellTest::coreDumpsAreForbidden() {
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        rlimit limit{};
+        const bool forbidden = ApplicationShell::forbidCoreDumps() &&
+                               ::getrlimit(RLIMIT_CORE, &limit) == 0 && limit.rlim_cur == 0 &&
+                               limit.rlim_max == 0 && ::prctl(PR_GET_DUMPABLE) == 0;
+        ::_exit(forbidden ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void ShellTest::logoTurnsOnEachShowingThenRests() {

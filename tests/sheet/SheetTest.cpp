@@ -185,6 +185,17 @@ TEST_F(SheetTest, EmptyListsKeepTheirPlaceAndSaySo) {
               "Every item is checked or N/A");
 }
 
+TEST_F(SheetTest, WithoutPrivateDetailsMembersKeepOnlyTheirNames) {
+    const sheet::PlanRows plan = sheet::readPlan(fixture());
+    const sheet::Sheet s =
+        sheet::buildSheet(plan, "today", {}, {.membersPrivateDetails = false});
+    const sheet::SheetTable& members = sectionNamed(s, "Family Members").tables.at(0);
+    EXPECT_EQ(members.headers, (std::vector<std::string>{"Name"}));
+    ASSERT_EQ(members.rows.size(), plan.members.size());
+    for (std::size_t i = 0; i < plan.members.size(); ++i)
+        EXPECT_EQ(members.rows[i], (std::vector<std::string>{plan.members[i].name}));
+}
+
 TEST_F(SheetTest, CardFrontPutsTheOutOfAreaContactFirstThenEveryMobile) {
     sheet::PlanRows plan;
     plan.contacts = {{"Zia", "", "Cousin", true, "555-0199"},
@@ -202,20 +213,38 @@ TEST_F(SheetTest, CardFrontPutsTheOutOfAreaContactFirstThenEveryMobile) {
               (std::vector<std::string>{"Zia", "", "Out-of-area contact, Cousin", "555-0199"}));
 }
 
-TEST_F(SheetTest, WalletCardCarriesTwoMeetingPlacesAndTheFamilysNumbers) {
+TEST_F(SheetTest, WalletCardCarriesThePlacesThenEmergencyAndKeyNumbers) {
     const sheet::WalletCard card = sheet::buildSheet(sheet::readPlan(fixture()), "today").card;
     EXPECT_EQ(card.front.heading, "Meeting Places");
+    // Every place: the drawing prints what fits and counts the rest.
     EXPECT_EQ(card.front.lines, (std::vector<sheet::CardLine>{
                                     {"Neighbourhood", "(555) 234-5678"},
                                     {"Front porch of the Müllers' house, 12 Elm Street", "", true},
                                     {"Out of town", ""},
-                                    {"Grandma's café, Rue de l'Église 3, Montréal", "", true}}));
+                                    {"Grandma's café, Rue de l'Église 3, Montréal", "", true},
+                                    {"Regional", "555-0199"},
+                                    {"Community centre gym on Oak Avenue", "", true}}));
     EXPECT_EQ(card.front.footer, "In an emergency call 911");
-    EXPECT_EQ(card.back.heading, "Key Numbers");
+    EXPECT_EQ(card.back.heading, "Emergency Numbers");
+    // The plan's emergency numbers as stored, then the family's own key numbers.
     EXPECT_EQ(card.back.lines, (std::vector<sheet::CardLine>{
+                                   {"Community Help and Referrals", "211"},
+                                   {"Emergency - Police, Fire, Ambulance", "911"},
+                                   {"Non-Emergency City Services", "311"},
+                                   {"Gas leak – Städtische Werke", "(555) 777-1212"},
                                    {"Dr. Søren Kierkegaard (paediatrician)", "(555) 321-9876"},
                                    {"Aunt Maëlle", "555-1234"}}));
     EXPECT_EQ(card.back.footer, "In an emergency call 911");
+}
+
+TEST(SheetCard, EntriesNotShownCountPlacesNotTheirDescriptions) {
+    sheet::CardFace face;
+    face.lines = {{"A", "1"}, {"a", "", true}, {"B", "2"}, {"b", "", true}, {"C", "3"}};
+    EXPECT_EQ(sheet::entriesNotShown(face, 5), 0U);
+    EXPECT_EQ(sheet::entriesNotShown(face, 2), 2U);
+    EXPECT_EQ(sheet::entriesNotShown(face, 3), 1U); // B shown, its description cut
+    EXPECT_EQ(sheet::entriesNotShown(face, 0), 3U);
+    EXPECT_EQ(sheet::entriesNotShown(face, 9), 0U);
 }
 
 TEST(SheetPaper, LetterWhereTheTerritoryUsesItA4Elsewhere) {

@@ -29,6 +29,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -248,9 +249,14 @@ private slots:
         QVERIFY(card.contains(QStringLiteral("WalletCard")));
         QVERIFY(card.contains(QStringLiteral("Neighbourhood(555)234-5678")));
         QVERIFY(card.contains(QStringLiteral("Outoftown")));
-        QVERIFY(!card.contains(QStringLiteral("Regional"))); // only the first two places
-        QVERIFY(card.contains(QStringLiteral("AuntMaëlle555-1234")));
-        QVERIFY(!card.contains(QStringLiteral("PoisonControl"))); // shipped numbers stay off
+        QVERIFY(card.contains(QStringLiteral("Regional555-0199"))); // every place that fits
+        // The back: the plan's emergency numbers first, then the family's key numbers.
+        QVERIFY(card.indexOf(QStringLiteral("EmergencyNumbers")) <
+                card.indexOf(QStringLiteral("CommunityHelpandReferrals211")));
+        QVERIFY(card.indexOf(QStringLiteral("Gasleak–StädtischeWerke(555)777-1212")) <
+                card.indexOf(QStringLiteral("AuntMaëlle555-1234")));
+        QVERIFY(!card.contains(QStringLiteral("PoisonControl"))); // shipped key numbers stay off
+        QVERIFY(!card.contains(QStringLiteral("moreontheplan")));
         QCOMPARE(card.count(QStringLiteral("Inanemergencycall911")), 2);
     }
 
@@ -258,9 +264,9 @@ private slots:
         Setup s(false); // no list screen has run: the shipped rows are the plan
         s.exporter->sharePlan();
         const QString text = pdfText(s.target());
-        // Contacts, members, places, the family's numbers, locations, policies, utilities, both
-        // card faces.
-        QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 9);
+        // Contacts, members, places, the family's numbers, locations, policies, utilities, the
+        // card's front (its back has the shipped emergency numbers).
+        QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 8);
         QVERIFY(text.contains(QStringLiteral("PoisonControl(800)222-1222")));
         QVERIFY(text.contains(QStringLiteral("CommunityHelpandReferrals211")));
         QVERIFY(!QFile::exists(QString::fromStdString(s.files.userDatabase().string())));
@@ -282,18 +288,132 @@ private slots:
         QVERIFY(files::read(today).startsWith("%PDF-"));
     }
 
-    void theSameDayReplacesTheSheetAndLeavesOtherFilesAlone() {
+    void theSameDayTakesANumberedNameAndReplacesNothing() {
         Setup s;
         QVERIFY(files::write(s.target(), "an older sheet of the same day"));
         const QString other = s.platform.documentsFolder() + QStringLiteral("/kelvoApp.db");
         QVERIFY(files::write(other, "a saved database"));
+        const QString second = s.platform.documentsFolder() +
+                               QStringLiteral("/Family Emergency Plan 2026-03-14 (2).pdf");
 
-        s.exporter->sharePlan();
-        QVERIFY(files::read(s.target()).startsWith("%PDF-"));
+        QCOMPARE(s.exporter->sharePlan(),
+                 QStringLiteral("Your family plan was saved as - Family Emergency Plan "
+                                "2026-03-14 (2).pdf in the directory - %1")
+                     .arg(s.platform.documentsFolder()));
+        QCOMPARE(files::read(s.target()), QByteArray("an older sheet of the same day"));
+        QVERIFY(files::read(second).startsWith("%PDF-"));
+        QCOMPARE(s.platform.sharedFiles, QStringList{second});
         QCOMPARE(files::read(other), QByteArray("a saved database"));
-        QCOMPARE(QDir(s.platform.documentsFolder())
-                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{kFileName, QStringLiteral("kelvoApp.db")}));
+        s.exporter->sharePlan();
+        QStringList left = QDir(s.platform.documentsFolder())
+                               .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected{kFileName, QStringLiteral("Family Emergency Plan 2026-03-14 (2).pdf"),
+                             QStringLiteral("Family Emergency Plan 2026-03-14 (3).pdf"),
+                             QStringLiteral("kelvoApp.db")};
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // A link planted at the sheet's name (to a file of the family's, or to nowhere) is never
+    // written through; the sheet takes the next name, and the message names it.
+    void aLinkAtTheNameIsNeverFollowed_data() {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("to a file") << false;
+        QTest::newRow("dangling") << true;
+    }
+    void aLinkAtTheNameIsNeverFollowed() {
+        QFETCH(bool, dangling);
+        Setup s;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        if (!dangling)
+            QVERIFY(files::write(victim, "the family's own file"));
+        QVERIFY(QFile::link(victim, s.target()));
+
+        const QString message = s.exporter->sharePlan();
+        QVERIFY2(message.contains(QStringLiteral("2026-03-14 (2).pdf")), qPrintable(message));
+        QVERIFY(QFileInfo(s.target()).isSymLink());
+        if (dangling)
+            QVERIFY(!QFile::exists(victim));
+        else
+            QCOMPARE(files::read(victim), QByteArray("the family's own file"));
+    }
+
+    // Under the usual umask (022) a new file would be readable by every user of the machine.
+    void theSheetIsReadableByItsOwnerOnly() {
+        const mode_t previous = ::umask(022);
+        Setup s;
+        s.exporter->sharePlan();
+        ::umask(previous);
+        QCOMPARE(QFileInfo(s.target()).permissions() &
+                     ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(s.target()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    }
+
+    // Sheets an earlier version wrote readable by everyone are made private at start-up; a link
+    // with a sheet's name, and other files, keep their modes.
+    void earlierSheetsAreMadePrivate() {
+        const mode_t previous = ::umask(022);
+        Setup s;
+        const QString docs = s.platform.documentsFolder();
+        QVERIFY(files::write(s.target(), "%PDF- an earlier sheet"));
+        QVERIFY(files::write(docs + "/kelvoApp.db", "a saved copy"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.pdf"));
+        QVERIFY(files::write(victim, "someone else's"));
+        QVERIFY(QFile::link(victim, docs + "/Family Emergency Plan 2026-03-15.pdf"));
+        ::umask(previous);
+        PlanSheetExporter::tightenEarlierSheets(s.platform);
+        const auto mode = [](const QString& path) {
+            struct stat info {};
+            ::lstat(QFile::encodeName(path).constData(), &info);
+            return info.st_mode & 07777;
+        };
+        QCOMPARE(mode(s.target()), mode_t(0600));
+        QCOMPARE(mode(docs + "/kelvoApp.db"), mode_t(0644));
+        QCOMPARE(mode(victim), mode_t(0644));
+    }
+
+    // A note longer than a page is split across pages: every one of its words is printed.
+    void aRowTallerThanAPageIsSplitAndEveryWordPrinted() {
+        Setup s;
+        QString note;
+        for (int i = 1; note.size() < 3199; ++i)
+            note += QStringLiteral("word%1 ").arg(i);
+        note.truncate(3199);
+        while (note.endsWith(QLatin1Char(' ')) || !note.back().isDigit())
+            note.chop(1);
+        const int words = static_cast<int>(note.split(QLatin1Char(' ')).size());
+        QVERIFY(words >= 350);
+        {
+            SQLite::Database db(s.files.userDatabase().string(), SQLite::OPEN_READWRITE);
+            SQLite::Statement insert(db, "INSERT INTO fpmembers VALUES ('Long', '', '', ?)");
+            insert.bind(1, note.toStdString());
+            insert.exec();
+        }
+        s.exporter->sharePlan();
+        QStringList arguments{QStringLiteral("-raw"), s.target(), QStringLiteral("-")};
+        const QString text = run(OVRI_PDFTOTEXT, arguments);
+        for (int i = 1; i <= words; ++i)
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\bword%1\\b").arg(i))),
+                     qPrintable(QStringLiteral("word%1 of %2 is missing").arg(i).arg(words)));
+    }
+
+    // The choice offered before sharing: the members' names stay, nothing private of theirs.
+    void withoutPrivateDetailsTheMembersAreNamesOnly() {
+        Setup s;
+        s.exporter->sharePlan(false);
+        const QString text = pdfText(s.target());
+        QVERIFY(text.contains(squeezed(planfixture::kMembers[0][0])));
+        QVERIFY(!text.contains(kMaskStart));
+        QVERIFY(!text.contains(QStringLiteral("29Feb1984")));
+        QVERIFY(!text.contains(QStringLiteral("Type1diabetes")));
+        QVERIFY(!text.contains(QStringLiteral("Birthdate")));
+        QVERIFY(text.contains(squeezed(planfixture::kPolicies[0][1])));
     }
 
     void thePaperFollowsTheLocale_data() {
@@ -350,11 +470,10 @@ private slots:
         ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
     }
 
-    void aFolderOfTheSameNameOrAnUnreadableDatabaseIsReported() {
+    void aFolderOfTheSameNameIsLeftAndAnUnreadableDatabaseReported() {
         Setup s;
         QVERIFY(QDir().mkpath(s.target()));
-        QVERIFY(s.exporter->sharePlan().startsWith(
-            QStringLiteral("The family plan could not be saved in the directory - ")));
+        QVERIFY(s.exporter->sharePlan().contains(QStringLiteral("2026-03-14 (2).pdf")));
         QVERIFY(QFileInfo(s.target()).isDir());
 
         Setup broken;
@@ -412,9 +531,11 @@ private slots:
         }
         s.exporter->sharePlan();
         const QString card = pdfText(s.target(), pageCount(s.target()));
+        // The four emergency numbers and the two first, then as many neighbours as fit.
+        QVERIFY(card.contains(QStringLiteral("Gasleak–StädtischeWerke(555)777-1212")));
+        QVERIFY(card.contains(QStringLiteral("AuntMaëlle555-1234")));
         const int shown = static_cast<int>(card.count(QStringLiteral("Neighbour1")));
-        QVERIFY2(shown >= 3, qPrintable(card));
-        QVERIFY2(card.contains(QStringLiteral("+%1moreontheplan").arg(16 - 2 - shown)),
+        QVERIFY2(card.contains(QStringLiteral("+%1moreontheplan").arg(14 - shown)),
                  qPrintable(card));
         QVERIFY(card.contains(QStringLiteral("Inanemergencycall911")));
     }

@@ -88,9 +88,14 @@ public:
 
     // Lets the window lay out and draw once, so positioners have placed what changed.
     void settle() const {
-        QSignalSpy rendered(window(), &QQuickWindow::afterRendering);
+        // Queued: the render thread emits the signal, and a direct receiver destroyed here while
+        // it is being called would be a race.
+        bool rendered = false;
+        QObject receiver;
+        QObject::connect(window(), &QQuickWindow::afterRendering, &receiver,
+                         [&rendered] { rendered = true; }, Qt::QueuedConnection);
         window()->update();
-        rendered.wait(500);
+        (void)QTest::qWaitFor([&rendered] { return rendered; }, 500);
     }
 
     // Taps the centre of the named control; false if it is not shown.

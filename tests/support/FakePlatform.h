@@ -26,7 +26,6 @@ public:
     }
     [[nodiscard]] QString runtimeVersionText() const override { return m_versionText; }
     [[nodiscard]] double physicalDpi() const override { return m_dpi; }
-    void openUrl(const QUrl& url) override { openedUrls.append(url); }
     bool shareFile(const QString& path) override {
         sharedFiles.append(path);
         return true;
@@ -48,7 +47,10 @@ public:
     // Stands for the application coming back to the foreground.
     void returnToForeground() { emit returnedToForeground(); }
 
+    // Links that passed the link rule and reached the system, in order.
     QList<QUrl> openedUrls;
+    // Whether the system has something that opens them (false: a tablet without a phone).
+    bool launchSucceeds = true;
     QStringList sharedFiles;
     // When set, the documents folder in place of the fresh one (a read-only or full one).
     QString documentsOverride;
@@ -67,6 +69,12 @@ public:
     QDateTime fixedNow;
     // What the device says of its colour scheme, motion and text size.
     SystemAppearance appearance;
+
+protected:
+    bool launch(const QUrl& url) override {
+        openedUrls.append(url);
+        return launchSucceeds;
+    }
 
 private:
     QString m_versionText;

@@ -43,6 +43,7 @@ Rectangle {
     }
     Text {
         objectName: "itemName"
+        textFormat: Text.PlainText
         anchors {
             left: picture.right; leftMargin: 16 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u

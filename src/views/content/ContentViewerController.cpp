@@ -4,12 +4,60 @@
 #include "platform/Platform.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
+#include "views/frame/LogCategories.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+#include "views/content/StagedPageInterceptor.h"
+#include <QQuickWebEngineProfile>
+#define OVRI_DESKTOP_WEB_ENGINE
+#endif
+
 namespace {
+#if defined(OVRI_DESKTOP_WEB_ENGINE)
+// The desktop's view, locked down: no script, no plug-ins, no storage, no network access from a
+// page, no error pages that could name a path; every navigation is put to the viewer, which
+// loads only staged pages and hands an outside address to the system browser. A page may load
+// local files (its own pictures and stylesheet), and the interceptor keeps those to the staged
+// folder.
+const QByteArray kRealWebView = QByteArrayLiteral(R"(import QtQuick
+import QtWebEngine
+WebEngineView {
+    property QtObject guard
+    settings.javascriptEnabled: false
+    settings.javascriptCanOpenWindows: false
+    settings.javascriptCanAccessClipboard: false
+    settings.localContentCanAccessFileUrls: true
+    settings.localContentCanAccessRemoteUrls: false
+    settings.localStorageEnabled: false
+    settings.pluginsEnabled: false
+    settings.webGLEnabled: false
+    settings.hyperlinkAuditingEnabled: false
+    settings.dnsPrefetchEnabled: false
+    settings.errorPageEnabled: false
+    settings.pdfViewerEnabled: false
+    settings.autoLoadIconsForPage: false
+    onNavigationRequested: function(request) { if (!guard || !guard.admitNavigation(request.url)) request.reject() }
+    onNewWindowRequested: function(request) { if (guard) guard.admitNavigation(request.requestedUrl) }
+}
+)");
+
+// One interceptor for the default profile, which every content view uses.
+StagedPageInterceptor& interceptor() {
+    static auto* instance = [] {
+        auto* made = new StagedPageInterceptor(QCoreApplication::instance());
+        QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(made);
+        return made;
+    }();
+    return *instance;
+}
+#else
+// The phones' native view; what it needs to be locked down likewise is in the README.
 const QByteArray kRealWebView = QByteArrayLiteral("import QtWebView\nWebView {}\n");
+#endif
 
 QByteArray& webViewSource() {
     static QByteArray source = kRealWebView;
@@ -49,10 +97,10 @@ QQmlComponent* ContentViewerController::webViewComponent() const {
 
 void ContentViewerController::onCreated() {
     const Platform& platform = frame().platform();
-    // iOS may purge its cache folder; that is where it wants temporary files to live.
-    const QString base = frame().isIOS() ? platform.cacheFolder() : platform.privateFolder();
+    // Under the cache folder, never beside the user database: a page's relative link must not
+    // be able to name the family's files.
     m_stager = std::make_unique<ContentStager>(platform.applicationFolder(),
-                                               base + QLatin1Char('/') +
+                                               platform.cacheFolder() + QLatin1Char('/') +
                                                    QLatin1String(ContentStager::kFolderName));
     emit stagingChanged();
     m_listening = true;
@@ -107,6 +155,11 @@ void ContentViewerController::showPage() {
     m_initialUrl = m_stager->pageUrl(pageName);
     if (!anchor.isEmpty())
         m_initialUrl += QLatin1Char('#') + anchor;
+    m_guard.setFolder(m_stager->targetFolder());
+#if defined(OVRI_DESKTOP_WEB_ENGINE)
+    if (webViewSource() == kRealWebView)
+        interceptor().guard().setFolder(m_stager->targetFolder());
+#endif
     emit stagingChanged();
     // A new web view each time: the loader drops an old one before it makes this one.
     disposeWebView();
@@ -116,8 +169,23 @@ void ContentViewerController::showPage() {
 
 void ContentViewerController::attachWebView(QObject* view) {
     m_webView = view;
-    if (view)
-        view->setProperty("url", QUrl(m_initialUrl));
+    if (!view)
+        return;
+    view->setProperty("guard", QVariant::fromValue<QObject*>(this));
+    view->setProperty("url", QUrl(m_initialUrl));
+}
+
+bool ContentViewerController::admitNavigation(const QUrl& url) {
+    if (m_guard.admits(url))
+        return true;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        // The page stays; the address goes to the system browser under the one link rule.
+        frame().platform().openLink(url.toString(QUrl::FullyEncoded));
+    } else {
+        qCWarning(lcContent) << "a content page tried to open a" << scheme << "address";
+    }
+    return false;
 }
 
 void ContentViewerController::webViewFailed() {
@@ -176,6 +244,7 @@ void ContentViewerController::leaveView() {
     emit placementChanged();
     // The web view lets go of the staged files before the folder goes.
     disposeWebView();
+    m_guard.setFolder({});
     if (m_stager)
         m_stager->remove();
 }

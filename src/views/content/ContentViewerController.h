@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/content/StagedPageGuard.h"
 #include "views/frame/ScreenController.h"
 
 #include <QByteArray>
@@ -68,6 +69,9 @@ public:
 
     // The loader has made the web view: load the staged page in it.
     Q_INVOKABLE void attachWebView(QObject* view);
+    // A page asks to go to `url`: true for a staged page of this viewer's folder; anything else
+    // stays out of the view, and an http(s) address is handed to the system browser instead.
+    Q_INVOKABLE bool admitNavigation(const QUrl& url);
     // The loader could not make the web view after all.
     Q_INVOKABLE void webViewFailed();
     // The window was resized; the web view follows after kResizeDelayMs.
@@ -108,6 +112,7 @@ private:
     double m_visibleHeight = 0;
     QString m_initialUrl;
     std::unique_ptr<ContentStager> m_stager;
+    StagedPageGuard m_guard;
     std::unique_ptr<QQmlComponent> m_webViewComponent;
     QPointer<QObject> m_webView;
     QTimer m_resizeTimer;

@@ -59,6 +59,7 @@ Rectangle {
     Text {
         id: threatLabel
         objectName: "threatLabel"
+        textFormat: Text.PlainText
         anchors {
             left: picture.right; leftMargin: 20 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u

@@ -46,6 +46,7 @@ Item {
                 width: slotColumn.width
                 spacing: 2 * Theme.u
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: slot.caption.length > 0
                     text: slot.caption
@@ -56,6 +57,7 @@ Item {
                 // A plain label, or the phone number that dials when tapped.
                 Text {
                     objectName: slot.slotName
+                    textFormat: Text.PlainText
                     visible: !slot.multiLine
                     width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
                                         - (revealButton.visible ? revealButton.width + 8 * Theme.u : 0)
@@ -97,6 +99,7 @@ Item {
                 // The multi-line slot: all of it wraps, and the pane scrolls to show it.
                 Text {
                     objectName: slot.slotName
+                    textFormat: Text.PlainText
                     visible: slot.multiLine
                     width: parent.width
                     text: slot.text

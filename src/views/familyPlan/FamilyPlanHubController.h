@@ -4,8 +4,9 @@
 #include "views/frame/IconScreenController.h"
 
 // The family plan hub `familyPlan`: six buttons into the plan's pages, guarded by its popups,
-// and the options-menu items that share the whole plan: as a printable sheet, or as a saved
-// copy protected by a passphrase that another install of the app loads.
+// and the options-menu items that share the plan: as a printable sheet, whole or without the
+// members' private details (each after a confirmation that says what the sheet holds), or as a
+// saved copy protected by a passphrase that another install of the app loads.
 class FamilyPlanHubController : public IconScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -14,8 +15,11 @@ class FamilyPlanHubController : public IconScreenController {
 public:
     explicit FamilyPlanHubController(QObject* parent = nullptr);
 
-    // "Share Family Plan": writes the plan's PDF, hands it over, and says where it is or why not.
-    Q_INVOKABLE void shareFamilyPlan(const QVariant& tap = {});
+    // "Share Family Plan" and "Share Without Private Details": the confirmation first.
+    Q_INVOKABLE void confirmShareFamilyPlan(const QVariant& tap = {});
+    Q_INVOKABLE void confirmShareWithoutDetails(const QVariant& tap = {});
+    // Writes the plan's PDF, hands it over, and says where it is or why not.
+    void shareFamilyPlan(const QVariant& tap, bool privateDetails = true);
     // "Share the plan as a protected file": asks for a new passphrase, writes a protected copy of
     // the user data into the documents folder, hands it over, and says where it is or why not.
     Q_INVOKABLE void shareProtectedPlan(const QVariant& tap = {});

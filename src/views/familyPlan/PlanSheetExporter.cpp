@@ -5,6 +5,7 @@
 #include "sheet/PaperSize.h"
 #include "sheet/PlanReader.h"
 #include "sheet/SheetBuilder.h"
+#include "views/familyPlan/PlanSheetFile.h"
 #include "views/familyPlan/PlanSheetPdf.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <exception>
 #include <filesystem>
@@ -77,6 +78,7 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
         "Cut out along the solid line, fold along the dashed line, and keep it in your wallet."));
     l.callEmergency = utf8(PlanSheetExporter::tr("In an emergency call 911"));
     l.moreOnThePlan = utf8(PlanSheetExporter::tr("more on the plan"));
+    l.cardNumbers = utf8(PlanSheetExporter::tr("Emergency Numbers"));
     return l;
 }
 
@@ -105,6 +107,14 @@ void PlanSheetExporter::setFrame(OvriMobile* frame) {
     emit frameChanged();
 }
 
+void PlanSheetExporter::tightenEarlierSheets(const Platform& platform) {
+    // "Family Emergency Plan " with any date and number after it.
+    const QString base = QString::fromStdString(sheet::planFileName({})).chopped(4);
+    const int tightened = PlanSheetFile::tightenEarlierSheets(platform.documentsFolder(), base);
+    if (tightened > 0)
+        qCInfo(lcPlanSheet) << "made" << tightened << "earlier plan sheets private";
+}
+
 QString PlanSheetExporter::targetPath(QDate date) const {
     const QString name =
         QString::fromStdString(sheet::planFileName(utf8(date.toString(Qt::ISODate))));
@@ -116,7 +126,7 @@ QString PlanSheetExporter::finish(const QString& message) {
     return message;
 }
 
-QString PlanSheetExporter::sharePlan() {
+QString PlanSheetExporter::sharePlan(bool privateDetails) {
     const QString unreadable =
         tr("The family plan could not be read. Please exit the app and try again.");
     if (!m_platform) {
@@ -138,39 +148,32 @@ QString PlanSheetExporter::sharePlan() {
 
     const QDate today = m_today();
     const QLocale locale;
-    const sheet::Sheet sheet = sheet::buildSheet(
-        plan, utf8(locale.toString(today, QLocale::LongFormat)), translatedLabels());
-    const QString path = targetPath(today);
-    const QFileInfo target(path);
+    const sheet::Sheet sheet =
+        sheet::buildSheet(plan, utf8(locale.toString(today, QLocale::LongFormat)),
+                          translatedLabels(), {.membersPrivateDetails = privateDetails});
+    const QFileInfo target(targetPath(today));
     const QString notWritten =
         tr("The family plan could not be saved in the directory - %1. The device may be full, "
            "or the app may not be allowed to write there.")
             .arg(target.absolutePath());
 
-    if (target.isDir()) {
-        qCWarning(lcPlanSheet) << "the family plan's file name is taken by a folder";
-        return finish(notWritten);
-    }
-    // Written beside the target under a temporary name, flushed and renamed over it: a sheet of
-    // the same day is replaced whole, and a failure leaves nothing behind.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlanSheet) << "creating the family plan sheet failed:" << out.errorString();
-        return finish(notWritten);
-    }
-    if (!PlanSheetPdf::write(sheet, paperOfLocale(locale), out)) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!PlanSheetPdf::write(sheet, paperOfLocale(locale), pdf)) {
         qCWarning(lcPlanSheet) << "the PDF writer could not start";
-        out.cancelWriting();
         return finish(notWritten);
     }
-    if (!out.commit()) {
-        qCWarning(lcPlanSheet) << "writing the family plan sheet failed:" << out.errorString();
+    // A new file every time: a sheet already there (or a link planted at its name) is left as
+    // it is, and this one takes " (2)", " (3)", ...
+    const QString savedPath = PlanSheetFile::writeNew(target.absolutePath(),
+                                                      target.completeBaseName(), pdf.data());
+    if (savedPath.isEmpty())
         return finish(notWritten);
-    }
 
-    if (!m_platform->shareFile(path))
+    if (!m_platform->shareFile(savedPath))
         qCWarning(lcPlanSheet) << "the system took no hand-over of the family plan sheet";
-    emit written(path);
+    emit written(savedPath);
+    const QFileInfo saved(savedPath);
     return finish(tr("Your family plan was saved as - %1 in the directory - %2")
-                      .arg(target.fileName(), target.absolutePath()));
+                      .arg(saved.fileName(), saved.absolutePath()));
 }

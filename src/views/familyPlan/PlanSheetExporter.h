@@ -13,10 +13,10 @@ class OvriMobile;
 class Platform;
 
 // "Share Family Plan": writes the family's emergency plan as one PDF, "Family Emergency Plan
-// YYYY-MM-DD.pdf", into the documents folder, atomically (a sheet of the same day is replaced,
-// a failure leaves no file), then hands it to the platform: the system viewer on the desktop,
-// the share sheet on a phone. The plan is read on a read-only connection; nothing is written
-// to the user database.
+// YYYY-MM-DD.pdf", into the documents folder as a new file readable by its owner only (a second
+// sheet of the same day becomes "... (2).pdf"; a failure leaves no file), then hands it to the
+// platform: the system viewer on the desktop, the share sheet on a phone. The plan is read on
+// a read-only connection; nothing is written to the user database.
 class PlanSheetExporter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,10 +34,15 @@ public:
     void setFrame(OvriMobile* frame);
 
     // Writes today's sheet and hands it over; returns the text for the help popup: where the
-    // file is, or why it could not be written. Also emitted as finished().
-    Q_INVOKABLE QString sharePlan();
+    // file is, or why it could not be written. Also emitted as finished(). Without
+    // `privateDetails` the members' birth dates, numbers and medical information are left out.
+    Q_INVOKABLE QString sharePlan(bool privateDetails = true);
 
-    // The file the sheet of `date` is written to, in the documents folder.
+    // Makes the sheets an earlier version left in the documents folder readable by their owner
+    // only (they were written readable by everyone). Run once at start-up.
+    static void tightenEarlierSheets(const Platform& platform);
+
+    // The first name tried for the sheet of `date`, in the documents folder.
     [[nodiscard]] QString targetPath(QDate date) const;
 
     // Replaces the clock that gives today's local date (for tests).

@@ -1,5 +1,6 @@
 #include "views/familyPlan/PlanSheetPdf.h"
 
+#include "sheet/SheetBuilder.h"
 #include "sheet/SheetModel.h"
 
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,9 +98,10 @@ struct TableRow {
     bool shaded = false;
 };
 
-// Lays the sections out top to bottom over as many pages as they need. Rows of a table never
-// split; a table that runs onto a new page repeats its caption and column headers there, and a
-// heading never stands alone at the foot of a page.
+// Lays the sections out top to bottom over as many pages as they need. A row that fits on a page
+// is never split; one taller than a page (a long medical note) is split between lines, so that
+// every word is printed. A table that runs onto a new page repeats its caption and column
+// headers there, and a heading never stands alone at the foot of a page.
 class SheetFlow {
 public:
     SheetFlow(QPaintDevice* device, QSizeF body) : m_device(device), m_body(body) {
@@ -200,14 +203,10 @@ private:
     }
 
     [[nodiscard]] double rowHeight(const TableRow& row, const std::vector<double>& widths) const {
-        const double padding = px(kCellPaddingMm);
         double tallest = 0;
-        for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const double width =
-                row.cells.size() == 1 ? m_body.width() : widths[std::min(c, widths.size() - 1)];
-            tallest = std::max(tallest, measure(row.cells[c], row.font, width - 2 * padding));
-        }
-        return tallest + 2 * padding;
+        for (std::size_t c = 0; c < row.cells.size(); ++c)
+            tallest = std::max(tallest, measure(row.cells[c], row.font, cellWidth(row, c, widths)));
+        return tallest + 2 * px(kCellPaddingMm);
     }
 
     // What must fit below a heading for the table not to leave it alone: its first rows.
@@ -220,6 +219,44 @@ private:
         for (const TableRow& row : leadRows(table))
             height += rowHeight(row, widths);
         return height + rowHeight(bodyRow(table.rows.front()), widths);
+    }
+
+    [[nodiscard]] double cellWidth(const TableRow& row, std::size_t c,
+                                   const std::vector<double>& widths) const {
+        const double width =
+            row.cells.size() == 1 ? m_body.width() : widths[std::min(c, widths.size() - 1)];
+        return width - 2 * px(kCellPaddingMm);
+    }
+
+    // Splits `row` after the last line of each cell that ends within `height`: the first part
+    // fits there, the rest carries on (cells already done are left empty in it).
+    [[nodiscard]] std::pair<TableRow, TableRow> splitRow(const TableRow& row,
+                                                         const std::vector<double>& widths,
+                                                         double height) const {
+        const double room = height - 2 * px(kCellPaddingMm);
+        TableRow head{{}, row.font, row.shaded};
+        TableRow rest{{}, row.font, row.shaded};
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            double unused = 0;
+            const QString& value = row.cells[c];
+            const auto layout = wrapped(value, row.font, cellWidth(row, c, widths), m_device, &unused);
+            int end = 0;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                if (line.y() + line.height() > room)
+                    break;
+                end = line.textStart() + line.textLength();
+            }
+            head.cells.push_back(value.left(end));
+            rest.cells.push_back(value.mid(end).trimmed());
+        }
+        return {std::move(head), std::move(rest)};
+    }
+
+    // Whether any cell of `row` still has text to print.
+    [[nodiscard]] static bool hasText(const TableRow& row) {
+        return std::any_of(row.cells.begin(), row.cells.end(),
+                           [](const QString& cell) { return !cell.isEmpty(); });
     }
 
     [[nodiscard]] static TableRow bodyRow(const std::vector<std::string>& cells) {
@@ -278,16 +315,33 @@ private:
         };
         m_y += px(1);
         bool first = true;
+        // The least room worth starting a split row in: two lines of body text.
+        const double leastRoom = 2 * QFontMetricsF(font(kBodyPt), m_device).lineSpacing() +
+                                 2 * px(kCellPaddingMm);
         for (const std::vector<std::string>& cells : table.rows) {
-            const TableRow row = bodyRow(cells);
-            const double height = rowHeight(row, widths);
+            TableRow row = bodyRow(cells);
+            double height = rowHeight(row, widths);
+            const bool fitsAPage = leadTotal + height <= m_body.height();
             if (first ? !fits(leadTotal + height) : !fits(height)) {
-                newPage();
+                if (fitsAPage || !fits((first ? leadTotal : 0) + leastRoom))
+                    newPage();
                 placeLead();
             } else if (first) {
                 placeLead();
             }
             first = false;
+            // Taller than what is left of the page: the lines that fit here, the rest on the next
+            // pages under the repeated headers.
+            while (!fits(height)) {
+                auto [head, rest] = splitRow(row, widths, m_body.height() - m_y);
+                if (!hasText(head))
+                    break; // not one line fits even on a fresh page: printed cut, not lost
+                placeRow(head, widths, rowHeight(head, widths));
+                newPage();
+                placeLead();
+                row = std::move(rest);
+                height = rowHeight(row, widths);
+            }
             placeRow(row, widths, height);
         }
         m_y += px(3);
@@ -349,7 +403,11 @@ void drawFace(QPainter& painter, const sheet::CardFace& face, const QRectF& area
     const double top = inner.top() + line * 1.25;
     const int room = static_cast<int>((inner.bottom() - line * 1.25 - top) / line);
     const int count = static_cast<int>(face.lines.size());
-    const int shown = count <= room ? count : room - 1;
+    int shown = count <= room ? count : room - 1;
+    // A place is not left without its description when that is all the card has room for.
+    if (shown < count && shown > 0 && face.lines[static_cast<std::size_t>(shown)].detail &&
+        !face.lines[static_cast<std::size_t>(shown - 1)].detail)
+        --shown;
     painter.setFont(plain);
     if (count == 0) {
         QFont italic = plain;
@@ -373,7 +431,9 @@ void drawFace(QPainter& painter, const sheet::CardFace& face, const QRectF& area
     if (shown < count) {
         painter.drawText(QRectF(inner.left(), top + shown * line, inner.width(), line),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("+%1 %2").arg(count - shown).arg(text(face.overflowNote)));
+                         QStringLiteral("+%1 %2")
+                             .arg(sheet::entriesNotShown(face, static_cast<std::size_t>(shown)))
+                             .arg(text(face.overflowNote)));
     }
 }
 

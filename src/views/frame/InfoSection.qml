@@ -10,6 +10,7 @@ Column {
     spacing: 6 * Theme.u
     Text {
         id: headingText
+        textFormat: Text.PlainText
         width: parent.width
         color: Theme.accent
         font: Theme.myNewSmallFont
@@ -19,6 +20,7 @@ Column {
     }
     Text {
         id: bodyText
+        textFormat: Text.PlainText
         width: parent.width
         color: Theme.text
         font: Theme.bodyFont

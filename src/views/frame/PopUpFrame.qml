@@ -57,6 +57,7 @@ Popup {
             Text {
                 id: label
                 objectName: "popUpTextLabel"
+                textFormat: Text.PlainText
                 width: textArea.width - 12 * Theme.u
                 text: popup.text
                 font: Theme.popupFontBig

@@ -69,6 +69,7 @@ Rectangle {
         }
         spacing: 2 * Theme.u
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: row.rowLabel
@@ -77,6 +78,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             objectName: "rowMessage"

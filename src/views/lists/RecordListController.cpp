@@ -3,6 +3,7 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/AddressCompletion.h"
+#include "rules/LinkRule.h"
 #include "store/Checkmark.h"
 #include "store/Connection.h"
 #include "store/ExtensionTables.h"
@@ -14,7 +15,6 @@
 #include "views/lists/RecordListModel.h"
 #include "views/lists/RecordTable.h"
 
-#include <QUrl>
 
 namespace {
 constexpr const char* kResetQuestion =
@@ -484,10 +484,30 @@ void RecordListController::openLink(int index) {
 }
 
 void RecordListController::launchLink(const QString& target) {
-    // linkJump records that the user left for a call or a web page, until they come back.
-    if (m_profile.hasLinkJump)
-        setState(QString::fromLatin1(kLinkJump));
-    frame().platform().openUrl(QUrl(m_profile.linkPrefix + target));
+    const bool call = m_profile.linkPrefix == QLatin1String("tel:");
+    const std::optional<std::string> link =
+        call ? rules::callLink(target.toStdString()) : rules::webLink(target.toStdString());
+    const Platform::LinkOutcome outcome =
+        link ? frame().platform().openLink(QString::fromStdString(*link))
+             : Platform::LinkOutcome::Refused;
+    switch (outcome) {
+    case Platform::LinkOutcome::Opened:
+        // linkJump records that the user left for a call or a web page, until they come back.
+        if (m_profile.hasLinkJump)
+            setState(QString::fromLatin1(kLinkJump));
+        return;
+    case Platform::LinkOutcome::Refused:
+        qCWarning(lcViews) << m_profile.screenName << "refused to open a stored link";
+        popups()->helpAlert_clickHandler(
+            {}, call ? tr("This entry is not a phone number that can be called.")
+                     : tr("This entry is not a web address that can be opened."));
+        return;
+    case Platform::LinkOutcome::NotOpened:
+        popups()->helpAlert_clickHandler(
+            {}, call ? tr("This device cannot place calls. The number is %1.").arg(target)
+                     : tr("This device cannot open web pages. The address is %1.").arg(target));
+        return;
+    }
 }
 
 void RecordListController::advanceCheckmark(int index) {

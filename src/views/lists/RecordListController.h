@@ -134,7 +134,9 @@ protected:
     virtual void showDetail(int index);
     // Run after every successful reload (creation, add, update, delete, reset, done).
     virtual void reloaded() {}
-    // Hands "tel:" or a web address (the profile's prefix and `target`) to the system.
+    // Hands `target` to the system as a call (profiles with the "tel:" prefix) or a web address,
+    // only when the link rule allows it; a refusal, or a device that cannot open it, is told in
+    // the help popup instead.
     void launchLink(const QString& target);
     // Run when "Edit List" enters editing, when Done ends it, and by a reset before its reload.
     virtual void editingEntered() {}

@@ -132,6 +132,7 @@ ScreenPage {
                 Text {
                     id: caption
                     objectName: "caption"
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     // Away for a call it keeps its place, unseen, so the pane does not move.

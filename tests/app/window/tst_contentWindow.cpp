@@ -5,6 +5,7 @@
 // person to look at.
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
+#include "../../support/PageScript.h"
 #include "../../support/PagePainted.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
@@ -45,35 +46,6 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
         },
         10000);
     return settled;
-}
-
-// Receives what a script run in the page returns.
-class ScriptResult : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void receive(const QVariant& result) {
-        value = result;
-        done = true;
-    }
-    QVariant value;
-    bool done = false;
-};
-
-// Runs `script` in the page and waits for its result.
-QVariant runScript(QObject* web, const QString& script) {
-    QQmlEngine* engine = qmlEngine(web);
-    ScriptResult result;
-    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
-    const QJSValue callback =
-        engine
-            ->evaluate(
-                QStringLiteral("(function(sink) { return function(r) { sink.receive(r) } })"))
-            .call({engine->newQObject(&result)});
-    QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
-                              Q_ARG(QJSValue, callback));
-    if (!QTest::qWaitFor([&] { return result.done; }, 10000))
-        return {};
-    return result.value;
 }
 
 // Every content page: the eighteen threat pages, then the four basic-preparedness pages.
@@ -130,7 +102,7 @@ bool loadPage(QObject* web, const QUrl& url) {
         [web, &ready] {
             return !web->property("loading").toBool() &&
                    web->property("loadProgress").toInt() == 100 &&
-                   runScript(web, "document.URL + ' ' + document.readyState + ' ' + "
+                   runPageScript(web, "document.URL + ' ' + document.readyState + ' ' + "
                                   "document.fonts.status")
                            .toString() == ready;
         },
@@ -201,7 +173,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), 30000);
     QCOMPARE(web->property("url").toUrl(),
-             QUrl::fromLocalFile(platform.privateFolder() + "/threatPages/" + page + ".html"));
+             QUrl::fromLocalFile(platform.cacheFolder() + "/threatPages/" + page + ".html"));
     QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString().isEmpty(), false, 10000);
 
     const QRect area = controller->webViewRect().toRect();
@@ -214,7 +186,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     // An in-page link from the page's table of contents, scrolled to and tapped as a person would.
     QVERIFY(!web->property("canGoBack").toBool());
     const QVariantList link =
-        runScript(web,
+        runPageScript(web,
                   QStringLiteral("(function() { var a = document.querySelector('a[href^=\"#\"]');"
                                  " a.scrollIntoView({block: 'center'});"
                                  " var r = a.getBoundingClientRect();"
@@ -224,7 +196,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     QCOMPARE(link.size(), 3);
     auto* webItem = qobject_cast<QQuickItem*>(web);
     app.tapAt(webItem->mapToScene(QPointF(link[0].toDouble(), link[1].toDouble())).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(runScript(web, "location.hash").toString(), link[2].toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(runPageScript(web, "location.hash").toString(), link[2].toString(),
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("canGoBack").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl().hasFragment(), 10000);
@@ -238,7 +210,7 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     QTRY_VERIFY_WITH_TIMEOUT(!web->property("canGoBack").toBool(), 10000);
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
-    QVERIFY(!QDir(platform.privateFolder() + "/threatPages").exists());
+    QVERIFY(!QDir(platform.cacheFolder() + "/threatPages").exists());
 }
 
 void ContentWindowTest::pageWordsReachTheAccessibilityTree() {
@@ -308,7 +280,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
         // Nothing wider than the screen, and every picture decoded.
         const QVariantList facts =
-            runScript(
+            runPageScript(
                 web,
                 QStringLiteral(
                     "[document.documentElement.scrollWidth, window.innerWidth,"
@@ -336,14 +308,14 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         // shown scrolled to the top for the screenshot.
         if (isThreatPage(page)) {
             const QVariantList heading =
-                runScript(web, QStringLiteral("(function() { var h = document.querySelector("
+                runPageScript(web, QStringLiteral("(function() { var h = document.querySelector("
                                               "'#now h2'); return h ? [h.getBoundingClientRect()"
                                               ".bottom, window.innerHeight] : [-1, 0]; })()"))
                     .toList();
             QVERIFY2(heading.size() == 2 && heading[0].toDouble() > 0 &&
                          heading[0].toDouble() <= heading[1].toDouble(),
                      qPrintable(page + QStringLiteral(": Do this now is not on the first screen")));
-            runScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
+            runPageScript(web, QStringLiteral("document.getElementById('now').scrollIntoView(); 0"));
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
             QVERIFY(shown.save(screenshotPath(shotName + "-now")));
@@ -352,7 +324,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
         // The planning checklist ticks under a finger, with no script of the page's own.
         if (page == QLatin1String("EmergencyPlanning")) {
             const QVariantList box =
-                runScript(web, QStringLiteral("(function() { var b = document.querySelector("
+                runPageScript(web, QStringLiteral("(function() { var b = document.querySelector("
                                               "'ul.checklist input'); b.scrollIntoView({block: "
                                               "'center'}); var r = b.getBoundingClientRect();"
                                               " return [r.left + r.width / 2, r.top + "
@@ -364,7 +336,7 @@ void ContentWindowTest::everyPageFitsAndShowsItsPictures() {
             auto* webItem = qobject_cast<QQuickItem*>(web);
             app.tapAt(webItem->mapToScene(QPointF(box[0].toDouble(), box[1].toDouble())).toPoint());
             QTRY_VERIFY_WITH_TIMEOUT(
-                runScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
+                runPageScript(web, "document.querySelector('ul.checklist input').checked").toBool(),
                 10000);
             shown = settledShot(app.window(), shown);
             QVERIFY(!shown.isNull());
@@ -402,16 +374,16 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
         QImage shown;
         for (const QString& size : {QStringLiteral("16px"), QStringLiteral("18px")}) {
             if (size == QLatin1String("18px")) {
-                runScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
+                runPageScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
                                               ".setAttribute('href', '%1'); 0")
                                    .arg(largeSheet));
-                QVERIFY2(QTest::qWaitFor([web] { return runScript(web, kRootFontSize) == "18px"; },
+                QVERIFY2(QTest::qWaitFor([web] { return runPageScript(web, kRootFontSize) == "18px"; },
                                          10000),
                          name);
             }
-            QCOMPARE(runScript(web, kRootFontSize).toString(), size);
+            QCOMPARE(runPageScript(web, kRootFontSize).toString(), size);
             const QVariantList box =
-                runScript(web, QStringLiteral("window.scrollTo(0, 0); "
+                runPageScript(web, QStringLiteral("window.scrollTo(0, 0); "
                                               "[document.getElementById('now')"
                                               ".getBoundingClientRect().bottom, "
                                               "window.innerHeight]"))

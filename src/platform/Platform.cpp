@@ -1,0 +1,24 @@
+#include "platform/Platform.h"
+
+#include "rules/LinkRule.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+namespace {
+Q_LOGGING_CATEGORY(lcPlatform, "ovri.platform")
+}
+
+Platform::LinkOutcome Platform::openLink(const QString& link) {
+    // The scheme is named, never the link: it may hold a user's number or address.
+    const QString scheme = link.section(QLatin1Char(':'), 0, 0).left(16);
+    if (!rules::isAllowedLink(link.toStdString())) {
+        qCWarning(lcPlatform) << "refused a link that is not a plain web address or number";
+        return LinkOutcome::Refused;
+    }
+    if (!launch(QUrl(link))) {
+        qCWarning(lcPlatform) << "the system could not open a" << scheme << "link";
+        return LinkOutcome::NotOpened;
+    }
+    return LinkOutcome::Opened;
+}
