@@ -71,8 +71,15 @@ bool ApplicationShell::forbidCoreDumps() {
 
 void ApplicationShell::prepareProcess() {
     // Chromium's sandbox cannot start as root (CI runs as root); a normal user keeps it.
+    QByteArray chromiumFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+        chromiumFlags += " --no-sandbox";
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    // The pages' words reach the accessibility tree even where no bridge announced a screen
+    // reader at start-up (Chromium otherwise builds the page's tree only once asked by one).
+    chromiumFlags += " --force-renderer-accessibility";
+#endif
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", chromiumFlags.trimmed());
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     QtWebView::initialize();
 #else

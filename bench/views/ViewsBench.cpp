@@ -13,6 +13,7 @@
 #include "views/familyPlan/SafeMessageController.h"
 #include "views/familyPlan/SafeRecipientsModel.h"
 #include "views/lists/RecordListController.h"
+#include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
 #include "views/search/SearchController.h"
 #include "views/search/SearchResultsModel.h"
@@ -80,6 +81,40 @@ void BM_TileTapToListShown(benchmark::State& state) {
             state.SkipWithError("the list or the home screen was not shown");
             break;
         }
+    }
+}
+
+// A tap on a Family Members row until the pane is laid out and drawn (one grabbed frame), with a
+// medical note of state.range(0) characters without a space; the short note is the baseline.
+void BM_TapToDetailShown(benchmark::State& state) {
+    FakePlatform platform;
+    AppHarness app(platform);
+    if (!app.startPastSplash()) {
+        state.SkipWithError("the application did not start");
+        return;
+    }
+    {
+        (void)store::Connection::openOrSeed(app.frame().storeFiles());
+        SQLite::Database db(app.frame().storeFiles().userDatabase().string(),
+                            SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(db, "INSERT INTO fpmembers VALUES ('Ada', '', '', ?)");
+        insert.bind(1, std::string(static_cast<std::size_t>(state.range(0)), 'x'));
+        insert.exec();
+    }
+    app.frame().slideView(QStringLiteral("familyPlanMemberInfo"));
+    if (!app.waitForScreen(QStringLiteral("familyPlanMemberInfo"))) {
+        state.SkipWithError("the page did not open");
+        return;
+    }
+    auto* page = qobject_cast<RecordListController*>(app.controller());
+    page->popups()->ackClosed();
+    for (auto _ : state) {
+        page->rowTapped(0);
+        benchmark::DoNotOptimize(app.window()->grabWindow());
+        state.PauseTiming();
+        page->rowTapped(-1);
+        (void)app.window()->grabWindow();
+        state.ResumeTiming();
     }
 }
 
@@ -179,6 +214,12 @@ BENCHMARK(BM_TileTapToListShown)
     ->ArgNames({"rows", "familyMembers"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_TapToDetailShown)
+    ->ArgName("noteLength")
+    ->Arg(16)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_SafeMessageShown)
     ->Arg(1000)
     ->ArgName("contacts")

@@ -9,7 +9,13 @@ AbstractButton {
     property string picture
     implicitWidth: 56 * Theme.u
     implicitHeight: 56 * Theme.u
+    // A tap leaves the focus in the field being typed into; Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
     Accessible.name: text
+    // A screen reader's press runs the same path as a tap (the stock button ignores it).
+    Accessible.onPressAction: if (button.enabled) button.clicked()
+    // Qt 6.4 leaves a disabled item's state out of the tree; the reader says it in words.
+    Accessible.description: enabled ? "" : qsTr("Unavailable")
     opacity: enabled ? 1 : 0.4
     background: Image {
         source: Theme.picture("actionBarButtonUp")

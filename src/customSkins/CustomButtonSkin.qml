@@ -10,6 +10,8 @@ AbstractButton {
     implicitWidth: 124 * Theme.u
     implicitHeight: 100 * Theme.u + label.height + 4 * Theme.u
     Accessible.name: text
+    // A screen reader's press runs the same path as a tap (the stock button ignores it).
+    Accessible.onPressAction: if (tile.enabled) tile.clicked()
     // Only the drawn face and the label's text take taps: the gap between two faces belongs to
     // neither tile.
     containmentMask: QtObject {
@@ -54,6 +56,7 @@ AbstractButton {
     // Where the label's text is drawn.
     Item {
         id: labelText
+        objectName: "tileLabel"
         x: label.x + (label.width - label.contentWidth) / 2
         y: label.y
         width: label.contentWidth

@@ -13,6 +13,9 @@ CheckBox {
     font: Theme.popupFontBig
     spacing: 10 * Theme.u
     Accessible.name: text
+    // A screen reader's toggle or press ticks it as a tap does (the stock box ignores both).
+    Accessible.onToggleAction: { box.toggle(); box.toggled() }
+    Accessible.onPressAction: { box.toggle(); box.toggled() }
     // The box is measured by its own size, not the picture's (an Image's size is the file's).
     indicator: Item {
         x: box.leftPadding

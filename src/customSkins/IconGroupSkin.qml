@@ -19,13 +19,13 @@ Item {
         anchors.fill: parent
         source: Theme.picture(group.tabPicture)
     }
+    // Two rows of tiles whose labels take two lines still lie inside the group.
     Grid {
         id: grid
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 3 * Theme.u
         columns: group.columns
         columnSpacing: 4 * Theme.u
-        rowSpacing: 10 * Theme.u
+        rowSpacing: 2 * Theme.u
         // More tiles than the tab was drawn for are shrunk together until they fit on it.
         scale: Math.min(1, (group.width - 16 * Theme.u) / width, (group.height - 24 * Theme.u) / height)
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Ovri
 
 // A button of the popups: a filled pill with a bold label.
@@ -9,7 +10,13 @@ AbstractButton {
     property bool primary: true
     implicitWidth: Math.max(130 * Theme.u, implicitContentWidth + 40 * Theme.u)
     implicitHeight: 60 * Theme.u
+    // In a popup's button row: as wide as designed, narrower down to its label when space is short.
+    Layout.fillWidth: true
+    Layout.minimumWidth: implicitContentWidth + 24 * Theme.u
+    Layout.preferredWidth: implicitWidth
     Accessible.name: text
+    // A screen reader's press runs the same path as a tap (the stock button ignores it).
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     background: Rectangle {
         radius: height / 2
         color: button.primary ? (button.pressed ? "#0A4A8C" : "#0B5CAD") : (button.pressed ? "#D5E2EF" : "#FFFFFF")

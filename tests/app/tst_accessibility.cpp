@@ -3,6 +3,8 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "views/backup/FileBrowserController.h"
+#include "views/familyPlan/DetailPane.h"
+#include "views/familyPlan/FamilyRecordController.h"
 #include "views/frame/HomeController.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
@@ -37,6 +39,33 @@ QList<Node> tree(const AppHarness& app) {
     return nodes;
 }
 
+// The shown node of `role` named `name`, searched as a screen reader walks the tree.
+QAccessibleInterface* find(QAccessibleInterface* node, QAccessible::Role role,
+                           const QString& name, int depth = 0) {
+    if (!node || depth > 64 || node->state().invisible)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = find(node->child(i), role, name, depth + 1))
+            return found;
+    return nullptr;
+}
+
+// Runs `action` on the named node, as a screen reader's double tap does; false if none is shown.
+bool act(const AppHarness& app, QAccessible::Role role, const QString& name,
+         const QString& action = QAccessibleActionInterface::pressAction()) {
+    app.settle();
+    QAccessibleInterface* node =
+        find(QAccessible::queryAccessibleInterface(app.window()), role, name);
+    if (!node || !node->actionInterface()) {
+        qWarning() << "no actionable node" << role << name;
+        return false;
+    }
+    node->actionInterface()->doAction(action);
+    return true;
+}
+
 bool has(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
     return std::any_of(nodes.begin(), nodes.end(),
                        [&](const Node& node) { return node.role == role && node.name == name; });
@@ -51,7 +80,11 @@ private slots:
     void popupTextsAreRead();
     void editButtonsSayWhatTheyDo();
     void checklistTicksAreExposed();
+    void pressActionsAddAMemberFromHome();
+    void disabledButtonIsAnnouncedDisabled();
+    void socialSecurityNumberIsReadMasked();
     void passphraseControlsAreNamed();
+    void checkBoxToggledByTheReader();
 };
 
 void AccessibilityTest::screenTitlesAreHeadings_data() {
@@ -153,6 +186,100 @@ void AccessibilityTest::checklistTicksAreExposed() {
     row = stateOfFirst();
     QVERIFY(row && !row->state.checked);
     QCOMPARE(row->description, QStringLiteral("Not applicable"));
+    // The reader's toggle ticks it as a tap does.
+    QVERIFY(act(app, QAccessible::CheckBox, first, QAccessibleActionInterface::toggleAction()));
+    row = stateOfFirst();
+    QVERIFY(row && !row->state.checked);
+    QCOMPARE(row->description, QStringLiteral("Not done"));
+}
+
+void AccessibilityTest::pressActionsAddAMemberFromHome() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Family Plan")));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Family Members")));
+    QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
+    QTRY_VERIFY(app.isOpen("alertAckPopUp"));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Close")));
+    QTRY_VERIFY(!app.isOpen("alertAckPopUp"));
+    // The empty list opens the editor; the reader focuses the name field and the user types.
+    QVERIFY(act(app, QAccessible::EditableText, QStringLiteral("Name"),
+                QAccessibleActionInterface::setFocusAction()));
+    QTRY_VERIFY(app.window()->activeFocusItem() &&
+                app.window()->activeFocusItem()->objectName() == QLatin1String("g"));
+    for (const char letter : {'A', 'n', 'a'})
+        QTest::keyClick(app.window(), letter);
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Add")));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    QVERIFY(list);
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->value(0, "name"), QStringLiteral("Ana"));
+    // Done, then the row itself: pressed, it is selected and shown in the pane.
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Done")));
+    QTRY_COMPARE(list->state(), QStringLiteral("viewState"));
+    auto rowNode = [&] {
+        for (const Node& node : tree(app))
+            if (node.role == QAccessible::ListItem && node.name.startsWith(QLatin1String("Ana")))
+                return std::optional<Node>(node);
+        return std::optional<Node>();
+    };
+    std::optional<Node> row = rowNode();
+    QVERIFY(row && !row->state.selected);
+    QVERIFY(act(app, QAccessible::ListItem, row->name));
+    QTRY_COMPARE(list->shownIndex(), 0);
+    auto* page = qobject_cast<FamilyRecordController*>(list);
+    QVERIFY(page);
+    QCOMPARE(page->detail()->text(QStringLiteral("nameLabelIn")), QStringLiteral("Ana"));
+    row = rowNode();
+    QVERIFY(row && row->state.selected);
+}
+
+void AccessibilityTest::disabledButtonIsAnnouncedDisabled() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("numberResources"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    auto* list = qobject_cast<RecordListController*>(app.controller());
+    list->editContent_changeStatesClick();
+    std::optional<Node> deleteButton;
+    for (const Node& node : tree(app))
+        if (node.role == QAccessible::Button && node.name == QLatin1String("Delete"))
+            deleteButton = node;
+    QVERIFY(deleteButton);
+    QVERIFY(deleteButton->state.disabled ||
+            deleteButton->description == QLatin1String("Unavailable"));
+    // Pressed while disabled, it asks nothing.
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Delete")));
+    QVERIFY(!list->popups()->modalBackVisible());
+}
+
+void AccessibilityTest::socialSecurityNumberIsReadMasked() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("familyPlanMemberInfo"));
+    QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
+    auto* page = qobject_cast<FamilyRecordController*>(app.controller());
+    page->popups()->ackClosed();
+    page->setG(QStringLiteral("Ada"));
+    page->setD0(QStringLiteral("123-45-6789"));
+    page->saveEdit_clickHandler();
+    page->doneClick();
+    page->rowTapped(0);
+    auto anyNodeSays = [&](const QString& words) {
+        const QList<Node> nodes = tree(app);
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const Node& node) { return node.name.contains(words); });
+    };
+    QVERIFY(anyNodeSays(QStringLiteral("Social security number: •••-••-6789")));
+    QVERIFY(!anyNodeSays(QStringLiteral("123-45")));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Show Social security number")));
+    QTRY_VERIFY(anyNodeSays(QStringLiteral("Social security number: 123-45-6789")));
+    QVERIFY(act(app, QAccessible::Button, QStringLiteral("Hide Social security number")));
+    QTRY_VERIFY(!anyNodeSays(QStringLiteral("123-45")));
 }
 
 void AccessibilityTest::passphraseControlsAreNamed() {
@@ -185,6 +312,23 @@ void AccessibilityTest::passphraseControlsAreNamed() {
     browser->protection()->submit(QStringLiteral("short"), QStringLiteral("short"));
     QVERIFY(has(tree(app), QAccessible::AlertMessage,
                 QStringLiteral("The passphrase needs at least 8 characters.")));
+}
+
+void AccessibilityTest::checkBoxToggledByTheReader() {
+    FakePlatform platform;
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"),
+                        platform.privateFolder() + "/kelvoApp.db"));
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("fileBrowser"));
+    QVERIFY(app.waitForScreen("fileBrowser"));
+    auto* browser = qobject_cast<FileBrowserController*>(app.controller());
+    const QString box = QStringLiteral("Protect with a passphrase");
+    QVERIFY(!browser->protection()->wanted());
+    QVERIFY(act(app, QAccessible::CheckBox, box, QAccessibleActionInterface::toggleAction()));
+    QTRY_VERIFY(browser->protection()->wanted());
+    QVERIFY(act(app, QAccessible::CheckBox, box));
+    QTRY_VERIFY(!browser->protection()->wanted());
 }
 
 QTEST_MAIN(AccessibilityTest)

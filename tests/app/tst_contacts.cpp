@@ -18,6 +18,7 @@
 #include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -277,6 +278,8 @@ void ContactsTest::mapIconOpensTheAddress() {
     QVERIFY(page);
     QVERIFY(!app.item("openMap"));
     page->rowTapped(0);
+    // The pane keeps its height; the person scrolls it to the icon.
+    QVERIFY(app.scrollIntoView("openMap"));
     QVERIFY(app.tap("openMap"));
     QCOMPARE(platform.openedMaps, QStringList{address});
     // Nothing can open it: the person is told.
@@ -295,6 +298,22 @@ void ContactsTest::safeMessageInThreeTapsFromHome() {
     db.exec("INSERT INTO fpcontacts (name, mobilephone, outofarea) VALUES ('Omar', '555-0102', 1)");
     // Three taps: options, "Send I'm Safe", Send.
     QVERIFY(openSafeMessage(app));
+    // A screen reader's press unticks and ticks a recipient as a tap does, once each.
+    auto* composer = qobject_cast<SafeMessageController*>(app.controller());
+    QVERIFY(composer);
+    auto ticked = [&] {
+        return composer->recipients()
+            ->data(composer->recipients()->index(0), SafeRecipientsModel::TickedRole)
+            .toBool();
+    };
+    QVERIFY(ticked());
+    for (const bool tickedAfter : {false, true}) {
+        app.settle();
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(app.item("recipient0"));
+        QVERIFY(row && row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ticked(), tickedAfter);
+    }
     QVERIFY(app.tap("sendButton"));
     QTRY_COMPARE(platform.composedMessages.size(), 1);
     QCOMPARE(platform.composedMessages.first().phones, QStringList{"555-0102"});

@@ -30,7 +30,10 @@ namespace {
 const QString kPrivacy = QStringLiteral(
     "Information stored is not protected nor transferred to any location outside of this device. "
     "However, you should ensure you safe guard your device to protect your privacy.");
-const QString kInvalid = QStringLiteral("Invalid Phone Number: Please correct and try again.");
+// The rule's refusal, and under it the line that says what to correct.
+const QString kInvalid = QStringLiteral(
+    "Invalid Phone Number: Please correct and try again.\n"
+    "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
 const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
 
 // One device with the frame and a family-plan page's controller on it, rows already stored.
@@ -92,6 +95,8 @@ private slots:
     void paneLogoAndState();
     void detailSlotsPerPage_data();
     void detailSlotsPerPage();
+    void socialSecurityNumberShownMasked();
+    void longValueIsLaidOutAPartAtATime();
     void privacyNotice_data();
     void privacyNotice();
     void emptyListOpensTheEditor_data();
@@ -185,8 +190,9 @@ void FamilyPlanTest::paneLogoAndState() {
     Page page("familyPlanMeetingPlaces", {{"Home", "Front porch", "(555) 123-4567"}});
     if (event == "tap row" || event == "edit list" || event == "call") {
         page.list->rowTapped(0);
-        // The same row again shows it again: nothing stays selected.
+        // The same row again shows it again: nothing stays selected, but the row stays marked.
         QCOMPARE(page.list->selectedIndex(), -1);
+        QCOMPARE(page.list->shownIndex(), 0);
     }
     if (event == "tap beside") {
         page.list->rowTapped(0);
@@ -246,6 +252,48 @@ void FamilyPlanTest::detailSlotsPerPage() {
     page.list->rowTapped(-1);
     for (const QString& name : names)
         QVERIFY(page.detail().text(name).isEmpty());
+}
+
+void FamilyPlanTest::socialSecurityNumberShownMasked() {
+    Page page("familyPlanMemberInfo", {kMember, {"Ben", "2001-01-01", "987-65-4321", ""}});
+    page.list->popups()->ackClosed();
+    const QString slot = QStringLiteral("numberLabelIn0");
+    auto shownInModel = [&] {
+        return page.detail().data(page.detail().index(2), DetailPane::TextRole).toString();
+    };
+    page.list->rowTapped(0);
+    QCOMPARE(page.detail().shownText(slot), QStringLiteral("•••-••-6789"));
+    QCOMPARE(shownInModel(), QStringLiteral("•••-••-6789"));
+    page.detail().setRevealed(true);
+    QCOMPARE(shownInModel(), QStringLiteral("123-45-6789"));
+    // Another row, or the same one shown again, starts masked.
+    page.list->rowTapped(1);
+    QCOMPARE(shownInModel(), QStringLiteral("•••-••-4321"));
+    // Only that slot: the other pages' values show whole.
+    QCOMPARE(page.detail().shownText(QStringLiteral("numberLabelIn")), QStringLiteral("2001-01-01"));
+}
+
+void FamilyPlanTest::longValueIsLaidOutAPartAtATime() {
+    // 1 MB without a space, ending in a character of two UTF-16 units across the first cut.
+    QString note(DetailPane::kShownChunk - 1, QLatin1Char('x'));
+    note += QStringLiteral("😀");
+    note += QString(1000000, QLatin1Char('y'));
+    Page page("familyPlanMemberInfo", {{"Ada", "", "", note}});
+    page.list->popups()->ackClosed();
+    page.list->rowTapped(0);
+    const QModelIndex medical = page.detail().index(3);
+    const QString shown = page.detail().data(medical, DetailPane::TextRole).toString();
+    QCOMPARE(shown.size(), DetailPane::kShownChunk - 1);
+    QCOMPARE(page.detail().data(medical, DetailPane::HiddenLengthRole).toInt(),
+             note.size() - DetailPane::kShownChunk);
+    page.detail().showMore();
+    QCOMPARE(page.detail().data(medical, DetailPane::TextRole).toString(),
+             note.first(2 * DetailPane::kShownChunk));
+    // The value itself is whole, and a short one shows whole at once.
+    QCOMPARE(page.detail().text(QStringLiteral("numberLabelIn1")), note);
+    QCOMPARE(page.detail().data(page.detail().index(0), DetailPane::TextRole).toString(),
+             QStringLiteral("Ada"));
+    QCOMPARE(page.detail().data(page.detail().index(0), DetailPane::HiddenLengthRole).toInt(), 0);
 }
 
 void FamilyPlanTest::privacyNotice_data() {

@@ -23,6 +23,7 @@ private slots:
     void backKeyFromEditAsksThenLeaves();
     void wordStillBeingComposedIsSaved();
     void onlyTheApplicationsPicturesAreOpened();
+    void focusReturnsToTheFieldAfterAPopup();
 };
 
 namespace {
@@ -176,6 +177,30 @@ void ListScreensTest::onlyTheApplicationsPicturesAreOpened() {
     QVERIFY(sources.contains(QString()));
     for (const QString& source : sources)
         QVERIFY2(!source.contains(QLatin1String("somewhere")), qPrintable(source));
+}
+
+void ListScreensTest::focusReturnsToTheFieldAfterAPopup() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    app.frame().slideView(QStringLiteral("numberResources"));
+    QVERIFY(app.waitForScreen("numberResources"));
+    RecordListController* list = listOf(app);
+    list->editContent_changeStatesClick();
+    QTRY_VERIFY(app.item("entryPanel"));
+    QVERIFY(typeInto(app, "g", "Poison Help"));
+    QVERIFY(typeInto(app, "d", "1-800-222-1222"));
+    QVERIFY(app.tap("saveButton"));
+    QTRY_VERIFY(app.isOpen("alertHelpPopUp"));
+    QVERIFY(app.tap("closeButton"));
+    QTRY_VERIFY(!app.isOpen("alertHelpPopUp"));
+    // The next key goes on with the number being corrected, never to Add again.
+    QTRY_VERIFY(app.window()->activeFocusItem() &&
+                app.window()->activeFocusItem()->objectName() == QLatin1String("d"));
+    QTest::keyClick(app.window(), Qt::Key_Space);
+    app.settle();
+    QVERIFY(!app.popups()->modalBackVisible());
+    QCOMPARE(list->d(), QStringLiteral("1-800-222-1222 "));
 }
 
 QTEST_MAIN(ListScreensTest)

@@ -22,7 +22,10 @@
 namespace {
 const QString kFavoritePhone = QStringLiteral("assets//images/favoritePhone.png");
 const QString kUserPhone = QStringLiteral("assets//images/phone.png");
-const QString kInvalid = QStringLiteral("Invalid Phone Number: Please correct and try again.");
+// The rule's refusal, and under it the line that says what to correct.
+const QString kInvalid = QStringLiteral(
+    "Invalid Phone Number: Please correct and try again.\n"
+    "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
 const QString kLeave = QStringLiteral("Data has not been saved. Leave Without Saving?");
 
 // One device with the frame, and a record list screen's controller on it.
@@ -153,6 +156,12 @@ void RecordListTest::cancelOrDone() {
         s.list->rowTapped(shipped);
     if (typed && selection != "user")
         s.list->setD("12");
+    // A tap that would clear what is there never shows the done picture nor says "Done".
+    QCOMPARE(s.list->cancelDonePicture(),
+             staysEditing ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon"));
+    QCOMPARE(s.list->cancelDoneName() != QLatin1String("Done"), staysEditing);
+    if (selection == "none" && typed)
+        QCOMPARE(s.list->cancelDoneName(), QStringLiteral("Clear"));
     s.list->cancelDone_clickHandler();
 
     QCOMPARE(s.list->state(),
@@ -179,6 +188,8 @@ void RecordListTest::phoneNumbers_data() {
                                   << "";
     QTest::newRow("country code") << "+1 202 555 0147"
                                   << "";
+    QTest::newRow("printed with a leading 1") << "1-800-222-1222"
+                                              << "";
     QTest::newRow("no digits") << "call me"
                                << "";
 }

@@ -43,6 +43,7 @@ private slots:
     void helpPopupShowsTheHelpText();
     void backAndMenuKeyRules_data();
     void backAndMenuKeyRules();
+    void backOnHomeLeavesTheApplication_data();
     void backOnHomeLeavesTheApplication();
     void heldBackActsOnce_data();
     void heldBackActsOnce();
@@ -63,6 +64,7 @@ private slots:
     void everyScreenLoadsItsView();
     void keysUnderTheSplashDoNothing();
     void coreDumpsAreForbidden();
+    void logoTurnsOnEachShowingThenRests();
 };
 
 void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
@@ -174,12 +176,35 @@ void ShellTest::backAndMenuKeyRules() {
     }
 }
 
+void ShellTest::backOnHomeLeavesTheApplication_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::newRow("nothing open") << QString();
+    QTest::newRow("help open") << QStringLiteral("alertHelpPopUp");
+    QTest::newRow("delete-all question open") << QStringLiteral("alertPopUp");
+}
+
 void ShellTest::backOnHomeLeavesTheApplication() {
+    QFETCH(QString, popup);
     FakePlatform platform;
     AppHarness app(platform);
-    QVERIFY(app.start());
+    QVERIFY(app.startPastSplash());
+    auto* home = qobject_cast<HomeController*>(app.controller());
+    QVERIFY(home);
+    if (popup == QLatin1String("alertHelpPopUp"))
+        home->showHelp();
+    else if (popup == QLatin1String("alertPopUp"))
+        home->confirmDeleteAllData();
+    if (!popup.isEmpty())
+        QTRY_VERIFY(app.isOpen(popup));
     app.pressKey(Qt::Key_Escape);
-    QCOMPARE(platform.exitCount, 1);
+    // An open popup is closed first, as a phone's back key does, and nothing it asks runs.
+    QCOMPARE(platform.exitCount, popup.isEmpty() ? 1 : 0);
+    QVERIFY(!app.popups()->modalBackVisible());
+    QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
+    if (!popup.isEmpty()) {
+        app.pressKey(Qt::Key_Escape);
+        QCOMPARE(platform.exitCount, 1);
+    }
 }
 
 void ShellTest::heldBackActsOnce_data() {
@@ -520,6 +545,35 @@ void ShellTest::coreDumpsAreForbidden() {
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void ShellTest::logoTurnsOnEachShowingThenRests() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    // The logo of the screen on top: it turns when shown, then rests for good.
+    auto logoTurnsThenRests = [&](const QString& screen) {
+        QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
+        if (!logo || app.activeScreen() != screen)
+            return false;
+        return QTest::qWaitFor([&] { return logo->property("turning").toBool(); }, 2000) &&
+               QTest::qWaitFor([&] { return !logo->property("turning").toBool(); }, 10000);
+    };
+    QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
+    app.frame().slideView(QStringLiteral("familyPlan"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    QVERIFY(logoTurnsThenRests(QStringLiteral("familyPlan")));
+    app.frame().slideViewHome();
+    QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+    QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
+    // A hidden window stops it at once.
+    QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
+    app.frame().slideView(QStringLiteral("familyPlan"));
+    QVERIFY(app.waitForScreen("familyPlan"));
+    logo = app.item(QStringLiteral("flashLogo"));
+    QTRY_VERIFY(logo->property("turning").toBool());
+    app.window()->hide();
+    QTRY_VERIFY(!logo->property("turning").toBool());
 }
 
 QTEST_MAIN(ShellTest)

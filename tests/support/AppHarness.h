@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 // Starts the whole application on a platform and lets a test act as a person would: find a
 // control by its objectName on the active screen, tap it, press the hardware keys.
@@ -117,6 +118,27 @@ public:
     }
 
     void tapAt(QPoint point) const { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
+
+    // Scrolls the flickable that holds the named control until the control is in view, as a
+    // person scrolls a pane before tapping what is below its edge; false if it is not shown.
+    bool scrollIntoView(const QString& name) const {
+        settle();
+        QQuickItem* target = item(name);
+        if (!target)
+            return false;
+        for (QQuickItem* holder = target->parentItem(); holder; holder = holder->parentItem()) {
+            if (!holder->inherits("QQuickFlickable"))
+                continue;
+            const qreal top = target->mapToItem(holder, QPointF(0, 0)).y();
+            const qreal contentY = holder->property("contentY").toReal();
+            const qreal bottomMost = holder->property("contentHeight").toReal() - holder->height();
+            if (top < 0 || top + target->height() > holder->height())
+                holder->setProperty("contentY",
+                                    std::clamp(contentY + top, qreal(0), std::max(qreal(0), bottomMost)));
+        }
+        settle();
+        return true;
+    }
 
     // A press and release of a hardware key (Escape is the back key, F10 the menu key).
     void pressKey(Qt::Key key) const {

@@ -39,7 +39,7 @@ ScreenPage {
         width: screen.viewer.webViewWidth / screen.pixelRatio
         height: screen.viewer.webViewHeight / screen.pixelRatio
         sourceComponent: screen.viewer.webViewComponent
-        onLoaded: screen.viewer.attachWebView(item)
+        onLoaded: { screen.viewer.attachWebView(item); ReaderExposure.exposeWebContent(webViewLoader) }
         onStatusChanged: if (status === Loader.Error) screen.viewer.webViewFailed()
     }
 

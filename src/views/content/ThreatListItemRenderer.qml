@@ -22,7 +22,8 @@ Rectangle {
     signal tapped()
 
     objectName: "threatListItemRenderer"
-    height: 92 * Theme.u
+    // Tall enough for a title that wraps onto a second line on a narrow phone.
+    height: Math.max(92 * Theme.u, threatLabel.implicitHeight + 24 * Theme.u)
     color: tap.pressed ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: shownText
@@ -56,6 +57,7 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
     }
     Text {
+        id: threatLabel
         objectName: "threatLabel"
         textFormat: Text.PlainText
         anchors {
@@ -67,7 +69,7 @@ Rectangle {
         color: row.pressed && row.banded ? Theme.popupText : Theme.text
         font: Theme.bodyFont
         horizontalAlignment: Text.AlignLeft
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
     MouseArea {
         id: tap

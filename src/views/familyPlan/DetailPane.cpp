@@ -1,6 +1,9 @@
 #include "views/familyPlan/DetailPane.h"
 
+#include "sheet/SheetBuilder.h"
 #include "views/lists/RecordListModel.h"
+
+#include <algorithm>
 
 DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -26,11 +29,15 @@ QVariant DetailPane::data(const QModelIndex& index, int role) const {
     case CaptionRole:
         return slot.caption;
     case TextRole:
-        return m_texts.at(index.row());
+        return shownText(index.row());
     case MultiLineRole:
         return slot.multiLine;
     case PhoneRole:
         return slot.phone;
+    case MaskedRole:
+        return slot.masked;
+    case HiddenLengthRole:
+        return static_cast<int>(std::max<qsizetype>(0, m_texts.at(index.row()).size() - m_shownLength));
     case AddressRole:
         return slot.address;
     default:
@@ -44,6 +51,8 @@ QHash<int, QByteArray> DetailPane::roleNames() const {
             {TextRole, "text"},
             {MultiLineRole, "multiLine"},
             {PhoneRole, "phone"},
+            {MaskedRole, "masked"},
+            {HiddenLengthRole, "hiddenLength"},
             {AddressRole, "address"}};
 }
 
@@ -68,6 +77,41 @@ QString DetailPane::text(const QString& slotName) const {
     return {};
 }
 
+QString DetailPane::shownText(const QString& slotName) const {
+    for (qsizetype i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).name == slotName)
+            return shownText(i);
+    return {};
+}
+
+QString DetailPane::shownText(qsizetype slot) const {
+    const QString& value = m_texts.at(slot);
+    if (!m_slots.at(slot).masked || m_revealed) {
+        if (value.size() <= m_shownLength)
+            return value;
+        // Text layout grows with the square of a line's length when it has no spaces: only the
+        // first part is laid out, never cutting a character in two.
+        qsizetype cut = m_shownLength;
+        if (value.at(cut - 1).isHighSurrogate())
+            --cut;
+        return value.first(cut);
+    }
+    // The same masked form as the printed plan.
+    return QString::fromStdString(sheet::maskSocialSecurityNumber(value.toStdString()));
+}
+
+void DetailPane::showMore() {
+    m_shownLength += kShownChunk;
+    reportTextsChanged();
+}
+
+void DetailPane::setRevealed(bool revealed) {
+    if (revealed == m_revealed)
+        return;
+    m_revealed = revealed;
+    reportTextsChanged();
+}
+
 void DetailPane::showRow(const RecordListModel& model, int row) {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
         const ListProfile::DetailSlot& slot = m_slots.at(i);
@@ -75,6 +119,8 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
         m_texts[i] = slot.column.isEmpty() ? slot.fixedText : model.value(row, slot.column);
     }
     m_showingRow = true;
+    m_revealed = false;
+    m_shownLength = kShownChunk;
     m_logoVisible = false;
     m_callVisible = !phoneText().isEmpty();
     reportTextsChanged();
@@ -83,6 +129,8 @@ void DetailPane::showRow(const RecordListModel& model, int row) {
 void DetailPane::clear() {
     m_texts.fill(QString());
     m_showingRow = false;
+    m_revealed = false;
+    m_shownLength = kShownChunk;
     m_logoVisible = true;
     m_callVisible = false;
     reportTextsChanged();
@@ -90,7 +138,8 @@ void DetailPane::clear() {
 
 void DetailPane::reportTextsChanged() {
     if (!m_slots.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1), {TextRole});
+        emit dataChanged(index(0), index(static_cast<int>(m_slots.size()) - 1),
+                         {TextRole, HiddenLengthRole});
     emit paneChanged();
 }
 

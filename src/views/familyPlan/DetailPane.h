@@ -18,16 +18,24 @@ class DetailPane : public QAbstractListModel {
     Q_PROPERTY(bool callVisible READ callVisible NOTIFY paneChanged)
     Q_PROPERTY(bool showingRow READ showingRow NOTIFY paneChanged)
     Q_PROPERTY(QString phoneText READ phoneText NOTIFY paneChanged)
+    // Whether the masked slots show their whole value now (until another row is shown).
+    Q_PROPERTY(bool revealed READ revealed WRITE setRevealed NOTIFY paneChanged)
 
 public:
+    // TextRole is what the slot shows and reads out: a masked slot's value masked until revealed.
     enum Role {
         SlotNameRole = Qt::UserRole,
         CaptionRole,
         TextRole,
         MultiLineRole,
         PhoneRole,
+        MaskedRole,
+        HiddenLengthRole, // characters of the value not laid out yet (see showMore)
         AddressRole
     };
+    // How much of a value the pane lays out at first, and how much more each showMore() adds:
+    // a screenful, so that a row with a value of any length shows within a frame.
+    static constexpr qsizetype kShownChunk = 2000;
 
     explicit DetailPane(QObject* parent = nullptr);
 
@@ -45,8 +53,14 @@ public:
     [[nodiscard]] QString phoneText() const;
     // The address slot's text, which the map icon opens; empty if none.
     [[nodiscard]] QString addressText() const;
-    // The text a slot shows now (tests and the screen reader's summary).
+    // The value a slot holds now, never masked (tests and the screen reader's summary).
     [[nodiscard]] QString text(const QString& slotName) const;
+    // What the slot shows: its value, or for a masked slot the masked form until revealed.
+    [[nodiscard]] QString shownText(const QString& slotName) const;
+    [[nodiscard]] bool revealed() const { return m_revealed; }
+    void setRevealed(bool revealed);
+    // Lays out the next part of every value longer than what is shown.
+    Q_INVOKABLE void showMore();
 
     // Fills every slot from row `row` of the list: the logo goes, the call icon shows with a
     // phone number.
@@ -62,10 +76,13 @@ signals:
 private:
     // Every slot's text and the pane's flags may have changed.
     void reportTextsChanged();
+    [[nodiscard]] QString shownText(qsizetype slot) const;
 
     QVector<ListProfile::DetailSlot> m_slots;
     QStringList m_texts;
     bool m_logoVisible = true;
     bool m_callVisible = false;
     bool m_showingRow = false;
+    bool m_revealed = false;
+    qsizetype m_shownLength = kShownChunk;
 };

@@ -9,6 +9,8 @@ Item {
     id: pane
     required property FamilyRecordController page
     readonly property DetailPane detail: page.detail
+    // The height the pane is shown in; the logo never grows past it.
+    property real viewportHeight: 220 * Theme.u
     width: parent ? parent.width : 0
     height: Math.max(slotColumn.height, pane.detail.logoVisible ? logo.height : 0)
 
@@ -17,7 +19,7 @@ Item {
         objectName: "flashLogo"
         visible: pane.detail.logoVisible
         animating: visible
-        width: Math.min(pane.width, 220 * Theme.u)
+        width: Math.max(0, Math.min(pane.width, 220 * Theme.u, pane.viewportHeight))
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         Accessible.role: Accessible.Graphic
@@ -38,6 +40,8 @@ Item {
                 required property string text
                 required property bool multiLine
                 required property bool phone
+                required property bool masked
+                required property int hiddenLength
                 required property bool address
                 width: slotColumn.width
                 spacing: 2 * Theme.u
@@ -56,11 +60,13 @@ Item {
                     textFormat: Text.PlainText
                     visible: !slot.multiLine
                     width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
+                                        - (revealButton.visible ? revealButton.width + 8 * Theme.u : 0)
                     text: slot.text
                     color: slot.phone ? Theme.sky : Theme.text
                     font: slot.caption.length > 0 ? Theme.popupFontBig : Theme.myNewSmallFont
                     wrapMode: Text.Wrap
                     Accessible.role: slot.phone ? Accessible.Link : Accessible.StaticText
+                    Accessible.onPressAction: if (slot.phone) pane.page.makeCall_clickHandler()
                     Accessible.name: slot.caption.length > 0 ? slot.caption + ": " + slot.text : slot.text
                     MouseArea {
                         anchors.fill: parent
@@ -76,6 +82,19 @@ Item {
                         picture: "phone"
                         onClicked: pane.page.makeCall_clickHandler()
                     }
+                    // Shows the whole masked value, or masks it again.
+                    PopupButton {
+                        id: revealButton
+                        objectName: "revealButton"
+                        visible: slot.masked && slot.text.length > 0
+                        primary: false
+                        implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
+                        implicitHeight: 44 * Theme.u
+                        anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
+                        text: pane.detail.revealed ? qsTr("Hide") : qsTr("Show")
+                        Accessible.name: pane.detail.revealed ? qsTr("Hide %1").arg(slot.caption) : qsTr("Show %1").arg(slot.caption)
+                        onClicked: pane.detail.revealed = !pane.detail.revealed
+                    }
                 }
                 // The multi-line slot: all of it wraps, and the pane scrolls to show it.
                 Text {
@@ -90,6 +109,16 @@ Item {
                     lineHeight: 1.1
                     Accessible.role: Accessible.StaticText
                     Accessible.name: slot.caption + ": " + slot.text
+                }
+                // A very long value is laid out a part at a time, on request.
+                PopupButton {
+                    objectName: "showMoreButton"
+                    visible: slot.hiddenLength > 0
+                    primary: false
+                    implicitHeight: 44 * Theme.u
+                    width: Math.min(implicitWidth, slot.width)
+                    text: qsTr("Show more (%L1 more characters)").arg(slot.hiddenLength)
+                    onClicked: pane.detail.showMore()
                 }
                 // An address opens in the maps application.
                 Row {

@@ -29,12 +29,14 @@ void FamilyRecordController::onCreated() {
 
 void FamilyRecordController::showDetail(int index) {
     if (index < 0) {
+        setShown(-1);
         m_detail->clear();
         return;
     }
     m_detail->showRow(*model(), index);
-    // No row stays highlighted, so the same row can be tapped again.
+    // Nothing stays selected, so the same row can be tapped again; the shown row stays marked.
     setSelected(-1);
+    setShown(index);
 }
 
 void FamilyRecordController::reloaded() {

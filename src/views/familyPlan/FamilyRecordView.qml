@@ -9,5 +9,5 @@ RecordListView {
     required property FamilyRecordController record
     list: record
     titleBarVisible: record.titleBarVisible
-    detailPane: DetailPaneView { page: recordView.record }
+    detailPane: DetailPaneView { page: recordView.record; viewportHeight: recordView.paneViewportHeight }
 }

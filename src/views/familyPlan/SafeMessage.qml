@@ -128,6 +128,7 @@ ScreenPage {
                         height: implicitContentHeight + 20 * Theme.u
                         text: modelData
                         Accessible.name: qsTr("Use: %1").arg(modelData)
+                        Accessible.onPressAction: templateButton.clicked()
                         background: Rectangle {
                             radius: 8 * Theme.u
                             color: templateButton.pressed ? Theme.panelPressed : Theme.panel
@@ -193,6 +194,9 @@ ScreenPage {
                 Accessible.name: outOfArea ? qsTr("%1, out-of-area contact, %2").arg(name).arg(phone)
                                            : qsTr("%1, %2").arg(name).arg(phone)
                 onClicked: composer.toggleRecipient(index)
+                // The reader's press or toggle is the same tap.
+                Accessible.onPressAction: recipient.clicked()
+                Accessible.onToggleAction: recipient.clicked()
                 background: Rectangle {
                     radius: 8 * Theme.u
                     color: recipient.pressed ? Theme.panelPressed : "transparent"

@@ -77,8 +77,14 @@ void HomeController::readKitStatus() {
 }
 
 bool HomeController::keyDown(Key key) {
-    if (key != Key::Menu)
-        return false;
+    if (key == Key::Back) {
+        // As a phone's back key does: an open question or help closes (nothing runs) and the
+        // application stays; only with nothing open does the frame's rule leave it.
+        if (!popups()->confirmOrHelpOpen())
+            return false;
+        popups()->closeConfirmAndHelp();
+        return true;
+    }
     if (!popups()->modalBackVisible())
         frame().toggleOptionsMenu();
     return true;

@@ -35,6 +35,7 @@ Popup {
                 height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
                 text: modelData.label
                 Accessible.name: modelData.label
+                Accessible.onPressAction: entry.clicked()
                 onClicked: menu.controller.runMenuItem(index)
                 background: Rectangle {
                     color: entry.pressed ? Theme.panelPressed : "transparent"

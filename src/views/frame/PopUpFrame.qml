@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Ovri
 
 // What the three popups share: centred in the window (the binding re-centres it on every
@@ -23,6 +24,11 @@ Popup {
     dim: false
     focus: false
     closePolicy: Popup.NoAutoClose
+    // The item that had the focus before the popup opened gets it back when the popup closes,
+    // so typing goes on in the field it left.
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = (parent as Item)?.Window.activeFocusItem ?? null
+    onClosed: if (focusBefore && focusBefore.visible) focusBefore.forceActiveFocus(Qt.PopupFocusReason)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.popupFadeMs } }
     // No fade on closing: a popup on its way out must not take the next tap.
     background: Item {}
@@ -63,9 +69,11 @@ Popup {
                 Accessible.name: text
             }
         }
-        Row {
+        // The buttons narrow to fit a small popup rather than stick out of it.
+        RowLayout {
             id: buttonRow
             anchors { horizontalCenter: parent.horizontalCenter; top: textArea.bottom; topMargin: 20 * Theme.u }
+            width: Math.min(implicitWidth, popup.width - 48 * Theme.u)
             spacing: 20 * Theme.u
         }
     }

@@ -37,6 +37,7 @@ struct ListProfile {
         bool multiLine = false;
         bool phone = false; // tapping it dials, and it decides the call icon
         bool address = false; // a map icon beside it opens it in the maps application
+        bool masked = false;  // shown and read masked until the user reveals it
     };
     // What a tap on a row does in the browsing states.
     enum class RowAction { OpenLink, AdvanceCheckmark, ShowDetail };

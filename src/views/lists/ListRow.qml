@@ -10,6 +10,8 @@ Rectangle {
     property string rowPicture
     property string rowLabel
     property string rowMessage
+    // The message as drawn, where it differs from the words read out (break marks).
+    property string shownMessage: rowMessage
     // What the picture means, in words ("Shipped number", "Done").
     property string rowPictureDescription
     // A line under the text that some lists add (a replace-by date); in the warning colour when
@@ -28,7 +30,20 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage + (rowNote.length > 0 ? ". " + rowNote : "")
     Accessible.description: rowPictureDescription
+    Accessible.selectable: true
+    Accessible.selected: selected
+    // A screen reader's press (and a check box's toggle) is the same tap as a finger's.
+    Accessible.onPressAction: listView.rowTapped(index)
+    Accessible.onToggleAction: listView.rowTapped(index)
 
+    // The selected (or shown) row carries a bar at its edge besides its lighter colour.
+    Rectangle {
+        objectName: "selectionBar"
+        visible: row.selected
+        width: 6 * Theme.u
+        height: parent.height
+        color: Theme.accent
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Math.max(1, Theme.u)
@@ -66,7 +81,8 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
-            text: row.rowMessage
+            objectName: "rowMessage"
+            text: row.shownMessage
             color: Theme.secondaryText
             font: Theme.bodyFont
             wrapMode: Text.Wrap

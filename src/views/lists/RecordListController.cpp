@@ -23,6 +23,10 @@ constexpr const char* kOverwriteQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "This will overwrite the selected entry.");
 constexpr const char* kDeleteQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "This will delete selected entry.");
+// Under the phone rule's refusal: what to correct, for numbers as they are often printed.
+constexpr const char* kPhoneHint = QT_TRANSLATE_NOOP(
+    "RecordListController",
+    "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
 constexpr const char* kLeaveQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "Data has not been saved. Leave Without Saving?");
 
@@ -141,6 +145,13 @@ void RecordListController::setSelected(int index) {
     emit buttonsChanged();
 }
 
+void RecordListController::setShown(int index) {
+    if (index == m_shown)
+        return;
+    m_shown = index;
+    emit selectionChanged();
+}
+
 void RecordListController::setListEnabled(bool enabled) {
     m_listEnabled = enabled;
     emit buttonsChanged();
@@ -215,6 +226,7 @@ void RecordListController::getChecklist(const QVariant& /*tap*/) {
             rowIds.append(row.rowId);
         }
         m_model->setRows(std::move(values), std::move(rowIds));
+        setShown(-1);
         setSelected(-1);
         setListEnabled(true);
         if (!list.sorted)
@@ -290,9 +302,9 @@ std::optional<std::vector<std::string>> RecordListController::boundValues(int up
             std::optional<std::string> number = rules::applyPhoneRule(typed, value.phoneForm);
             if (!number) {
                 popups()->helpAlert_clickHandler(
-                    {},
-                    QString::fromUtf8(rules::kInvalidPhoneMessage.data(),
-                                      static_cast<qsizetype>(rules::kInvalidPhoneMessage.size())));
+                    {}, QString::fromUtf8(rules::kInvalidPhoneMessage.data(),
+                                          static_cast<qsizetype>(rules::kInvalidPhoneMessage.size())) +
+                            u'\n' + tr(kPhoneHint));
                 return std::nullopt;
             }
             values.push_back(*number);
@@ -380,6 +392,7 @@ void RecordListController::endRowEditing() {
 
 void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/) {
     setState(QString::fromLatin1(kEditState));
+    setShown(-1);
     setSelected(-1);
     editingEntered();
 }

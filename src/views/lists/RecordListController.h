@@ -28,6 +28,8 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
     Q_PROPERTY(QString d1 READ d1 WRITE setD1 NOTIFY entryChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    // The row the list highlights: the selected one, or the row a detail pane shows.
+    Q_PROPERTY(int shownIndex READ shownIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool listEnabled READ listEnabled NOTIFY buttonsChanged)
     Q_PROPERTY(QString saveButtonPicture READ saveButtonPicture NOTIFY buttonsChanged)
     Q_PROPERTY(QString cancelDonePicture READ cancelDonePicture NOTIFY buttonsChanged)
@@ -65,12 +67,15 @@ public:
     void setD0(const QString& text) { setEntry(QStringLiteral("d0"), text); }
     void setD1(const QString& text) { setEntry(QStringLiteral("d1"), text); }
     [[nodiscard]] int selectedIndex() const { return m_selected; }
+    [[nodiscard]] int shownIndex() const { return m_shown >= 0 ? m_shown : m_selected; }
     [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
     [[nodiscard]] QString saveButtonPicture() const {
         return m_editingRow ? QStringLiteral("updateIcon") : QStringLiteral("saveButtonIcon");
     }
+    // The done picture only when a tap ends editing; whenever it would clear what is loaded or
+    // typed, the cancel picture, so it is never read as "save".
     [[nodiscard]] QString cancelDonePicture() const {
-        return m_editingRow ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
+        return cancelDoneAbandons() ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
     }
     // Only while a user row is loaded and still selected: "Edit List" or "Reset List" with a
     // row loaded leaves nothing selected to delete.
@@ -150,6 +155,8 @@ protected:
     [[nodiscard]] bool isShippedRow(int index) const;
     void setState(const QString& state);
     void setSelected(int index);
+    // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is selected.
+    void setShown(int index);
     void setListEnabled(bool enabled);
 
 private:
@@ -184,6 +191,7 @@ private:
     QString m_state = QString::fromLatin1(kViewState);
     QHash<QString, QString> m_entries;
     int m_selected = -1;
+    int m_shown = -1;
     int m_foundIndex = -1;
     bool m_listEnabled = true;
     bool m_editingRow = false;

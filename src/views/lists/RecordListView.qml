@@ -78,6 +78,12 @@ ScreenPage {
     readonly property bool wide: area.width > area.height
     readonly property bool detailShown: detailPane !== null && !editing
     readonly property bool sideShown: editing || detailShown
+    // In portrait, the list keeps at least this much of the height while editing (a row).
+    readonly property real minimumListHeight: 100 * Theme.u
+    // The height the detail pane has under its caption: fixed while the page is shown, so a tap
+    // that fills or empties the pane moves nothing under the finger.
+    readonly property real paneViewportHeight: side.height - 24 * Theme.u
+                                               - (caption.visible ? caption.height + sideColumn.spacing : 0)
 
     // Pushes what the fields show, a word still being composed included, to the controller.
     function commitTyping() {
@@ -97,11 +103,20 @@ ScreenPage {
             x: screen.wide ? area.width / 2 : 0
             y: 0
             width: screen.wide ? area.width / 2 : area.width
+            // Portrait: the entry fields as far as they fit above the list, or half the height
+            // for the detail pane whatever it shows.
             height: screen.wide ? area.height
-                                : Math.min(sideColumn.height + 24 * Theme.u, area.height * 0.55)
+                                : screen.editing ? Math.min(sideColumn.height + 24 * Theme.u,
+                                                            Math.max(area.height - screen.minimumListHeight, area.height / 2))
+                                                 : Math.round(area.height / 2)
             contentHeight: sideColumn.height + 24 * Theme.u
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // Editing starts at the first field, whatever the pane was scrolled to.
+            Connections {
+                target: screen
+                function onEditingChanged() { side.contentY = 0 }
+            }
             // Always shown when there is more below: a long entry must not look cut off.
             ScrollBar.vertical: ScrollBar {
                 policy: side.contentHeight > side.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -115,12 +130,15 @@ ScreenPage {
                 spacing: 10 * Theme.u
 
                 Text {
+                    id: caption
                     objectName: "caption"
                     textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
-                    text: screen.editing ? screen.list.entryCaption
-                                         : (screen.list.state === "viewState" ? screen.list.viewCaption : "")
+                    // Away for a call it keeps its place, unseen, so the pane does not move.
+                    opacity: screen.editing || screen.list.state === "viewState" ? 1 : 0
+                    Accessible.ignored: opacity === 0
+                    text: screen.editing ? screen.list.entryCaption : screen.list.viewCaption
                     color: Theme.secondaryText
                     font: Theme.bodyFont
                     wrapMode: Text.Wrap
@@ -132,7 +150,7 @@ ScreenPage {
                     objectName: "entryPanel"
                     visible: screen.editing
                     width: parent.width
-                    spacing: 10 * Theme.u
+                    spacing: 8 * Theme.u
                     Repeater {
                         id: entryFields
                         model: screen.list.fields
@@ -141,7 +159,7 @@ ScreenPage {
                             required property var modelData
                             objectName: modelData.name
                             width: entryPanel.width
-                            height: 60 * Theme.u
+                            height: 56 * Theme.u
                             placeholderText: modelData.prompt
                             inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
                                              : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
@@ -190,7 +208,7 @@ ScreenPage {
             height: area.height - y
             clip: true
             model: screen.list.model
-            currentIndex: screen.list.selectedIndex
+            currentIndex: screen.list.shownIndex
             // A search result opened the screen at this row.
             Connections {
                 target: screen.list

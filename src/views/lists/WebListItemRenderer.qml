@@ -12,4 +12,5 @@ ListRow {
     rowPictureDescription: pictureDescription
     rowLabel: webname
     rowMessage: webadd
+    shownMessage: AddressText.breakable(webadd)
 }

@@ -11,6 +11,7 @@
 #include "views/content/ContentStager.h"
 #include "views/content/ContentViewerController.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -118,6 +119,7 @@ private slots:
     void pagesReadInTheRealWebView();
     void everyPageFitsAndShowsItsPictures_data();
     void everyPageFitsAndShowsItsPictures();
+    void pageWordsReachTheAccessibilityTree();
     void firstHourBoxIsWholeOnTheFirstScreen();
 };
 
@@ -216,6 +218,45 @@ void ContentWindowTest::pagesReadInTheRealWebView() {
     app.pressKey(Qt::Key_Escape);
     QVERIFY(app.waitForScreen(hubButton == "btn4" ? "threatsListPage" : "basicPreparedness"));
     QVERIFY(!QDir(platform.cacheFolder() + "/threatPages").exists());
+}
+
+void ContentWindowTest::pageWordsReachTheAccessibilityTree() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+    QVERIFY(app.tap("btn4"));
+    QVERIFY(app.waitForScreen("threatsListPage"));
+    QQuickItem* row = floodsRow(app);
+    QVERIFY(row);
+    // Opened by the screen reader's press, as a blind user would.
+    QAccessibleInterface* rowNode = QAccessible::queryAccessibleInterface(row);
+    QVERIFY(rowNode && rowNode->actionInterface());
+    rowNode->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(app.waitForScreen("threatsPageView"));
+    auto* controller = qobject_cast<ContentViewerController*>(app.controller());
+    QTRY_VERIFY_WITH_TIMEOUT(controller->webView(), 10000);
+    QObject* web = controller->webView();
+    QTRY_VERIFY_WITH_TIMEOUT(web->property("loadProgress").toInt() == 100, 30000);
+    // Every text of the tree under the window, as a reader walking it hears them.
+    auto words = [&] {
+        QStringList texts;
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node,
+                                                                    int depth) {
+            if (!node || depth > 80)
+                return;
+            texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+            if (QAccessibleTextInterface* text = node->textInterface())
+                texts << text->text(0, text->characterCount());
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(app.window()), 0);
+        return texts.join(QLatin1Char('\n'));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(words().contains(QStringLiteral("Do this now")), 20000);
+    const QString read = words();
+    QVERIFY(read.contains(QStringLiteral("Turn around, don’t drown.")));
+    QVERIFY(read.contains(QStringLiteral("Call 911")));
 }
 
 void ContentWindowTest::everyPageFitsAndShowsItsPictures_data() {
@@ -375,9 +416,9 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
 }
 
 int main(int argc, char* argv[]) {
-    // Chromium's sandbox cannot start as root (CI runs as root).
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    // The engine's flags as the application sets them (the sandbox as root, the page's
+    // accessibility tree).
+    ApplicationShell::prepareProcess();
     // The web view must be initialised before the application object exists.
     QtWebView::initialize();
     // Every page in a real web view, at three densities and on a small phone, takes minutes in
