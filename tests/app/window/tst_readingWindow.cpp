@@ -126,12 +126,14 @@ void ReadingWindowTest::pagesFollowTheThemeAndTextSize() {
                           QStringLiteral("Floods#during"));
     QVERIFY(app.waitForScreen("threatsPageView"));
     auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
-    QTRY_VERIFY_WITH_TIMEOUT(viewer->webView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->webView(), ovri::testing::scaledTimeout(10000));
     QObject* web = viewer->webView();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() &&
+                                 web->property("loadProgress").toInt() == 100,
+                             ovri::testing::scaledTimeout(30000));
     const QRect area = viewer->webViewRect().toRect();
-    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(app.window()->grabWindow(), area), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pagePainted(app.window()->grabWindow(), area),
+                             ovri::testing::scaledTimeout(20000));
     QVERIFY(web->property("url").toUrl().toString().endsWith("Floods.html#during"));
     // The staged sheet is the largest size with the night colours.
     QFile staged(viewer->tempStoragePath() + "/kelvo.css");
