@@ -73,6 +73,19 @@ public:
                                ovri::testing::scaledDefaultTimeout());
     }
 
+    // Saves the screen as shown at `size` (once it has followed that size) as "<screen>-WxH".
+    [[nodiscard]] bool screenshotAt(const QString& screen, QSize size) const {
+        const bool followed = QTest::qWaitFor(
+            [&] {
+                QQuickItem* bar = app.item("titleBar");
+                return bar && bar->width() == size.width();
+            },
+            ovri::testing::scaledDefaultTimeout());
+        return followed &&
+               app.screenshot(screenshotPath(
+                   QStringLiteral("%1-%2x%3").arg(screen).arg(size.width()).arg(size.height())));
+    }
+
     [[nodiscard]] ContentViewerController* viewer() const {
         return qobject_cast<ContentViewerController*>(app.controller());
     }

@@ -131,10 +131,7 @@ void BasicPreparednessTest::screenshots() {
     QVERIFY(s.start());
     QVERIFY(s.openHub());
     s.app.resize(size.width(), size.height());
-    // The screen has followed the new size before it is grabbed.
-    QTRY_COMPARE(s.app.item("titleBar")->width(), double(size.width()));
-    QVERIFY(s.app.screenshot(content_testing::screenshotPath(
-        QStringLiteral("basicPreparedness-%1x%2").arg(size.width()).arg(size.height()))));
+    QVERIFY(s.screenshotAt("basicPreparedness", size));
 }
 
 QTEST_MAIN(BasicPreparednessTest)

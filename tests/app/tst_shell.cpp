@@ -232,7 +232,7 @@ void ShellTest::heldBackActsOnce() {
 
 void ShellTest::keyDuringEnteringFadeReachesTheNewScreen() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn1"));
     // Pressed while Key Numbers is still fading in.

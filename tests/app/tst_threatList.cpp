@@ -284,10 +284,7 @@ void ThreatListTest::screenshots() {
     s.app.resize(size.width(), size.height());
     // The banded rows are at the end of the list.
     QVERIFY(s.row(17));
-    // The screen has followed the new size before it is grabbed.
-    QTRY_COMPARE(s.app.item("titleBar")->width(), double(size.width()));
-    QVERIFY(s.app.screenshot(content_testing::screenshotPath(
-        QStringLiteral("threatsListPage-%1x%2").arg(size.width()).arg(size.height()))));
+    QVERIFY(s.screenshotAt("threatsListPage", size));
 }
 
 QTEST_MAIN(ThreatListTest)
