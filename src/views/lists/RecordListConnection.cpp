@@ -2,7 +2,9 @@
 
 #include "store/Checkmark.h"
 #include "store/Connection.h"
+#include "store/ExtensionTables.h"
 #include "store/StoreError.h"
+#include "store/TableSpec.h"
 #include "views/frame/LogCategories.h"
 #include "views/kit/KitStatus.h"
 #include "views/lists/ListProfile.h"
@@ -12,13 +14,6 @@
 #include <QDateTime>
 
 namespace {
-QStringList toQStringList(const std::vector<std::string>& values) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(values.size()));
-    for (const std::string& value : values)
-        list.append(QString::fromStdString(value));
-    return list;
-}
 
 // Whether the store refused a change because the user database is as large as it may be.
 [[nodiscard]] RecordListConnection::Write failed(const std::exception& failure) {
@@ -33,6 +28,27 @@ RecordListConnection::RecordListConnection(const ListProfile& profile, RecordLis
     : m_profile(profile), m_model(model) {}
 
 RecordListConnection::~RecordListConnection() = default;
+
+QStringList RecordListConnection::texts(const std::vector<std::string>& values) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(values.size()));
+    for (const std::string& value : values)
+        list.append(QString::fromStdString(value));
+    return list;
+}
+
+void RecordListConnection::prepareModel() {
+    QStringList columns;
+    const std::string table = m_profile.table.toStdString();
+    for (std::string_view column : m_profile.order.isEmpty()
+                                       ? store::tableSpec(table).columns
+                                       : store::extensionTable(table).columns)
+        if (m_profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
+            columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
+    m_model.setColumns(columns);
+    m_model.setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
+                               m_profile.tickedPictures);
+}
 
 bool RecordListConnection::open(const store::StoreFiles& files) {
     m_files = files;
@@ -61,7 +77,7 @@ RecordListConnection::Reload RecordListConnection::reload() {
         values.reserve(static_cast<qsizetype>(list.rows.size()));
         rowIds.reserve(static_cast<qsizetype>(list.rows.size()));
         for (const store::Row& row : list.rows) {
-            values.append(toQStringList(row.values));
+            values.append(texts(row.values));
             rowIds.append(row.rowId);
         }
         m_model.setRows(std::move(values), std::move(rowIds));

@@ -2,7 +2,7 @@
 
 #include "store/StoreFiles.h"
 
-#include <QtGlobal>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +31,12 @@ public:
     ~RecordListConnection();
     RecordListConnection(const RecordListConnection&) = delete;
     RecordListConnection& operator=(const RecordListConnection&) = delete;
+
+    // The model's columns (those of the profile's table) and what its pictures mean; the model
+    // is empty until the next reload.
+    void prepareModel();
+    // Values as the model holds them.
+    [[nodiscard]] static QStringList texts(const std::vector<std::string>& values);
 
     [[nodiscard]] bool isOpen() const { return m_connection != nullptr; }
     // The open connection, or nullptr.

@@ -3,8 +3,6 @@
 #include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/LinkRule.h"
-#include "store/ExtensionTables.h"
-#include "store/TableSpec.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 
@@ -27,16 +25,6 @@ constexpr const char* kNoRoom = QT_TRANSLATE_NOOP(
     "RecordListController",
     "There is no room for more. Delete entries you no longer need, then try again.");
 
-// The columns of the profile's table, in the order its rows hold them.
-QStringList columnsOf(const ListProfile& profile) {
-    QStringList columns;
-    const std::string table = profile.table.toStdString();
-    for (std::string_view column : profile.order.isEmpty() ? store::tableSpec(table).columns
-                                                           : store::extensionTable(table).columns)
-        if (profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
-            columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
-    return columns;
-}
 } // namespace
 
 RecordListController::RecordListController(QObject* parent)
@@ -76,9 +64,7 @@ void RecordListController::applyProfile(const ListProfile& profile) {
     setScreenName(m_profile.screenName);
     setTitle(m_profile.title);
     setHelpText(m_profile.helpText);
-    m_model->setColumns(columnsOf(m_profile));
-    m_model->setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
-                                m_profile.tickedPictures);
+    m_table.prepareModel();
     m_form->setFields(m_profile.fields);
     addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
     addOwnMenuItems();
@@ -220,22 +206,12 @@ bool RecordListController::stored(RecordListConnection::Write outcome) {
     return outcome == RecordListConnection::Write::Stored;
 }
 
-namespace {
-QStringList toQStringList(const std::vector<std::string>& values) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(values.size()));
-    for (const std::string& value : values)
-        list.append(QString::fromStdString(value));
-    return list;
-}
-} // namespace
-
 void RecordListController::onAdd(const QVariant& /*tap*/) {
     const std::optional<std::vector<std::string>> values = boundValues();
     if (!values || !m_table.isOpen() || !stored(m_table.insert(*values)))
         return;
     noteChange();
-    rowStored({}, toQStringList(*values));
+    rowStored({}, RecordListConnection::texts(*values));
     getChecklist();
     m_form->clear();
 }
@@ -247,7 +223,7 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
     if (!values || !m_table.isOpen() || !stored(m_table.update(rowId, *values)))
         return;
     noteChange();
-    rowStored(before, toQStringList(*values));
+    rowStored(before, RecordListConnection::texts(*values));
     getChecklist();
     m_form->clear();
     endRowEditing();
