@@ -57,15 +57,17 @@ void EntryFormTest::editsLoadsAndClearsInPlace() {
     form.edit(0, QStringLiteral("Gran"));
     QCOMPARE(form.text(QStringLiteral("g")), QStringLiteral("Gran"));
     QCOMPARE(role(form, 0, EntryForm::EntryRole), QStringLiteral("Gran"));
-    form.edit(0, QStringLiteral("Gran")); // the same text again changes nothing
-    form.edit(7, QStringLiteral("x"));    // nor does a row the form lacks
+    form.edit(0, QStringLiteral("Gran"));                    // the same text again changes nothing
+    form.edit(7, QStringLiteral("x"));                       // nor does a row the form lacks
     form.setText(QStringLiteral("d1"), QStringLiteral("x")); // nor a field it lacks
     QCOMPARE(texts.size(), 1);
     QVERIFY(form.anyTyped());
 
     RecordListModel rows;
-    rows.setColumns({QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("originalItem")});
-    rows.setRows({{QStringLiteral("Poison Help"), QStringLiteral("(800) 222-1222"), QString()}}, {1});
+    rows.setColumns(
+        {QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("originalItem")});
+    rows.setRows({{QStringLiteral("Poison Help"), QStringLiteral("(800) 222-1222"), QString()}},
+                 {1});
     form.load(rows, 0);
     QCOMPARE(form.text(QStringLiteral("g")), QStringLiteral("Poison Help"));
     QCOMPARE(form.text(QStringLiteral("d")), QStringLiteral("(800) 222-1222"));
@@ -83,8 +85,9 @@ void EntryFormTest::boundValues_data() {
     QTest::addColumn<QStringList>("bound"); // empty: refused
     const QString phone = QStringLiteral("assets//images/phone.png");
     const QString shipped = QStringLiteral("assets//images/favoritePhone.png");
-    QTest::newRow("key number, ten digits") << "numberResources" << QStringList{"Gran", "5035550188"}
-                                            << false << QStringList{"Gran", "(503) 555-0188", phone};
+    QTest::newRow("key number, ten digits")
+        << "numberResources" << QStringList{"Gran", "5035550188"} << false
+        << QStringList{"Gran", "(503) 555-0188", phone};
     QTest::newRow("key number, three digits refused")
         << "numberResources" << QStringList{"Fire", "911"} << false << QStringList{};
     QTest::newRow("key number, none refused")
@@ -121,8 +124,9 @@ void EntryFormTest::boundValues() {
     for (qsizetype i = 0; i < typed.size(); ++i)
         form.setText(QString::fromLatin1(names[i]), typed.at(i));
     const std::optional<std::vector<std::string>> values = form.boundValues(
-        profile.values, updatesShipped ? std::optional(QStringLiteral("assets//images/favoritePhone.png"))
-                                       : std::nullopt);
+        profile.values, updatesShipped
+                            ? std::optional(QStringLiteral("assets//images/favoritePhone.png"))
+                            : std::nullopt);
     if (bound.isEmpty()) {
         QVERIFY(!values);
         return;

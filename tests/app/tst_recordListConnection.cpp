@@ -18,7 +18,8 @@ using Write = RecordListConnection::Write;
 using Reload = RecordListConnection::Reload;
 
 // What a user typed, which no warning may hold.
-const std::vector<std::string> kTyped = {"", "Secret water stash", "assets//images/boxUncheckedMy.png"};
+const std::vector<std::string> kTyped = {"", "Secret water stash",
+                                         "assets//images/boxUncheckedMy.png"};
 
 QStringList warnings;
 void keepWarnings(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
@@ -28,7 +29,8 @@ void keepWarnings(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 
 // The checklist screen's table work over a fresh device's user database, read once.
 struct Checklist {
-    Checklist() : profile(*ListProfile::forScreen(QStringLiteral("checklist"))), table(profile, model) {
+    Checklist()
+        : profile(*ListProfile::forScreen(QStringLiteral("checklist"))), table(profile, model) {
         table.prepareModel();
         table.open(files);
         (void)table.reload();
@@ -107,31 +109,31 @@ void RecordListConnectionTest::failuresAreToldAndLogged_data() {
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<Write>("write");     // for an insert or update
     QTest::addColumn<QString>("warning"); // the one warning's start; empty for none
-    QTest::newRow("table gone: reload") << Breakage::TableGone << Operation::Reload << false
-                                        << Write::Failed << "cannot reload";
-    QTest::newRow("table gone: add") << Breakage::TableGone << Operation::Insert << false
-                                     << Write::Failed << "cannot add to";
-    QTest::newRow("table gone: update") << Breakage::TableGone << Operation::Update << false
-                                        << Write::Failed << "cannot update";
+    QTest::newRow("table gone: reload")
+        << Breakage::TableGone << Operation::Reload << false << Write::Failed << "cannot reload";
+    QTest::newRow("table gone: add")
+        << Breakage::TableGone << Operation::Insert << false << Write::Failed << "cannot add to";
+    QTest::newRow("table gone: update")
+        << Breakage::TableGone << Operation::Update << false << Write::Failed << "cannot update";
     QTest::newRow("table gone: delete") << Breakage::TableGone << Operation::Remove << false
                                         << Write::Failed << "cannot delete from";
-    QTest::newRow("table gone: tick") << Breakage::TableGone << Operation::Tick << false
-                                      << Write::Failed << "cannot tick";
-    QTest::newRow("read only: add") << Breakage::ReadOnly << Operation::Insert << false
-                                    << Write::Failed << "cannot add to";
-    QTest::newRow("read only: reset") << Breakage::ReadOnly << Operation::Reset << false
-                                      << Write::Failed << "cannot reset";
+    QTest::newRow("table gone: tick")
+        << Breakage::TableGone << Operation::Tick << false << Write::Failed << "cannot tick";
+    QTest::newRow("read only: add")
+        << Breakage::ReadOnly << Operation::Insert << false << Write::Failed << "cannot add to";
+    QTest::newRow("read only: reset")
+        << Breakage::ReadOnly << Operation::Reset << false << Write::Failed << "cannot reset";
     QTest::newRow("read only: note the change")
         << Breakage::ReadOnly << Operation::NoteChange << true << Write::Failed
         << "cannot note when the data changed";
-    QTest::newRow("full: add is no room") << Breakage::Full << Operation::Insert << false
-                                          << Write::NoRoom << "cannot add to";
-    QTest::newRow("closed: reload") << Breakage::Closed << Operation::Reload << false
-                                    << Write::Failed << "";
-    QTest::newRow("closed: add") << Breakage::Closed << Operation::Insert << false
-                                 << Write::Failed << "";
-    QTest::newRow("closed: delete") << Breakage::Closed << Operation::Remove << false
-                                    << Write::Failed << "";
+    QTest::newRow("full: add is no room")
+        << Breakage::Full << Operation::Insert << false << Write::NoRoom << "cannot add to";
+    QTest::newRow("closed: reload")
+        << Breakage::Closed << Operation::Reload << false << Write::Failed << "";
+    QTest::newRow("closed: add") << Breakage::Closed << Operation::Insert << false << Write::Failed
+                                 << "";
+    QTest::newRow("closed: delete")
+        << Breakage::Closed << Operation::Remove << false << Write::Failed << "";
 }
 
 void RecordListConnectionTest::failuresAreToldAndLogged() {

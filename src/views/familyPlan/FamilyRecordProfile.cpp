@@ -21,14 +21,13 @@ constexpr const char* kPlace = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Place")
 constexpr const char* kPhone = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Phone");
 
 QVector<Slot> memberSlots() {
-    return {value("nameLabelIn", kName, "name"),
-            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Birth date"),
-                  "birthdate"),
-            value("numberLabelIn0",
-                  QT_TRANSLATE_NOOP("FamilyRecordProfile", "Social security number"), "ssnumber",
-                  {.masked = true}),
-            value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Medical information"),
-                  "medinfo", {.multiLine = true})};
+    return {
+        value("nameLabelIn", kName, "name"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Birth date"), "birthdate"),
+        value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Social security number"),
+              "ssnumber", {.masked = true}),
+        value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Medical information"),
+              "medinfo", {.multiLine = true})};
 }
 
 QVector<Slot> insuranceSlots() {
@@ -64,21 +63,21 @@ QVector<Slot> locationSlots() {
 }
 
 QVector<Slot> utilitySlots() {
-    return {heading("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utilities")),
-            value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utility"),
-                  "utilitytype"),
-            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Information"),
-                  "utilityinformation", {.multiLine = true})};
+    return {
+        heading("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utilities")),
+        value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utility"), "utilitytype"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Information"),
+              "utilityinformation", {.multiLine = true})};
 }
 
 QVector<Slot> contactSlots() {
-    return {value("nameLabelIn", kName, "name"),
-            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Mobile phone"),
-                  "mobilephone", {.phone = true}),
-            value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Relation"),
-                  "relation"),
-            value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Other phone"),
-                  "otherphone")};
+    return {
+        value("nameLabelIn", kName, "name"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Mobile phone"),
+              "mobilephone", {.phone = true}),
+        value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Relation"), "relation"),
+        value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Other phone"),
+              "otherphone")};
 }
 
 struct Page {

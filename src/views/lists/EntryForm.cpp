@@ -54,8 +54,9 @@ void EntryForm::setFields(QVector<ListProfile::Field> fields) {
 }
 
 qsizetype EntryForm::rowOf(const QString& name) const {
-    const auto found = std::find_if(m_fields.cbegin(), m_fields.cend(),
-                                    [&name](const ListProfile::Field& f) { return f.name == name; });
+    const auto found =
+        std::find_if(m_fields.cbegin(), m_fields.cend(),
+                     [&name](const ListProfile::Field& f) { return f.name == name; });
     return found == m_fields.cend() ? -1 : found - m_fields.cbegin();
 }
 

@@ -67,9 +67,9 @@ ListProfile keyNumbers() {
     p.screenName = QStringLiteral("numberResources");
     p.title = ListProfile::tr("Key Numbers");
     p.table = QStringLiteral("keynum");
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-                field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
-                      Keyboard::Phone)};
+    p.fields = {
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Required),
                 markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture,
                                        kYourNumber)};
@@ -88,9 +88,9 @@ ListProfile keyWebsites() {
     p.screenName = QStringLiteral("webResources");
     p.title = ListProfile::tr("Key Websites");
     p.table = QStringLiteral("keyweb");
-    p.fields = {field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name")),
-                field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"),
-                      Keyboard::Url)};
+    p.fields = {
+        field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name")),
+        field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"), Keyboard::Url)};
     p.values = {typed("g"),
                 {.source = Value::Source::Field,
                  .text = QStringLiteral("d"),
@@ -160,14 +160,12 @@ QString withPrivacy(const QString& help) {
 }
 
 ListProfile familyMembers() {
-    ListProfile p = familyRecordPage("familyPlanMemberInfo",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Family Members"),
-                                     "fpmembers");
-    p.fields = {
-        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-        field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date")),
-        field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number")),
-        field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"))};
+    ListProfile p = familyRecordPage(
+        "familyPlanMemberInfo", QT_TRANSLATE_NOOP("ListProfile", "Family Members"), "fpmembers");
+    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+                field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date")),
+                field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number")),
+                field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"))};
     p.values = asTyped(p.fields);
     p.helpText = withPrivacy(
         ListProfile::tr("Select option button to add or edit content. Load pertinent family "
@@ -192,14 +190,13 @@ ListProfile insurancePolicies() {
 }
 
 ListProfile meetingPlaces() {
-    ListProfile p = familyRecordPage("familyPlanMeetingPlaces",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Meeting Places"),
-                                     "fpmeetingplaces");
-    p.fields = {
-        field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place")),
-        field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description")),
-        field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
-              Keyboard::Phone)};
+    ListProfile p =
+        familyRecordPage("familyPlanMeetingPlaces",
+                         QT_TRANSLATE_NOOP("ListProfile", "Meeting Places"), "fpmeetingplaces");
+    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place")),
+                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description")),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                      Keyboard::Phone)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -213,16 +210,15 @@ ListProfile meetingPlaces() {
 }
 
 ListProfile familyLocations() {
-    ListProfile p = familyRecordPage("familyPlanFamilyLocations",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Family Locations"),
-                                     "fplocations");
-    p.fields = {
-        field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place")),
-        field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address")),
-        field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
-              Keyboard::Phone),
-        field("d1", "locationevacuation",
-              QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"))};
+    ListProfile p =
+        familyRecordPage("familyPlanFamilyLocations",
+                         QT_TRANSLATE_NOOP("ListProfile", "Family Locations"), "fplocations");
+    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place")),
+                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address")),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                      Keyboard::Phone),
+                field("d1", "locationevacuation",
+                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"))};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional), typed("d1")};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -234,8 +230,8 @@ ListProfile familyLocations() {
 }
 
 ListProfile utilities() {
-    ListProfile p = familyRecordPage(
-        "familyPlanUtilities", QT_TRANSLATE_NOOP("ListProfile", "Utilities"), "fputilities");
+    ListProfile p = familyRecordPage("familyPlanUtilities",
+                                     QT_TRANSLATE_NOOP("ListProfile", "Utilities"), "fputilities");
     p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility")),
                 field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"))};
     p.values = asTyped(p.fields);
@@ -247,17 +243,15 @@ ListProfile utilities() {
 // The family's phones, read in their own order with the out-of-area contact first; the list
 // marks that one, and its menu chooses it and opens the "I'm safe" message.
 ListProfile familyContacts() {
-    ListProfile p = familyRecordPage("familyPlanContacts",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Family Contacts"),
-                                     "fpcontacts");
+    ListProfile p = familyRecordPage(
+        "familyPlanContacts", QT_TRANSLATE_NOOP("ListProfile", "Family Contacts"), "fpcontacts");
     p.order = text(store::kContactsOrder);
-    p.fields = {
-        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-        field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
-              Keyboard::Phone),
-        field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)")),
-        field("d1", "otherphone", QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"),
-              Keyboard::Phone)};
+    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+                field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
+                      Keyboard::Phone),
+                field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)")),
+                field("d1", "otherphone",
+                      QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"), Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Optional), typed("d0"),
                 phone("d1", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
@@ -282,8 +276,8 @@ ListProfile localNumbers() {
     p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number")),
                 field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
                       Keyboard::Phone)};
-    Value picture = markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture,
-                                           kYourNumber);
+    Value picture =
+        markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture, kYourNumber);
     picture.shippedRowKeepsItsOwn = true;
     p.values = {typed("g"), phone("d", rules::PhoneForm::ShortNumber), picture};
     p.shippedRows = ListProfile::ShippedRows::UpdatableNotDeletable;
@@ -298,8 +292,8 @@ ListProfile localNumbers() {
 
 std::optional<ListProfile> ListProfile::forScreen(const QString& screenName) {
     for (ListProfile (*make)() :
-         {keyNumbers, keyWebsites, supplyChecklist, familyContacts, familyMembers, insurancePolicies,
-          meetingPlaces, localNumbers, familyLocations, utilities}) {
+         {keyNumbers, keyWebsites, supplyChecklist, familyContacts, familyMembers,
+          insurancePolicies, meetingPlaces, localNumbers, familyLocations, utilities}) {
         ListProfile profile = make();
         if (profile.screenName == screenName)
             return profile;

@@ -40,9 +40,8 @@ QStringList RecordListConnection::texts(const std::vector<std::string>& values) 
 void RecordListConnection::prepareModel() {
     QStringList columns;
     const std::string table = m_profile.table.toStdString();
-    for (std::string_view column : m_profile.order.isEmpty()
-                                       ? store::tableSpec(table).columns
-                                       : store::extensionTable(table).columns)
+    for (std::string_view column : m_profile.order.isEmpty() ? store::tableSpec(table).columns
+                                                             : store::extensionTable(table).columns)
         if (m_profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
             columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
     m_model.setColumns(columns);

@@ -14,8 +14,8 @@ constexpr const char* kOverwriteQuestion =
 constexpr const char* kDeleteQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "This will delete selected entry.");
 // The phone rule's refusal, and under it what to correct, for numbers as they are often printed.
-constexpr const char* kInvalidPhone =
-    QT_TRANSLATE_NOOP("RecordListController", "Invalid Phone Number: Please correct and try again.");
+constexpr const char* kInvalidPhone = QT_TRANSLATE_NOOP(
+    "RecordListController", "Invalid Phone Number: Please correct and try again.");
 constexpr const char* kPhoneHint = QT_TRANSLATE_NOOP(
     "RecordListController",
     "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
@@ -396,7 +396,8 @@ void RecordListController::leaveChecked(const QVariant& tap, const QString& oper
                                         void (ScreenController::*leave)(const QVariant&)) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(
-            tap, tr(kLeaveQuestion), {operation, [this, leave](const QVariant& t) { (this->*leave)(t); }});
+            tap, tr(kLeaveQuestion),
+            {operation, [this, leave](const QVariant& t) { (this->*leave)(t); }});
     else
         (this->*leave)(tap);
 }

@@ -22,7 +22,7 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(EntryForm* form READ form CONSTANT)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
     Q_PROPERTY(RecordListModel* model READ model CONSTANT)
-    // The entry fields by name, as the confirmations and tests reach them.
+    // The entry fields by name, each the text of the form's field of that name.
     Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
     Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
     Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
@@ -76,7 +76,8 @@ public:
     // The done picture only when a tap ends editing; whenever it would clear what is loaded or
     // typed, the cancel picture, so it is never read as "save".
     [[nodiscard]] QString cancelDonePicture() const {
-        return cancelDoneAbandons() ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
+        return cancelDoneAbandons() ? QStringLiteral("cancelIcon")
+                                    : QStringLiteral("doneButtonIcon");
     }
     // Only while a user row is loaded and still selected: "Edit List" or "Reset List" with a
     // row loaded leaves nothing selected to delete.
@@ -162,7 +163,8 @@ protected:
     [[nodiscard]] bool isShippedRow(int index) const;
     void setState(const QString& state);
     void setSelected(int index);
-    // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is selected.
+    // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is
+    // selected.
     void setShown(int index);
     void setListEnabled(bool enabled);
 
