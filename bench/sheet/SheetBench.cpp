@@ -41,7 +41,7 @@ void BM_SaveUserDatabase(benchmark::State& state) {
         fs::path(QFile::encodeName(device.platform.documentsFolder()).toStdString()) /
         "kelvoApp.db";
     for (auto _ : state) {
-        store::exportUserDatabase(device.files, target);
+        (void)store::exportUserDatabase(device.files, target);
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(target));
 }
