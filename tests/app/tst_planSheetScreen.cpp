@@ -1,0 +1,115 @@
+// The family plan hub while a large sheet is made: the progress line and its Cancel on the
+// screen, reachable by a screen reader, and a sheet that, once cancelled, leaves nothing.
+#include "../support/AppHarness.h"
+#include "../support/FakePlatform.h"
+#include "../support/Screenshots.h"
+#include "sheet/PlanFixture.h"
+#include "views/familyPlan/FamilyPlanHubController.h"
+#include "views/familyPlan/PlanSheetExporter.h"
+#include "views/frame/PopupHost.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+#include <QThreadPool>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OvriPlugin)
+
+class PlanSheetScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theProgressLineOffersCancelThatLeavesNoSheet() {
+        FakePlatform platform;
+        const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
+        QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user));
+        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+        // About a second of drawing: long enough to see the line and tap its Cancel.
+        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        AppHarness app(platform);
+        QVERIFY(app.startPastSplash());
+        app.frame().slideView(QStringLiteral("familyPlan"));
+        QVERIFY(app.waitForScreen("familyPlan"));
+        auto* hub = qobject_cast<FamilyPlanHubController*>(app.controller());
+        QVERIFY(hub);
+
+        QVERIFY(app.tap("optionButton"));
+        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
+        QVERIFY(app.tap("shareFamilyPlanItem"));
+        QTRY_VERIFY(app.item("confirmButton"));
+        QVERIFY(app.tap("confirmButton"));
+        QTRY_VERIFY(app.item("cancelSheetButton"));
+        QVERIFY(hub->sheet()->busy());
+        QQuickItem* line = app.item("sheetProgressText");
+        QVERIFY(line);
+        QTRY_VERIFY(line->property("text").toString().startsWith(
+            QStringLiteral("Making the family plan sheet")));
+        // A screen reader reads the line and finds the button by its name.
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(line);
+        QVERIFY(text);
+        QVERIFY(text->text(QAccessible::Name).startsWith(QStringLiteral("Making the family plan")));
+        QAccessibleInterface* cancel =
+            QAccessible::queryAccessibleInterface(app.item("cancelSheetButton"));
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("Cancel"));
+        QVERIFY(QDir().mkpath(screenshotFolder()));
+        QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-sheet-progress.png"));
+
+        QVERIFY(app.tap("cancelSheetButton"));
+        QTRY_VERIFY(!app.item("sheetBar"));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!app.popups()->helpOpen());
+        QVERIFY(platform.sharedFiles.isEmpty());
+        QCOMPARE(QDir(platform.documentsFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                QDir::NoDotAndDotDot),
+                 QStringList{});
+
+        // Asked again and left to finish, the sheet is made and reported as always.
+        QVERIFY(app.tap("optionButton"));
+        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
+        QVERIFY(app.tap("shareFamilyPlanItem"));
+        QTRY_VERIFY(app.item("confirmButton"));
+        QVERIFY(app.tap("confirmButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.popups()->helpOpen(), 120000);
+        QCOMPARE(platform.sharedFiles.size(), 1);
+        QVERIFY(app.popups()->helpText().startsWith(
+            QStringLiteral("Your family plan was saved as - Family Emergency Plan ")));
+        QVERIFY(!app.item("sheetBar"));
+    }
+
+    void leavingTheHubCancelsTheSheet() {
+        FakePlatform platform;
+        const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
+        QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user));
+        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        AppHarness app(platform);
+        QVERIFY(app.startPastSplash());
+        app.frame().slideView(QStringLiteral("familyPlan"));
+        QVERIFY(app.waitForScreen("familyPlan"));
+        QVERIFY(app.tap("optionButton"));
+        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
+        QVERIFY(app.tap("shareFamilyPlanItem"));
+        QTRY_VERIFY(app.item("confirmButton"));
+        QVERIFY(app.tap("confirmButton"));
+        QTRY_VERIFY(app.item("cancelSheetButton"));
+        app.pressKey(Qt::Key_Escape);
+        QVERIFY(app.waitForScreen("ovriMobileHomeView"));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(platform.sharedFiles.isEmpty());
+        QCOMPARE(QDir(platform.documentsFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                QDir::NoDotAndDotDot),
+                 QStringList{});
+    }
+};
+
+QTEST_MAIN(PlanSheetScreenTest)
+
+#include "tst_planSheetScreen.moc"
