@@ -11,11 +11,11 @@
 #include "store/StoreFiles.h"
 #include "views/familyPlan/PlanSheetExporter.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -149,8 +149,16 @@ BENCHMARK(BM_ReadPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndLayOutPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlanSheet)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiStallIdle)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiStallSheetOnUiThread)->Arg(10)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiStallSheetOnWorker)->Arg(10)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStallSheetOnUiThread)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStallSheetOnWorker)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,8 +20,8 @@ std::unique_ptr<ScratchFile> snapshotUserDatabase(const store::StoreFiles& files
 }
 
 store::InPlace writeProtectedCopy(const ScratchFile& snapshot, const fs::path& target,
-                        const Passphrase& passphrase, const Progress& progress,
-                        KeyLimits limits) {
+                                  const Passphrase& passphrase, const Progress& progress,
+                                  KeyLimits limits) {
     const ScratchFile sealed(snapshot.path().parent_path(), ".protected");
     protectFile(snapshot.path(), sealed.path(), passphrase, progress, limits);
     return store::atomicCopy(sealed.path(), target);

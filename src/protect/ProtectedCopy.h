@@ -25,8 +25,8 @@ namespace protect {
 // leaves an existing target whole). Any thread. ProtectError from protectFile, StoreError (Io)
 // from the copy into place; the result says whether the target's folder was flushed too.
 store::InPlace writeProtectedCopy(const ScratchFile& snapshot, const std::filesystem::path& target,
-                        const Passphrase& passphrase, const Progress& progress = {},
-                        KeyLimits limits = kKeyLimits);
+                                  const Passphrase& passphrase, const Progress& progress = {},
+                                  KeyLimits limits = kKeyLimits);
 
 // The contents of the protected file `chosen`, authenticated whole, in the scratch folder:
 // what store::loadUserDatabase then loads as it loads a plain file. Any thread. ProtectError

@@ -27,7 +27,8 @@ namespace {
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
 [[noreturn]] void tooLarge(const fs::path& file) {
-    throw StoreError(ErrorKind::NotADatabase, fileNameOf(file) + " is larger than a data file may be");
+    throw StoreError(ErrorKind::NotADatabase,
+                     fileNameOf(file) + " is larger than a data file may be");
 }
 
 // Whether the file is a regular file of at most kMaxDataFileBytes; `required` says whether its

@@ -38,8 +38,8 @@ void removeLeftoverJournals(const fs::path& database) {
         std::error_code error;
         fs::remove(journal, error);
         if (error) {
-            throw StoreError(ErrorKind::Io, "removing the old journal " + fileNameOf(journal) + ": " +
-                                                error.message());
+            throw StoreError(ErrorKind::Io, "removing the old journal " + fileNameOf(journal) +
+                                                ": " + error.message());
         }
     }
 }
@@ -148,7 +148,8 @@ InPlace exportUserDatabase(const StoreFiles& files, const fs::path& target) {
     // file drops the process's locks on it, and the read lock must last through the copy.
     FileDescriptor source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
     if (source.get() < 0) {
-        throw StoreError(ErrorKind::Io, "opening " + fileNameOf(user) + ": " + std::strerror(errno));
+        throw StoreError(ErrorKind::Io,
+                         "opening " + fileNameOf(user) + ": " + std::strerror(errno));
     }
     try {
         SQLite::Database database = openDefensively(user, false);

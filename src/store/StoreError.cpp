@@ -36,8 +36,8 @@ const char* errorKindName(ErrorKind kind) noexcept {
 
 std::string fileNameOf(const std::filesystem::path& file) {
     // "x/" names the folder x: its last part is still a name, not a path.
-    const std::filesystem::path name = file.filename().empty() ? file.parent_path().filename()
-                                                               : file.filename();
+    const std::filesystem::path name =
+        file.filename().empty() ? file.parent_path().filename() : file.filename();
     return name.string();
 }
 

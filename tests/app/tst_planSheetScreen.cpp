@@ -21,14 +21,40 @@ Q_IMPORT_QML_PLUGIN(OvriPlugin)
 class PlanSheetScreenTest : public QObject {
     Q_OBJECT
 
+    // A user database with 1,000 rows in every table of the plan: about a second of drawing,
+    // long enough to see the progress line and tap its Cancel.
+    static bool fillThePlan(const FakePlatform& platform) {
+        const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
+        if (!QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user))
+            return false;
+        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        return true;
+    }
+
+    // "Share Family Plan" from the hub's menu, confirmed.
+    static bool shareFromTheMenu(const AppHarness& app) {
+        return app.tap("optionButton") &&
+               QTest::qWaitFor([&app] { return app.item("shareFamilyPlanItem"); }) &&
+               app.tap("shareFamilyPlanItem") &&
+               QTest::qWaitFor([&app] { return app.item("confirmButton"); }) &&
+               app.tap("confirmButton");
+    }
+
+    // Nothing in the documents folder, hidden or not, once the worker has ended.
+    static bool documentsEmptyAfterTheWorker(const FakePlatform& platform) {
+        if (!QThreadPool::globalInstance()->waitForDone(60000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return QDir(platform.documentsFolder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .isEmpty();
+    }
+
 private slots:
     void theProgressLineOffersCancelThatLeavesNoSheet() {
         FakePlatform platform;
-        const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
-        QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user));
-        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
-        // About a second of drawing: long enough to see the line and tap its Cancel.
-        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        QVERIFY(fillThePlan(platform));
         AppHarness app(platform);
         QVERIFY(app.startPastSplash());
         app.frame().slideView(QStringLiteral("familyPlan"));
@@ -36,11 +62,7 @@ private slots:
         auto* hub = qobject_cast<FamilyPlanHubController*>(app.controller());
         QVERIFY(hub);
 
-        QVERIFY(app.tap("optionButton"));
-        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
-        QVERIFY(app.tap("shareFamilyPlanItem"));
-        QTRY_VERIFY(app.item("confirmButton"));
-        QVERIFY(app.tap("confirmButton"));
+        QVERIFY(shareFromTheMenu(app));
         QTRY_VERIFY(app.item("cancelSheetButton"));
         QVERIFY(hub->sheet()->busy());
         QQuickItem* line = app.item("sheetProgressText");
@@ -60,21 +82,12 @@ private slots:
 
         QVERIFY(app.tap("cancelSheetButton"));
         QTRY_VERIFY(!app.item("sheetBar"));
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(documentsEmptyAfterTheWorker(platform));
         QVERIFY(!app.popups()->helpOpen());
         QVERIFY(platform.sharedFiles.isEmpty());
-        QCOMPARE(QDir(platform.documentsFolder())
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot),
-                 QStringList{});
 
         // Asked again and left to finish, the sheet is made and reported as always.
-        QVERIFY(app.tap("optionButton"));
-        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
-        QVERIFY(app.tap("shareFamilyPlanItem"));
-        QTRY_VERIFY(app.item("confirmButton"));
-        QVERIFY(app.tap("confirmButton"));
+        QVERIFY(shareFromTheMenu(app));
         QTRY_VERIFY_WITH_TIMEOUT(app.popups()->helpOpen(), 120000);
         QCOMPARE(platform.sharedFiles.size(), 1);
         QVERIFY(app.popups()->helpText().startsWith(
@@ -84,29 +97,17 @@ private slots:
 
     void leavingTheHubCancelsTheSheet() {
         FakePlatform platform;
-        const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
-        QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user));
-        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
-        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        QVERIFY(fillThePlan(platform));
         AppHarness app(platform);
         QVERIFY(app.startPastSplash());
         app.frame().slideView(QStringLiteral("familyPlan"));
         QVERIFY(app.waitForScreen("familyPlan"));
-        QVERIFY(app.tap("optionButton"));
-        QTRY_VERIFY(app.item("shareFamilyPlanItem"));
-        QVERIFY(app.tap("shareFamilyPlanItem"));
-        QTRY_VERIFY(app.item("confirmButton"));
-        QVERIFY(app.tap("confirmButton"));
+        QVERIFY(shareFromTheMenu(app));
         QTRY_VERIFY(app.item("cancelSheetButton"));
         app.pressKey(Qt::Key_Escape);
         QVERIFY(app.waitForScreen("ovriMobileHomeView"));
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(documentsEmptyAfterTheWorker(platform));
         QVERIFY(platform.sharedFiles.isEmpty());
-        QCOMPARE(QDir(platform.documentsFolder())
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot),
-                 QStringList{});
     }
 };
 

@@ -21,8 +21,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 #include <array>
 #include <cstdio>
@@ -578,12 +578,14 @@ private slots:
         QCOMPARE(most, 1.0);
         const int pages = pageCount(s.target());
         QVERIFY(pages > 2);
-        QVERIFY2(lines.contains(QStringLiteral("Making the family plan sheet: page 1 of %1").arg(pages)),
-                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(
+            lines.contains(QStringLiteral("Making the family plan sheet: page 1 of %1").arg(pages)),
+            qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(lines.contains(QStringLiteral("Saving the family plan sheet…")));
-        QCOMPARE(QDir(s.platform.documentsFolder())
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{kFileName});
+        QCOMPARE(
+            QDir(s.platform.documentsFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{kFileName});
     }
 
     // Whenever Cancel comes, and also when the exporter goes away, no sheet stays, named or
@@ -622,9 +624,10 @@ private slots:
 
         QCOMPARE(finished.count(), 0);
         QVERIFY(s.platform.sharedFiles.isEmpty());
-        QCOMPARE(QDir(s.platform.documentsFolder())
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{});
+        QCOMPARE(
+            QDir(s.platform.documentsFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{});
     }
 
     void theWalletCardPrintsAtCardSize() {

@@ -327,18 +327,20 @@ TEST_P(PutInPlace, RemovesTemporariesOfItsOwnOnlyLeftByAKilledCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PutInPlace,
-    testing::Values(PutInPlaceCase{"Save", true,
-                                   [](const store::StoreFiles& f, const fs::path& documents) {
-                                       return store::exportUserDatabase(f, documents / "backup.db").folderFlushed;
-                                   }},
-                    PutInPlaceCase{"Load", false,
-                                   [](const store::StoreFiles& f, const fs::path& documents) {
-                                       return store::loadUserDatabase(f, documents / "chosen.db").folderFlushed;
-                                   }},
-                    PutInPlaceCase{"MasterReset", false,
-                                   [](const store::StoreFiles& f, const fs::path&) {
-                                       return store::masterResetData(f).folderFlushed;
-                                   }}),
+    testing::Values(
+        PutInPlaceCase{
+            "Save", true,
+            [](const store::StoreFiles& f, const fs::path& documents) {
+                return store::exportUserDatabase(f, documents / "backup.db").folderFlushed;
+            }},
+        PutInPlaceCase{"Load", false,
+                       [](const store::StoreFiles& f, const fs::path& documents) {
+                           return store::loadUserDatabase(f, documents / "chosen.db").folderFlushed;
+                       }},
+        PutInPlaceCase{"MasterReset", false,
+                       [](const store::StoreFiles& f, const fs::path&) {
+                           return store::masterResetData(f).folderFlushed;
+                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseFilesTest, ALoadedFileInWriteAheadLogModeLeavesAPlainDatabase) {

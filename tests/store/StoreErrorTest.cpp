@@ -45,40 +45,39 @@ TEST_P(StoreErrorText, NamesTheKindAndTheFileButNoFolder) {
     }
     EXPECT_EQ(text.rfind(store::errorKindName(GetParam().kind), 0), 0U) << text;
     EXPECT_NE(text.find(GetParam().fileNamed), std::string::npos) << text;
-    for (const std::string& folder : {root.filename().string(), std::string(kOuter),
-                                     std::string(kInner), std::string("/")})
+    for (const std::string& folder :
+         {root.filename().string(), std::string(kOuter), std::string(kInner), std::string("/")})
         EXPECT_EQ(text.find(folder), std::string::npos) << folder << " in: " << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StoreErrorText,
-    testing::Values(
-        FailureCase{"LoadingAMissingFile", ErrorKind::Other, "gone.db",
-                    [](store::StoreFiles& f, const fs::path& deep) {
-                        (void)store::loadUserDatabase(f, deep / "gone.db");
-                    }},
-        FailureCase{"LoadingAFileTooLarge", ErrorKind::NotADatabase, "huge.db",
-                    [](store::StoreFiles& f, const fs::path& deep) {
-                        std::ofstream(deep / "huge.db").flush();
-                        fs::resize_file(deep / "huge.db", 9 * 1024 * 1024);
-                        (void)store::loadUserDatabase(f, deep / "huge.db");
-                    }},
-        FailureCase{"SavingOverAFolder", ErrorKind::Io, "backup.db",
-                    [](store::StoreFiles& f, const fs::path& deep) {
-                        fs::create_directories(deep / "backup.db");
-                        (void)store::masterResetData(f);
-                        (void)store::exportUserDatabase(f, deep / "backup.db");
-                    }},
-        FailureCase{"SavingIntoAMissingFolder", ErrorKind::Io, "",
-                    [](store::StoreFiles& f, const fs::path& deep) {
-                        (void)store::masterResetData(f);
-                        (void)store::exportUserDatabase(f, deep / "gone" / "backup.db");
-                    }},
-        FailureCase{"ResettingWithoutTheSeed", ErrorKind::Io, "kelvoApp.db",
-                    [](store::StoreFiles& f, const fs::path& deep) {
-                        f.applicationFolder = deep;
-                        (void)store::masterResetData(f);
-                    }}),
+    testing::Values(FailureCase{"LoadingAMissingFile", ErrorKind::Other, "gone.db",
+                                [](store::StoreFiles& f, const fs::path& deep) {
+                                    (void)store::loadUserDatabase(f, deep / "gone.db");
+                                }},
+                    FailureCase{"LoadingAFileTooLarge", ErrorKind::NotADatabase, "huge.db",
+                                [](store::StoreFiles& f, const fs::path& deep) {
+                                    std::ofstream(deep / "huge.db").flush();
+                                    fs::resize_file(deep / "huge.db", 9 * 1024 * 1024);
+                                    (void)store::loadUserDatabase(f, deep / "huge.db");
+                                }},
+                    FailureCase{"SavingOverAFolder", ErrorKind::Io, "backup.db",
+                                [](store::StoreFiles& f, const fs::path& deep) {
+                                    fs::create_directories(deep / "backup.db");
+                                    (void)store::masterResetData(f);
+                                    (void)store::exportUserDatabase(f, deep / "backup.db");
+                                }},
+                    FailureCase{"SavingIntoAMissingFolder", ErrorKind::Io, "",
+                                [](store::StoreFiles& f, const fs::path& deep) {
+                                    (void)store::masterResetData(f);
+                                    (void)store::exportUserDatabase(f, deep / "gone" / "backup.db");
+                                }},
+                    FailureCase{"ResettingWithoutTheSeed", ErrorKind::Io, "kelvoApp.db",
+                                [](store::StoreFiles& f, const fs::path& deep) {
+                                    f.applicationFolder = deep;
+                                    (void)store::masterResetData(f);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

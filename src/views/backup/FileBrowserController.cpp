@@ -331,7 +331,8 @@ void FileBrowserController::loadFrom(const QString& file, const QString& shownNa
         if (!store::loadUserDatabase(frame().storeFiles(), toPath(file)))
             qCWarning(lcBackup) << "loaded, but the private folder was not flushed";
     } catch (const store::StoreError& failure) {
-        qCWarning(lcBackup) << "loading" << shownName << "failed:" << store::errorKindName(failure.kind());
+        qCWarning(lcBackup) << "loading" << shownName
+                            << "failed:" << store::errorKindName(failure.kind());
         showMessage(loadFailureMessage(failure.kind()));
         return;
     } catch (const std::exception&) {

@@ -24,8 +24,9 @@ FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenCo
                 [this] { confirmShareWithoutDetails(); });
     addMenuItem(tr("Share the plan as a protected file"), QStringLiteral("shareProtectedPlanItem"),
                 [this] { shareProtectedPlan(); });
-    connect(&m_sheet, &PlanSheetExporter::finished, this,
-            [this](const QString& message) { popups()->helpAlert_clickHandler(m_sheetTap, message); });
+    connect(&m_sheet, &PlanSheetExporter::finished, this, [this](const QString& message) {
+        popups()->helpAlert_clickHandler(m_sheetTap, message);
+    });
 }
 
 void FamilyPlanHubController::confirmShareFamilyPlan(const QVariant& tap) {

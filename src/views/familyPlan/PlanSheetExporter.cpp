@@ -8,13 +8,13 @@
 #include "views/familyPlan/PlanSheetFile.h"
 #include "views/familyPlan/PlanSheetPdf.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -277,7 +277,8 @@ void PlanSheetExporter::startSharing(bool privateDetails) {
     };
     QThreadPool::globalInstance()->start([receiver, request, job, onUiThread] {
         const auto pageDrawn = [job, onUiThread](int drawn, int pages) {
-            onUiThread([drawn, pages](PlanSheetExporter& self) { self.showProgress(drawn, pages); });
+            onUiThread(
+                [drawn, pages](PlanSheetExporter& self) { self.showProgress(drawn, pages); });
             return !job->cancelled.load();
         };
         Outcome outcome;

@@ -94,7 +94,8 @@ private:
     // for the help popup in `failure` when the plan cannot be read.
     [[nodiscard]] std::unique_ptr<Request> prepare(bool privateDetails, QString* failure) const;
     // Lays out, draws and names the sheet; safe on any thread. `pageDrawn` may stop it.
-    [[nodiscard]] static Outcome make(const Request& request, const std::function<bool(int, int)>& pageDrawn,
+    [[nodiscard]] static Outcome make(const Request& request,
+                                      const std::function<bool(int, int)>& pageDrawn,
                                       const std::atomic<bool>* cancelled);
     // Hands a written sheet over and says where it is, or why it is not there.
     [[nodiscard]] QString report(const Request& request, const Outcome& outcome);

@@ -486,7 +486,9 @@ bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevic
     const int count = static_cast<int>(flow.pages().size()) + 1;
     const QString footer = text(sheet.footer);
 
-    const auto goOn = [&pageDrawn, count](int drawn) { return !pageDrawn || pageDrawn(drawn, count); };
+    const auto goOn = [&pageDrawn, count](int drawn) {
+        return !pageDrawn || pageDrawn(drawn, count);
+    };
     painter.setPen(Qt::black);
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0)
