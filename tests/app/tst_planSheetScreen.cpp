@@ -21,14 +21,14 @@ Q_IMPORT_QML_PLUGIN(OvriPlugin)
 class PlanSheetScreenTest : public QObject {
     Q_OBJECT
 
-    // A user database with 1,000 rows in every table of the plan: about a second of drawing,
-    // long enough to see the progress line and tap its Cancel.
+    // A user database with 3,000 rows in every table of the plan: seconds of drawing, long
+    // enough to look at the progress line, turn the window and tap its Cancel.
     static bool fillThePlan(const FakePlatform& platform) {
         const QString user = platform.privateFolder() + QStringLiteral("/kelvoApp.db");
         if (!QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), user))
             return false;
         QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
-        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 1000);
+        planfixture::fillEveryTable(QFile::encodeName(user).toStdString(), 3000);
         return true;
     }
 
@@ -79,6 +79,15 @@ private slots:
         QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("Cancel"));
         QVERIFY(QDir().mkpath(screenshotFolder()));
         QVERIFY(app.screenshot(screenshotFolder() + "/familyPlan-sheet-progress.png"));
+        // Turned, the line and its Cancel still fit; then back upright.
+        for (const QSize size : {QSize(800, 480), QSize(480, 800)}) {
+            app.window()->resize(size);
+            QTRY_COMPARE(app.window()->contentItem()->size(), QSizeF(size));
+            if (size.width() > size.height())
+                QVERIFY(app.screenshot(screenshotFolder() +
+                                       "/familyPlan-sheet-progress-landscape.png"));
+        }
+        QVERIFY(hub->sheet()->busy());
 
         QVERIFY(app.tap("cancelSheetButton"));
         QTRY_VERIFY(!app.item("sheetBar"));
