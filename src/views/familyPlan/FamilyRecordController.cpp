@@ -1,7 +1,7 @@
 #include "views/familyPlan/FamilyRecordController.h"
 
 #include "views/familyPlan/DetailPane.h"
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"

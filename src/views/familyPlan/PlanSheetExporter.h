@@ -20,7 +20,7 @@ class Platform;
 class PlanSheetExporter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("ovriMobile.h")
+    Q_MOC_INCLUDE("views/frame/ovriMobile.h")
     Q_PROPERTY(OvriMobile* frame READ frame WRITE setFrame NOTIFY frameChanged)
 
 public:

@@ -1,6 +1,6 @@
 #include "views/lists/RecordListController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/AddressCompletion.h"
 #include "rules/LinkRule.h"
