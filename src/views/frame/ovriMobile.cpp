@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 #include "rules/DeviceDensity.h"
-#include "store/PicturePaths.h"
 #include "views/frame/LogCategories.h"
 
 #include <QFile>
@@ -82,14 +81,6 @@ QString OvriMobile::activeScreen() const {
 
 QString OvriMobile::applicationFolderUrl() const {
     return QUrl::fromLocalFile(m_platform.applicationFolder()).toString() + QLatin1Char('/');
-}
-
-QString OvriMobile::rowPictureUrl(const QString& path) const {
-    if (!store::isOwnPicturePath(path.toStdString())) {
-        qCWarning(lcViews) << "a list row names a picture that is not the application's own";
-        return {};
-    }
-    return applicationFolderUrl() + path;
 }
 
 QString OvriMobile::versionText() const {

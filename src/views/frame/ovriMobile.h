@@ -63,9 +63,6 @@ public:
     void toggleOptionsMenu() { setOptionsMenuOpen(!m_optionsMenuOpen); }
     [[nodiscard]] QString activeScreen() const;
     [[nodiscard]] QString applicationFolderUrl() const;
-    // The file of a list row's stored picture path, or empty for a path the application never
-    // writes (a loaded file may hold anything; only our own pictures are ever opened).
-    Q_INVOKABLE QString rowPictureUrl(const QString& path) const;
     [[nodiscard]] double titleBarHeight() const { return kTitleBarHeight; }
     [[nodiscard]] QString versionText() const;
     [[nodiscard]] Platform& platform() const { return m_platform; }

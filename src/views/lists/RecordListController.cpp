@@ -162,6 +162,7 @@ bool RecordListController::isShippedRow(int index) const {
 }
 
 void RecordListController::onCreated() {
+    m_model->setPictureFolder(frame().applicationFolderUrl());
     openConnection();
     getChecklist();
     showRowAskedFor();
