@@ -65,6 +65,8 @@ public:
     [[nodiscard]] QString applicationFolderUrl() const;
     [[nodiscard]] double titleBarHeight() const { return kTitleBarHeight; }
     [[nodiscard]] QString versionText() const;
+    // The device and the store's files, for the screens bound to this frame (a screen made in
+    // QML or by a test is given only its frame).
     [[nodiscard]] Platform& platform() const { return m_platform; }
     [[nodiscard]] const store::StoreFiles& storeFiles() const { return m_files; }
 
