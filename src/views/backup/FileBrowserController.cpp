@@ -1,6 +1,6 @@
 #include "views/backup/FileBrowserController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"

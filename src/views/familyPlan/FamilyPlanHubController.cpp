@@ -1,6 +1,6 @@
 #include "views/familyPlan/FamilyPlanHubController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"

@@ -1,6 +1,6 @@
 #include "views/familyPlan/PlanSheetExporter.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "sheet/PaperSize.h"
 #include "sheet/PlanReader.h"

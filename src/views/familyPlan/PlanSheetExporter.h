@@ -27,7 +27,7 @@ class Platform;
 class PlanSheetExporter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("ovriMobile.h")
+    Q_MOC_INCLUDE("views/frame/ovriMobile.h")
     Q_PROPERTY(OvriMobile* frame READ frame WRITE setFrame NOTIFY frameChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)

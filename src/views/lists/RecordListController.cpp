@@ -1,6 +1,6 @@
 #include "views/lists/RecordListController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/LinkRule.h"
 #include "views/frame/LogCategories.h"
@@ -105,6 +105,7 @@ bool RecordListController::isShippedRow(int index) const {
 }
 
 void RecordListController::onCreated() {
+    m_model->setPictureFolder(frame().applicationFolderUrl());
     openConnection();
     getChecklist();
     showRowAskedFor();
