@@ -21,7 +21,7 @@ Item {
     implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
                                    : buttonsHeight
 
-    Image {
+    Picture {
         anchors.fill: parent
         source: Theme.picture("actionBar")
         fillMode: Image.Stretch

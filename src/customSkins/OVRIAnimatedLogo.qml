@@ -12,7 +12,7 @@ Item {
     // motion.
     readonly property bool turning: ringTurn.running
 
-    Image {
+    Picture {
         id: ring
         anchors.fill: parent
         source: Theme.picture("ovriLogoRing")
@@ -30,7 +30,7 @@ Item {
                      && logo.Window.visibility !== Window.Hidden && logo.Window.visibility !== Window.Minimized
         }
     }
-    Image {
+    Picture {
         anchors.fill: parent
         source: Theme.picture("ovriLogo")
         fillMode: Image.PreserveAspectFit

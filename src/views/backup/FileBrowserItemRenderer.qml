@@ -29,7 +29,7 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: picture
         objectName: "itemPicture"
         x: 16 * Theme.u
@@ -37,8 +37,6 @@ Rectangle {
         width: 50 * Theme.u
         height: width
         source: Theme.dataPicture(row.itemType)
-        sourceSize.width: 100
-        sourceSize.height: 100
         fillMode: Image.PreserveAspectFit
     }
     Text {

@@ -44,7 +44,7 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: picture
         objectName: "threatIcon"
         x: 16 * Theme.u
@@ -52,8 +52,6 @@ Rectangle {
         width: 50 * Theme.u
         height: width
         source: Theme.picture("threats/" + row.icon)
-        sourceSize.width: 100
-        sourceSize.height: 100
         fillMode: Image.PreserveAspectFit
     }
     Text {

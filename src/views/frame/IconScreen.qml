@@ -69,14 +69,14 @@ ScreenPage {
         }
     }
 
-    Image {
+    Picture {
         id: footerBar
         objectName: "footerBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 68 * screen.u
         source: Theme.picture("footerBar")
         fillMode: Image.Stretch
-        Image {
+        Picture {
             id: footerBarLogo
             objectName: "footerBarLogo"
             anchors.centerIn: parent

@@ -38,7 +38,7 @@ ScreenPage {
             width: scroller.width - 48 * Theme.u
             spacing: 16 * Theme.u
 
-            Image {
+            Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 150 * Theme.u
                 height: width

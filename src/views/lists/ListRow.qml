@@ -49,7 +49,7 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: pictureItem
         objectName: "rowPicture"
         x: 16 * Theme.u
@@ -57,7 +57,6 @@ Rectangle {
         width: row.pictureSize * Theme.u
         height: width
         source: row.rowPicture ? Theme.rowPicture(row.rowPicture) : ""
-        sourceSize { width: 100; height: 100 }
         fillMode: Image.PreserveAspectFit
     }
     Column {

@@ -1,0 +1,68 @@
+#include "customSkins/PictureDecoding.h"
+
+#include "rules/PictureDecodeSize.h"
+#include "views/frame/LogCategories.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <optional>
+
+namespace {
+// Image.FillMode's values that fit the picture into its box; the tiled and padded ones draw it
+// at its own size.
+std::optional<rules::PictureFit> fitOf(int fillMode) {
+    switch (fillMode) {
+    case 0:
+        return rules::PictureFit::Stretch;
+    case 1:
+        return rules::PictureFit::Fit;
+    case 2:
+        return rules::PictureFit::Crop;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString readablePath(const QUrl& source) {
+    if (source.isLocalFile())
+        return source.toLocalFile();
+    if (source.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + source.path();
+    return {};
+}
+} // namespace
+
+QSize PictureDecoding::decodeSize(const QUrl& source, qreal boxWidth, qreal boxHeight,
+                                  int fillMode) {
+    const std::optional<rules::PictureFit> fit = fitOf(fillMode);
+    if (source.isEmpty() || !fit)
+        return {};
+    const FileSize file = fileSize(source);
+    if (!file.size.isValid())
+        return {};
+    const rules::PixelSize decode =
+        rules::pictureDecodeSize({file.size.width(), file.size.height()}, boxWidth, boxHeight,
+                                 *fit, file.scalable);
+    if (decode == rules::PixelSize{file.size.width(), file.size.height()} && !file.scalable)
+        return {};
+    return {decode.width, decode.height};
+}
+
+PictureDecoding::FileSize PictureDecoding::fileSize(const QUrl& source) {
+    if (const auto known = m_fileSizes.constFind(source); known != m_fileSizes.constEnd())
+        return *known;
+    FileSize file;
+    const QString path = readablePath(source);
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        file.size = reader.size();
+        const QByteArray format = reader.format();
+        file.scalable = format == "svg" || format == "svgz";
+    }
+    // The file name only: a picture's address can lie in the family's folders.
+    if (!file.size.isValid())
+        qCWarning(lcViews) << "cannot read the size of the picture"
+                           << QFileInfo(source.path()).fileName();
+    m_fileSizes.insert(source, file);
+    return file;
+}

@@ -1,0 +1,26 @@
+#include "rules/PictureDecodeSize.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rules {
+
+PixelSize pictureDecodeSize(PixelSize file, double boxWidth, double boxHeight, PictureFit fit,
+                            bool scalable) {
+    if (file.width <= 0 || file.height <= 0)
+        return {};
+    if (!(boxWidth > 0) || !(boxHeight > 0))
+        return {1, 1};
+    const double across = boxWidth / file.width;
+    const double down = boxHeight / file.height;
+    const double ratio = fit == PictureFit::Fit ? std::min(across, down) : std::max(across, down);
+    if (!scalable && ratio >= 1)
+        return file;
+    // Rounded up: a pixel short on a side would be stretched back over the box.
+    const auto side = [ratio](int length) {
+        return std::max(1, static_cast<int>(std::ceil(length * ratio - 1e-9)));
+    };
+    return {side(file.width), side(file.height)};
+}
+
+} // namespace rules
