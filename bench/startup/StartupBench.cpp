@@ -1,10 +1,11 @@
 // Cold starts of the application beside a bare Qt Quick window, alternately, in the same run on
-// the same display: exec to the first frame, exec to the home screen ready (made and active) and
-// shown (the splash has left), and the peak resident memory until it is shown. Each start is a new
-// process with empty data, cache and configuration folders. The programs report their milestones
-// through a pipe (StartupReport.h); the times are taken here, on receipt, from the moment before
-// the fork. With --first-page N it also times, N times in new processes, a tap on "Floods" in the
-// threat list to the page's text shown (first_page_bench).
+// the same display: exec to the first frame, exec to the home screen ready (made and active), shown
+// (the splash starts to leave) and drawn (the first frame after the splash has faded out, every
+// picture of the home screen on it), and the peak resident memory until it is drawn. Each start
+// is a new process with empty data, cache and configuration folders. The programs report their
+// milestones through a pipe (StartupReport.h); the times are taken here, on receipt, from the
+// moment before the fork. With --first-page N it also times, N times in new processes, a tap on
+// "Floods" in the threat list to the page's text shown (first_page_bench).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -214,7 +215,7 @@ int main(int argc, char* argv[]) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool isApp = (i + turn) % 2 == 0;
             const std::string& program = isApp ? options.app : options.bare;
-            const std::optional<Start> start = runOnce(program, "shown");
+            const std::optional<Start> start = runOnce(program, "drawn");
             if (!start) {
                 std::fprintf(stderr, "%s did not show its first screen\n", program.c_str());
                 return 1;
@@ -230,10 +231,11 @@ int main(int argc, char* argv[]) {
     printRow("exec to first frame", app["frame"], bare["frame"], "ms");
     printRow("exec to home ready", app["ready"], bare["ready"], "ms");
     printRow("exec to home shown", app["shown"], bare["shown"], "ms");
-    printRow("peak RSS until shown", app["rss"], bare["rss"], "MiB");
+    printRow("exec to home drawn", app["drawn"], bare["drawn"], "ms");
+    printRow("peak RSS until drawn", app["rss"], bare["rss"], "MiB");
     std::printf(
         "\nfirst frame ratio %.2f (goal at most 1.20); peak memory ratio %.2f (goal at "
-        "most 1.25); home ready before shown in %zu of %d starts\n",
+        "most 1.15); home ready before shown in %zu of %d starts\n",
         app["frame"].median() / bare["frame"].median(), app["rss"].median() / bare["rss"].median(),
         static_cast<size_t>(std::count_if(app["ready"].values.begin(), app["ready"].values.end(),
                                           [&, k = size_t{0}](double ready) mutable {

@@ -40,9 +40,8 @@ QSize PictureDecoding::decodeSize(const QUrl& source, qreal boxWidth, qreal boxH
     const FileSize file = fileSize(source);
     if (!file.size.isValid())
         return {};
-    const rules::PixelSize decode =
-        rules::pictureDecodeSize({file.size.width(), file.size.height()}, boxWidth, boxHeight,
-                                 *fit, file.scalable);
+    const rules::PixelSize decode = rules::pictureDecodeSize(
+        {file.size.width(), file.size.height()}, boxWidth, boxHeight, *fit, file.scalable);
     if (decode == rules::PixelSize{file.size.width(), file.size.height()} && !file.scalable)
         return {};
     return {decode.width, decode.height};

@@ -19,8 +19,8 @@ public:
     // The decode size for `source` drawn in a box of the given device pixels with an Image's
     // `fillMode`; an invalid size (decode at the file's size) for a tiled or padded picture or a
     // file whose size cannot be read.
-    Q_INVOKABLE [[nodiscard]] QSize decodeSize(const QUrl& source, qreal boxWidth,
-                                               qreal boxHeight, int fillMode);
+    Q_INVOKABLE [[nodiscard]] QSize decodeSize(const QUrl& source, qreal boxWidth, qreal boxHeight,
+                                               int fillMode);
 
 private:
     // A file's own size, and whether it is drawn to any size (SVG).

@@ -11,9 +11,9 @@ struct PixelSize {
 
 // How a picture is fitted into the box it is drawn in.
 enum class PictureFit {
-    Stretch,  // both sides to the box's, the shape not kept
-    Fit,      // the whole picture inside the box, its shape kept
-    Crop,     // the box covered, its shape kept, the overflow cut off
+    Stretch, // both sides to the box's, the shape not kept
+    Fit,     // the whole picture inside the box, its shape kept
+    Crop,    // the box covered, its shape kept, the overflow cut off
 };
 
 // The size to decode a picture at so that it is no less sharp than drawn in `box` device pixels:
