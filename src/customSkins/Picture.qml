@@ -11,4 +11,7 @@ Image {
     property real drawnScale: 1
     sourceSize: PictureDecoding.decodeSize(source, width * drawnScale * Screen.devicePixelRatio,
                                            height * drawnScale * Screen.devicePixelRatio, fillMode)
+    // A cropped picture keeps only the part its box shows.
+    sourceClipRect: PictureDecoding.shownPart(source, width * drawnScale * Screen.devicePixelRatio,
+                                              height * drawnScale * Screen.devicePixelRatio, fillMode)
 }

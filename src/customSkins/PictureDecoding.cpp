@@ -47,6 +47,20 @@ QSize PictureDecoding::decodeSize(const QUrl& source, qreal boxWidth, qreal boxH
     return {decode.width, decode.height};
 }
 
+QRectF PictureDecoding::shownPart(const QUrl& source, qreal boxWidth, qreal boxHeight,
+                                  int fillMode) {
+    if (fitOf(fillMode) != rules::PictureFit::Crop || !(boxWidth > 0) || !(boxHeight > 0))
+        return {};
+    QSize decoded = decodeSize(source, boxWidth, boxHeight, fillMode);
+    if (!decoded.isValid())
+        decoded = fileSize(source).size;
+    if (!decoded.isValid())
+        return {};
+    const rules::PixelRect part =
+        rules::cropShownPart({decoded.width(), decoded.height()}, boxWidth, boxHeight);
+    return QRectF(part.x, part.y, part.width, part.height);
+}
+
 PictureDecoding::FileSize PictureDecoding::fileSize(const QUrl& source) {
     if (const auto known = m_fileSizes.constFind(source); known != m_fileSizes.constEnd())
         return *known;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -20,6 +21,11 @@ public:
     // `fillMode`; an invalid size (decode at the file's size) for a tiled or padded picture or a
     // file whose size cannot be read.
     Q_INVOKABLE [[nodiscard]] QSize decodeSize(const QUrl& source, qreal boxWidth, qreal boxHeight,
+                                               int fillMode);
+
+    // For a cropped picture (`fillMode` PreserveAspectCrop) the part of the decoded picture that
+    // its box shows, so that only that part is kept; a null rectangle (all of it) otherwise.
+    Q_INVOKABLE [[nodiscard]] QRectF shownPart(const QUrl& source, qreal boxWidth, qreal boxHeight,
                                                int fillMode);
 
 private:

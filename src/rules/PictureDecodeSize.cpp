@@ -23,4 +23,13 @@ PixelSize pictureDecodeSize(PixelSize file, double boxWidth, double boxHeight, P
     return {side(file.width), side(file.height)};
 }
 
+PixelRect cropShownPart(PixelSize decoded, double boxWidth, double boxHeight) {
+    const auto shown = [](double box, int length) {
+        return std::clamp(static_cast<int>(std::ceil(box - 1e-9)), 0, length);
+    };
+    const int width = shown(boxWidth, decoded.width);
+    const int height = shown(boxHeight, decoded.height);
+    return {(decoded.width - width) / 2, (decoded.height - height) / 2, width, height};
+}
+
 } // namespace rules

@@ -25,4 +25,15 @@ enum class PictureFit {
 [[nodiscard]] PixelSize pictureDecodeSize(PixelSize file, double boxWidth, double boxHeight,
                                           PictureFit fit, bool scalable);
 
+// The part of a picture decoded at `decoded` (for Crop) that its box of device pixels shows: the
+// box's size, centred, within the picture. Only that part needs to be kept.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+[[nodiscard]] PixelRect cropShownPart(PixelSize decoded, double boxWidth, double boxHeight);
+
 } // namespace rules

@@ -42,4 +42,11 @@ TEST(PictureDecodeSizeTest, DecodesAtTheDrawnSizeInTheFilesShape) {
     }
 }
 
+TEST(PictureDecodeSizeTest, CropKeepsOnlyTheCentredPartShown) {
+    // The splash: 952 x 952 covering a portrait window, then a landscape one.
+    EXPECT_EQ(rules::cropShownPart({800, 800}, 480, 800), (rules::PixelRect{160, 0, 480, 800}));
+    EXPECT_EQ(rules::cropShownPart({800, 800}, 800, 480), (rules::PixelRect{0, 160, 800, 480}));
+    EXPECT_EQ(rules::cropShownPart({100, 100}, 99.5, 100), (rules::PixelRect{0, 0, 100, 100}));
+}
+
 } // namespace
