@@ -58,7 +58,7 @@ QRectF PictureDecoding::shownPart(const QUrl& source, qreal boxWidth, qreal boxH
         return {};
     const rules::PixelRect part =
         rules::cropShownPart({decoded.width(), decoded.height()}, boxWidth, boxHeight);
-    return QRectF(part.x, part.y, part.width, part.height);
+    return {QPointF(part.x, part.y), QSizeF(part.width, part.height)};
 }
 
 PictureDecoding::FileSize PictureDecoding::fileSize(const QUrl& source) {
