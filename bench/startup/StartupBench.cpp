@@ -152,6 +152,8 @@ std::optional<Start> runOnce(const std::string& program, const std::string& last
 }
 
 void printRow(const char* figure, const Samples& app, const Samples& bare, const char* unit) {
+    if (app.values.empty() || bare.values.empty())
+        return; // a milestone after the one the starts ended at
     std::printf("%-24s %8.1f [%7.1f..%7.1f]   %8.1f [%7.1f..%7.1f] %-3s  %5.2fx\n", figure,
                 app.median(), app.min(), app.max(), bare.median(), bare.min(), bare.max(), unit,
                 app.median() / bare.median());
@@ -163,6 +165,9 @@ struct Options {
     std::string app = OVRI_APP_PROGRAM;
     std::string bare = OVRI_BARE_PROGRAM;
     std::string firstPage = OVRI_FIRST_PAGE_PROGRAM;
+    // The milestone each start ends at: "shown" for a build of the application that reports no
+    // "drawn" (an older one, for a before-and-after in one run).
+    std::string until = "drawn";
 };
 
 Options parse(int argc, char* argv[]) {
@@ -177,6 +182,8 @@ Options parse(int argc, char* argv[]) {
             options.app = argv[i + 1];
         else if (name == "--bare")
             options.bare = argv[i + 1];
+        else if (name == "--until")
+            options.until = argv[i + 1];
     }
     return options;
 }
@@ -215,7 +222,7 @@ int main(int argc, char* argv[]) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool isApp = (i + turn) % 2 == 0;
             const std::string& program = isApp ? options.app : options.bare;
-            const std::optional<Start> start = runOnce(program, "drawn");
+            const std::optional<Start> start = runOnce(program, options.until);
             if (!start) {
                 std::fprintf(stderr, "%s did not show its first screen\n", program.c_str());
                 return 1;
@@ -232,7 +239,7 @@ int main(int argc, char* argv[]) {
     printRow("exec to home ready", app["ready"], bare["ready"], "ms");
     printRow("exec to home shown", app["shown"], bare["shown"], "ms");
     printRow("exec to home drawn", app["drawn"], bare["drawn"], "ms");
-    printRow("peak RSS until drawn", app["rss"], bare["rss"], "MiB");
+    printRow(("peak RSS until " + options.until).c_str(), app["rss"], bare["rss"], "MiB");
     std::printf(
         "\nfirst frame ratio %.2f (goal at most 1.20); peak memory ratio %.2f (goal at "
         "most 1.15); home ready before shown in %zu of %d starts\n",

@@ -22,7 +22,7 @@ AbstractButton {
         opacity: button.pressed ? 1 : 0.85
     }
     contentItem: Picture {
-        source: Theme.picture(button.picture)
+        picture: Theme.picture(button.picture)
         fillMode: Image.PreserveAspectFit
         anchors.centerIn: parent
         width: 36 * Theme.u

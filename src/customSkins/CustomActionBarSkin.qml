@@ -23,7 +23,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        source: Theme.picture("actionBar")
+        picture: Theme.picture("actionBar")
         fillMode: Image.Stretch
     }
     Row {

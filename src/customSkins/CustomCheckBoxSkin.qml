@@ -32,7 +32,7 @@ CheckBox {
         }
         Picture {
             anchors.fill: parent
-            source: Theme.picture(box.checked ? "checkedBoxMy" : "boxUncheckedMy")
+            picture: Theme.picture(box.checked ? "checkedBoxMy" : "boxUncheckedMy")
             fillMode: Image.PreserveAspectFit
         }
     }

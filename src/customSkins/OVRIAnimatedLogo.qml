@@ -15,7 +15,7 @@ Item {
     Picture {
         id: ring
         anchors.fill: parent
-        source: Theme.picture("ovriLogoRing")
+        picture: Theme.picture("ovriLogoRing")
         fillMode: Image.PreserveAspectFit
         // On the UI thread: a few seconds per showing cost little there, and a screen made and
         // dropped at once never leaves an animation finishing on the render thread.
@@ -32,7 +32,7 @@ Item {
     }
     Picture {
         anchors.fill: parent
-        source: Theme.picture("ovriLogo")
+        picture: Theme.picture("ovriLogo")
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -39,11 +39,9 @@ QSize PictureDecoding::decodeSize(const QUrl& source, qreal boxWidth, qreal boxH
         return {};
     const FileSize file = fileSize(source);
     if (!file.size.isValid())
-        return {};
+        return {0, 0};
     const rules::PixelSize decode = rules::pictureDecodeSize(
         {file.size.width(), file.size.height()}, boxWidth, boxHeight, *fit, file.scalable);
-    if (decode == rules::PixelSize{file.size.width(), file.size.height()} && !file.scalable)
-        return {};
     return {decode.width, decode.height};
 }
 
@@ -51,10 +49,8 @@ QRectF PictureDecoding::shownPart(const QUrl& source, qreal boxWidth, qreal boxH
                                   int fillMode) {
     if (fitOf(fillMode) != rules::PictureFit::Crop || !(boxWidth > 0) || !(boxHeight > 0))
         return {};
-    QSize decoded = decodeSize(source, boxWidth, boxHeight, fillMode);
-    if (!decoded.isValid())
-        decoded = fileSize(source).size;
-    if (!decoded.isValid())
+    const QSize decoded = decodeSize(source, boxWidth, boxHeight, fillMode);
+    if (decoded.isEmpty())
         return {};
     const rules::PixelRect part =
         rules::cropShownPart({decoded.width(), decoded.height()}, boxWidth, boxHeight);

@@ -18,8 +18,8 @@ public:
     using QObject::QObject;
 
     // The decode size for `source` drawn in a box of the given device pixels with an Image's
-    // `fillMode`; an invalid size (decode at the file's size) for a tiled or padded picture or a
-    // file whose size cannot be read.
+    // `fillMode`: the file's own size where that is no larger, 0 x 0 while the box is empty or the
+    // file's size cannot be read, and an invalid size for a tiled or padded picture.
     Q_INVOKABLE [[nodiscard]] QSize decodeSize(const QUrl& source, qreal boxWidth, qreal boxHeight,
                                                int fillMode);
 

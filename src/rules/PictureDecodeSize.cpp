@@ -10,7 +10,7 @@ PixelSize pictureDecodeSize(PixelSize file, double boxWidth, double boxHeight, P
     if (file.width <= 0 || file.height <= 0)
         return {};
     if (!(boxWidth > 0) || !(boxHeight > 0))
-        return {1, 1};
+        return {};
     const double across = boxWidth / file.width;
     const double down = boxHeight / file.height;
     const double ratio = fit == PictureFit::Fit ? std::min(across, down) : std::max(across, down);

@@ -19,9 +19,8 @@ enum class PictureFit {
 // The size to decode a picture at so that it is no less sharp than drawn in `box` device pixels:
 // its own shape, scaled until the side that needs most pixels has them (for Fit, until it fits
 // the box). A raster picture is never decoded above its file's size (no pixel would be gained);
-// a scalable one is drawn to whatever size is asked. An empty box (not laid out yet) asks for
-// one pixel, so that nothing is decoded whole before the box is known; an unreadable file size
-// keeps the file's own size (an empty result).
+// a scalable one is drawn to whatever size is asked. An empty box (not laid out yet) or an
+// unreadable file size gives an empty size: nothing to decode.
 [[nodiscard]] PixelSize pictureDecodeSize(PixelSize file, double boxWidth, double boxHeight,
                                           PictureFit fit, bool scalable);
 

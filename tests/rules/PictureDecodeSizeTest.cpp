@@ -32,7 +32,7 @@ TEST(PictureDecodeSizeTest, DecodesAtTheDrawnSizeInTheFilesShape) {
         {"raster never above its file", {160, 160}, 400, 400, PictureFit::Fit, false, {160, 160}},
         {"raster at its file's size", {160, 160}, 160, 160, PictureFit::Stretch, false, {160, 160}},
         {"scalable drawn larger", {64, 64}, 256, 256, PictureFit::Fit, true, {256, 256}},
-        {"box not laid out yet", {800, 800}, 0, 320, PictureFit::Fit, false, {1, 1}},
+        {"box not laid out yet", {800, 800}, 0, 320, PictureFit::Fit, false, {0, 0}},
         {"unreadable file", {0, 0}, 320, 320, PictureFit::Fit, false, {0, 0}},
     };
     for (const Case& c : cases) {

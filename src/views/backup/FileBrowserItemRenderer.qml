@@ -36,7 +36,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 50 * Theme.u
         height: width
-        source: Theme.dataPicture(row.itemType)
+        picture: Theme.dataPicture(row.itemType)
         fillMode: Image.PreserveAspectFit
     }
     Text {

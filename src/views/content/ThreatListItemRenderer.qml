@@ -51,7 +51,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 50 * Theme.u
         height: width
-        source: Theme.picture("threats/" + row.icon)
+        picture: Theme.picture("threats/" + row.icon)
         fillMode: Image.PreserveAspectFit
     }
     Text {

@@ -208,7 +208,7 @@ ScreenPage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36 * Theme.u
                         height: width
-                        source: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
+                        picture: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
                         Accessible.ignored: true
                     }
                     Column {

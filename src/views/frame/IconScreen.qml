@@ -74,7 +74,7 @@ ScreenPage {
         objectName: "footerBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 68 * screen.u
-        source: Theme.picture("footerBar")
+        picture: Theme.picture("footerBar")
         fillMode: Image.Stretch
         Picture {
             id: footerBarLogo
@@ -82,7 +82,7 @@ ScreenPage {
             anchors.centerIn: parent
             height: 56 * screen.u
             width: height * 325 / 88
-            source: Theme.picture("TopOVRILogo")
+            picture: Theme.picture("TopOVRILogo")
             fillMode: Image.PreserveAspectFit
         }
     }

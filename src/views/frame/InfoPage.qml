@@ -42,7 +42,7 @@ ScreenPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 150 * Theme.u
                 height: width
-                source: Theme.picture("ovriLogo")
+                picture: Theme.picture("ovriLogo")
                 fillMode: Image.PreserveAspectFit
             }
             InfoSection {

@@ -21,7 +21,7 @@ Rectangle {
 
     Picture {
         anchors.fill: parent
-        source: Theme.picture("spLogo")
+        picture: Theme.picture("spLogo")
         fillMode: Image.PreserveAspectCrop
     }
     Timer {

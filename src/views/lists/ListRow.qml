@@ -56,7 +56,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: row.pictureSize * Theme.u
         height: width
-        source: row.rowPicture ? Theme.rowPicture(row.rowPicture) : ""
+        picture: row.rowPicture ? Theme.rowPicture(row.rowPicture) : ""
         fillMode: Image.PreserveAspectFit
     }
     Column {
