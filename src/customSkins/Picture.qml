@@ -13,11 +13,13 @@ Image {
     property url picture
     // How much larger than its own box a scaled item around it draws the picture.
     property real drawnScale: 1
-    readonly property size decodeSize: PictureDecoding.decodeSize(
-        picture, width * drawnScale * Screen.devicePixelRatio,
-        height * drawnScale * Screen.devicePixelRatio, fillMode)
-    sourceSize: decodeSize
-    source: decodeSize.width > 0 && decodeSize.height > 0 ? picture : ""
+    // Bound before the size: when the box changes the later binding runs first, so the size is
+    // set before the file is opened (in the other order it would be decoded once more).
+    source: PictureDecoding.decodeSize(picture, width * drawnScale * Screen.devicePixelRatio,
+                                       height * drawnScale * Screen.devicePixelRatio,
+                                       fillMode).width > 0 ? picture : ""
+    sourceSize: PictureDecoding.decodeSize(picture, width * drawnScale * Screen.devicePixelRatio,
+                                           height * drawnScale * Screen.devicePixelRatio, fillMode)
     // A cropped picture keeps only the part its box shows.
     sourceClipRect: PictureDecoding.shownPart(picture, width * drawnScale * Screen.devicePixelRatio,
                                               height * drawnScale * Screen.devicePixelRatio, fillMode)
