@@ -18,9 +18,10 @@ void reportStartupMilestones(const ApplicationShell& shell) {
     if (fd.isEmpty())
         return;
     const int pipe = fd.toInt();
-    // A lost line only leaves the benchmark without that figure.
+    // A milestone the benchmark does not read is of no matter to the application.
     auto write = [pipe](const char* line) {
-        [[maybe_unused]] const ssize_t written = ::write(pipe, line, std::strlen(line));
+        if (::write(pipe, line, std::strlen(line)) < 0)
+            return;
     };
     QObject::connect(&shell, &ApplicationShell::firstFrameShown, [write] { write("frame\n"); });
     QObject::connect(&shell, &ApplicationShell::homeReady, [write] { write("ready\n"); });

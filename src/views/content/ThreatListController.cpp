@@ -1,6 +1,7 @@
 #include "views/content/ThreatListController.h"
 
-#include "ovriMobile.h"
+#include "views/content/StagedContent.h"
+#include "views/frame/ovriMobile.h"
 #include "views/frame/LogCategories.h"
 
 #include <array>
@@ -83,4 +84,8 @@ void ThreatListController::setSelectedIndex(int index) {
         return;
     m_selectedIndex = index;
     emit selectedIndexChanged();
+}
+
+bool ThreatListController::keyDown(Key key) {
+    return leaveContentHubOnBack(*this, key) || ScreenController::keyDown(key);
 }

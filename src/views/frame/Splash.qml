@@ -25,7 +25,7 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
     }
     Timer {
-        interval: 1000
+        interval: Theme.splashMs
         running: true
         onTriggered: splash.state = "gone"
     }
@@ -33,7 +33,7 @@ Rectangle {
     transitions: Transition {
         to: "gone"
         SequentialAnimation {
-            NumberAnimation { property: "opacity"; duration: Theme.animates ? 300 : 0 }
+            NumberAnimation { property: "opacity"; duration: Theme.splashFadeMs }
             PropertyAction { property: "visible" }
         }
     }
