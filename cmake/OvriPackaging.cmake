@@ -1,6 +1,7 @@
 # Installs the application for a Debian-based phone or desktop and makes its .deb with CPack.
 #
-#   /usr/lib/ovri-mobile/            the application folder: ovriMobile and assets/, as in the build
+#   /usr/lib/ovri-mobile/            the application folder: ovriMobile, ovri_webguard.so and assets/,
+#                                    as in the build
 #   /usr/bin/ovri-mobile             the launcher (a link; the executable finds its folder itself)
 #   /usr/share/applications/, /usr/share/metainfo/, /usr/share/icons/hicolor/
 #
@@ -15,6 +16,7 @@ set(packaging_build "${CMAKE_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${packaging_build}/fonts")
 
 install(TARGETS ovriMobile RUNTIME DESTINATION "${OVRI_INSTALL_APP_DIR}")
+install(TARGETS ovri_webguard LIBRARY DESTINATION "${OVRI_INSTALL_APP_DIR}")
 install(DIRECTORY "${OVRI_APP_DIR}/assets" DESTINATION "${OVRI_INSTALL_APP_DIR}"
         PATTERN "fonts" EXCLUDE)
 

@@ -2,6 +2,8 @@
 #include "platform/QtPlatform.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstring>
 #include <unistd.h>
@@ -10,7 +12,7 @@ Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
 // The start-up benchmark passes a pipe in OVRI_STARTUP_REPORT_FD and times the milestones
-// written to it as lines ("frame", "ready", "shown"); a normal start has no such variable.
+// written to it as lines ("frame", "ready", "shown", "drawn"); a normal start has no such variable.
 void reportStartupMilestones(const ApplicationShell& shell) {
     const QByteArray fd = qgetenv("OVRI_STARTUP_REPORT_FD");
     if (fd.isEmpty())
@@ -24,6 +26,20 @@ void reportStartupMilestones(const ApplicationShell& shell) {
     QObject::connect(&shell, &ApplicationShell::firstFrameShown, [write] { write("frame\n"); });
     QObject::connect(&shell, &ApplicationShell::homeReady, [write] { write("ready\n"); });
     QObject::connect(&shell, &ApplicationShell::homeShown, [write] { write("shown\n"); });
+    // "drawn": the first frame after the splash has faded out, the home screen's pictures on it.
+    QObject::connect(&shell, &ApplicationShell::homeShown, [&shell, write] {
+        auto* splash = shell.window()->findChild<QQuickItem*>(QStringLiteral("splash"));
+        if (!splash)
+            return;
+        QObject::connect(
+            splash, &QQuickItem::visibleChanged, splash,
+            [&shell, write] {
+                QObject::connect(
+                    shell.window(), &QQuickWindow::frameSwapped, shell.window(),
+                    [write] { write("drawn\n"); }, Qt::SingleShotConnection);
+            },
+            Qt::SingleShotConnection);
+    });
 }
 } // namespace
 

@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
             startupReport("frame");
             startupReport("ready");
             startupReport("shown");
+            startupReport("drawn");
         },
         Qt::QueuedConnection);
     return QGuiApplication::exec();

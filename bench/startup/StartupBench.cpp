@@ -1,10 +1,11 @@
 // Cold starts of the application beside a bare Qt Quick window, alternately, in the same run on
-// the same display: exec to the first frame, exec to the home screen ready (made and active) and
-// shown (the splash has left), and the peak resident memory until it is shown. Each start is a new
-// process with empty data, cache and configuration folders. The programs report their milestones
-// through a pipe (StartupReport.h); the times are taken here, on receipt, from the moment before
-// the fork. With --first-page N it also times, N times in new processes, a tap on "Floods" in the
-// threat list to the page's text shown (first_page_bench).
+// the same display: exec to the first frame, exec to the home screen ready (made and active), shown
+// (the splash starts to leave) and drawn (the first frame after the splash has faded out, every
+// picture of the home screen on it), and the peak resident memory until it is drawn. Each start
+// is a new process with empty data, cache and configuration folders. The programs report their
+// milestones through a pipe (StartupReport.h); the times are taken here, on receipt, from the
+// moment before the fork. With --first-page N it also times, N times in new processes, a tap on
+// "Floods" in the threat list to the page's text shown (first_page_bench).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -151,6 +152,8 @@ std::optional<Start> runOnce(const std::string& program, const std::string& last
 }
 
 void printRow(const char* figure, const Samples& app, const Samples& bare, const char* unit) {
+    if (app.values.empty() || bare.values.empty())
+        return; // a milestone after the one the starts ended at
     std::printf("%-24s %8.1f [%7.1f..%7.1f]   %8.1f [%7.1f..%7.1f] %-3s  %5.2fx\n", figure,
                 app.median(), app.min(), app.max(), bare.median(), bare.min(), bare.max(), unit,
                 app.median() / bare.median());
@@ -162,6 +165,9 @@ struct Options {
     std::string app = OVRI_APP_PROGRAM;
     std::string bare = OVRI_BARE_PROGRAM;
     std::string firstPage = OVRI_FIRST_PAGE_PROGRAM;
+    // The milestone each start ends at: "shown" for a build of the application that reports no
+    // "drawn" (an older one, for a before-and-after in one run).
+    std::string until = "drawn";
 };
 
 Options parse(int argc, char* argv[]) {
@@ -176,6 +182,8 @@ Options parse(int argc, char* argv[]) {
             options.app = argv[i + 1];
         else if (name == "--bare")
             options.bare = argv[i + 1];
+        else if (name == "--until")
+            options.until = argv[i + 1];
     }
     return options;
 }
@@ -214,7 +222,7 @@ int main(int argc, char* argv[]) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool isApp = (i + turn) % 2 == 0;
             const std::string& program = isApp ? options.app : options.bare;
-            const std::optional<Start> start = runOnce(program, "shown");
+            const std::optional<Start> start = runOnce(program, options.until);
             if (!start) {
                 std::fprintf(stderr, "%s did not show its first screen\n", program.c_str());
                 return 1;
@@ -230,10 +238,11 @@ int main(int argc, char* argv[]) {
     printRow("exec to first frame", app["frame"], bare["frame"], "ms");
     printRow("exec to home ready", app["ready"], bare["ready"], "ms");
     printRow("exec to home shown", app["shown"], bare["shown"], "ms");
-    printRow("peak RSS until shown", app["rss"], bare["rss"], "MiB");
+    printRow("exec to home drawn", app["drawn"], bare["drawn"], "ms");
+    printRow(("peak RSS until " + options.until).c_str(), app["rss"], bare["rss"], "MiB");
     std::printf(
         "\nfirst frame ratio %.2f (goal at most 1.20); peak memory ratio %.2f (goal at "
-        "most 1.25); home ready before shown in %zu of %d starts\n",
+        "most 1.15); home ready before shown in %zu of %d starts\n",
         app["frame"].median() / bare["frame"].median(), app["rss"].median() / bare["rss"].median(),
         static_cast<size_t>(std::count_if(app["ready"].values.begin(), app["ready"].values.end(),
                                           [&, k = size_t{0}](double ready) mutable {

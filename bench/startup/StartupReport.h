@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-// Writes one start-up milestone ("frame", "ready" or "shown") as a line to the pipe whose
+// Writes one start-up milestone ("frame", "ready", "shown" or "drawn") as a line to the pipe whose
 // descriptor the benchmark passes in OVRI_STARTUP_REPORT_FD; does nothing without it. The
 // application's main.cpp speaks the same protocol.
 inline void startupReport(const char* milestone) {
@@ -17,5 +17,5 @@ inline void startupReport(const char* milestone) {
         return;
     std::memcpy(line, milestone, length);
     line[length] = '\n';
-    (void)::write(std::atoi(fd), line, length + 1);
+    [[maybe_unused]] const ssize_t written = ::write(std::atoi(fd), line, length + 1);
 }

@@ -21,9 +21,8 @@ AbstractButton {
         source: Theme.picture("actionBarButtonUp")
         opacity: button.pressed ? 1 : 0.85
     }
-    contentItem: Image {
-        source: Theme.picture(button.picture)
-        sourceSize { width: 80; height: 80 }
+    contentItem: Picture {
+        picture: Theme.picture(button.picture)
         fillMode: Image.PreserveAspectFit
         anchors.centerIn: parent
         width: 36 * Theme.u

@@ -21,9 +21,9 @@ Item {
     implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
                                    : buttonsHeight
 
-    Image {
+    Picture {
         anchors.fill: parent
-        source: Theme.picture("actionBar")
+        picture: Theme.picture("actionBar")
         fillMode: Image.Stretch
     }
     Row {

@@ -30,11 +30,9 @@ CheckBox {
             border.color: "#5A6B7D"
             border.width: 2 * Theme.u
         }
-        Image {
+        Picture {
             anchors.fill: parent
-            source: Theme.picture(box.checked ? "checkedBoxMy" : "boxUncheckedMy")
-            sourceSize.width: 100
-            sourceSize.height: 100
+            picture: Theme.picture(box.checked ? "checkedBoxMy" : "boxUncheckedMy")
             fillMode: Image.PreserveAspectFit
         }
     }

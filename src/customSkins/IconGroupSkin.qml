@@ -15,9 +15,10 @@ Item {
     state: "disabled"
     states: [State { name: "disabled" }, State { name: "normal" }]
 
-    Image {
+    Picture {
         anchors.fill: parent
-        source: Theme.picture(group.tabPicture)
+        picture: Theme.picture(group.tabPicture)
+        drawnScale: group.parent ? group.parent.scale : 1
     }
     // Two rows of tiles whose labels take two lines still lie inside the group.
     Grid {

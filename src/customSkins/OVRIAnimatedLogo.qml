@@ -12,10 +12,10 @@ Item {
     // motion.
     readonly property bool turning: ringTurn.running
 
-    Image {
+    Picture {
         id: ring
         anchors.fill: parent
-        source: Theme.picture("ovriLogoRing")
+        picture: Theme.picture("ovriLogoRing")
         fillMode: Image.PreserveAspectFit
         // On the UI thread: a few seconds per showing cost little there, and a screen made and
         // dropped at once never leaves an animation finishing on the render thread.
@@ -30,9 +30,9 @@ Item {
                      && logo.Window.visibility !== Window.Hidden && logo.Window.visibility !== Window.Minimized
         }
     }
-    Image {
+    Picture {
         anchors.fill: parent
-        source: Theme.picture("ovriLogo")
+        picture: Theme.picture("ovriLogo")
         fillMode: Image.PreserveAspectFit
     }
 }

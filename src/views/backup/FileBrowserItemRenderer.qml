@@ -29,16 +29,14 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: picture
         objectName: "itemPicture"
         x: 16 * Theme.u
         anchors.verticalCenter: parent.verticalCenter
         width: 50 * Theme.u
         height: width
-        source: Theme.dataPicture(row.itemType)
-        sourceSize.width: 100
-        sourceSize.height: 100
+        picture: Theme.dataPicture(row.itemType)
         fillMode: Image.PreserveAspectFit
     }
     Text {

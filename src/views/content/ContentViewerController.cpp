@@ -11,8 +11,7 @@
 #include <QQmlEngine>
 
 #if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
-#include "views/content/StagedPageInterceptor.h"
-#include <QQuickWebEngineProfile>
+#include "views/content/PageRequestFilter.h"
 #define OVRI_DESKTOP_WEB_ENGINE
 #endif
 
@@ -44,16 +43,6 @@ WebEngineView {
     onNewWindowRequested: function(request) { if (guard) guard.admitNavigation(request.requestedUrl) }
 }
 )");
-
-// One interceptor for the default profile, which every content view uses.
-StagedPageInterceptor& interceptor() {
-    static auto* instance = [] {
-        auto* made = new StagedPageInterceptor(QCoreApplication::instance());
-        QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(made);
-        return made;
-    }();
-    return *instance;
-}
 #else
 // The phones' native view; what it needs to be locked down likewise is in the README.
 const QByteArray kRealWebView = QByteArrayLiteral("import QtWebView\nWebView {}\n");
@@ -137,6 +126,12 @@ bool ContentViewerController::webViewAvailable() {
                        QUrl(QStringLiteral("qrc:/Ovri/views/content/ContentWebView.qml")));
     if (!component->isReady())
         return false;
+#if defined(OVRI_DESKTOP_WEB_ENGINE)
+    // Without its request filter a page could load any file: no view rather than that.
+    if (webViewSource() == kRealWebView &&
+        !PageRequestFilter::installed(frame().platform().applicationFolder()))
+        return false;
+#endif
     m_webViewComponent = std::move(component);
     return true;
 }
@@ -158,7 +153,8 @@ void ContentViewerController::showPage() {
     m_guard.setFolder(m_stager->targetFolder());
 #if defined(OVRI_DESKTOP_WEB_ENGINE)
     if (webViewSource() == kRealWebView)
-        interceptor().guard().setFolder(m_stager->targetFolder());
+        PageRequestFilter::installed(frame().platform().applicationFolder())
+            ->setFolder(m_stager->targetFolder());
 #endif
     emit stagingChanged();
     // A new web view each time: the loader drops an old one before it makes this one.

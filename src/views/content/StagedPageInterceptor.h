@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/content/PageRequestFilter.h"
 #include "views/content/StagedPageGuard.h"
 
 #include <QWebEngineUrlRequestInterceptor>
@@ -7,12 +8,12 @@
 // On the desktop, where the content pages are shown by WebEngine: every request a page makes
 // (pictures, stylesheets, frames, fetches) is blocked unless the guard admits it, so a page can
 // read nothing outside its staged folder and reach no network.
-class StagedPageInterceptor : public QWebEngineUrlRequestInterceptor {
+class StagedPageInterceptor : public QWebEngineUrlRequestInterceptor, public PageRequestFilter {
     Q_OBJECT
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
-    [[nodiscard]] StagedPageGuard& guard() { return m_guard; }
+    void setFolder(const QString& folder) override { m_guard.setFolder(folder); }
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 private:

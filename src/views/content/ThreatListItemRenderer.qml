@@ -44,16 +44,14 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: picture
         objectName: "threatIcon"
         x: 16 * Theme.u
         anchors.verticalCenter: parent.verticalCenter
         width: 50 * Theme.u
         height: width
-        source: Theme.picture("threats/" + row.icon)
-        sourceSize.width: 100
-        sourceSize.height: 100
+        picture: Theme.picture("threats/" + row.icon)
         fillMode: Image.PreserveAspectFit
     }
     Text {

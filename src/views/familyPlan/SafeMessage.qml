@@ -204,12 +204,11 @@ ScreenPage {
                 contentItem: Row {
                     leftPadding: 8 * Theme.u
                     spacing: 12 * Theme.u
-                    Image {
+                    Picture {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36 * Theme.u
                         height: width
-                        source: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
-                        sourceSize { width: 100; height: 100 }
+                        picture: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
                         Accessible.ignored: true
                     }
                     Column {

@@ -69,20 +69,20 @@ ScreenPage {
         }
     }
 
-    Image {
+    Picture {
         id: footerBar
         objectName: "footerBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 68 * screen.u
-        source: Theme.picture("footerBar")
+        picture: Theme.picture("footerBar")
         fillMode: Image.Stretch
-        Image {
+        Picture {
             id: footerBarLogo
             objectName: "footerBarLogo"
             anchors.centerIn: parent
             height: 56 * screen.u
             width: height * 325 / 88
-            source: Theme.picture("TopOVRILogo")
+            picture: Theme.picture("TopOVRILogo")
             fillMode: Image.PreserveAspectFit
         }
     }

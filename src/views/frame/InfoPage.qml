@@ -38,11 +38,11 @@ ScreenPage {
             width: scroller.width - 48 * Theme.u
             spacing: 16 * Theme.u
 
-            Image {
+            Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 150 * Theme.u
                 height: width
-                source: Theme.picture("ovriLogo")
+                picture: Theme.picture("ovriLogo")
                 fillMode: Image.PreserveAspectFit
             }
             InfoSection {

@@ -19,11 +19,10 @@ Rectangle {
     Accessible.name: "OVRI"
     Accessible.ignored: !covering
 
-    Image {
+    Picture {
         anchors.fill: parent
-        source: Theme.picture("spLogo")
+        picture: Theme.picture("spLogo")
         fillMode: Image.PreserveAspectCrop
-        sourceSize { width: 952; height: 952 }
     }
     Timer {
         interval: Theme.splashMs

@@ -50,15 +50,14 @@ Rectangle {
         height: Math.max(1, Theme.u)
         color: Theme.background
     }
-    Image {
+    Picture {
         id: pictureItem
         objectName: "rowPicture"
         x: 16 * Theme.u
         anchors.verticalCenter: parent.verticalCenter
         width: row.pictureSize * Theme.u
         height: width
-        source: row.rowPicture
-        sourceSize { width: 100; height: 100 }
+        picture: row.rowPicture
         fillMode: Image.PreserveAspectFit
     }
     Column {
