@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "store/PrivateStorage.h"
 #include "views/familyPlan/PlanSheetExporter.h"
+#include "views/frame/AppTranslation.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 #include "views/kit/ReminderNotifier.h"
@@ -27,6 +28,7 @@
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
     : QObject(parent),
+      m_translation(std::make_unique<AppTranslation>()),
       m_frame(std::make_unique<OvriMobile>(
           platform, store::StoreFiles{platform.privateFolder().toStdString(),
                                       platform.applicationFolder().toStdString()})),

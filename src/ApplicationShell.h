@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppSettings;
+class AppTranslation;
 class OvriMobile;
 class Platform;
 class QQmlApplicationEngine;
@@ -57,6 +58,8 @@ private:
     Q_SLOT void onFrameSwapped();
     Q_SLOT void onSplashLeaving();
 
+    // First: every text the frame and screens make is read through it.
+    std::unique_ptr<AppTranslation> m_translation;
     std::unique_ptr<OvriMobile> m_frame;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
