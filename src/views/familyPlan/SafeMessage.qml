@@ -79,6 +79,7 @@ ScreenPage {
                 PopupButton {
                     objectName: "openContactsButton"
                     visible: !composer.hasRecipients
+                    width: Math.min(implicitWidth, parent.width)
                     text: qsTr("Open Family Contacts")
                     onClicked: composer.openContacts()
                 }

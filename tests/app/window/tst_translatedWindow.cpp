@@ -83,7 +83,7 @@ constexpr Screen kScreens[] = {
     {"webResources", nullptr, nullptr},
     {"checklist", nullptr, nullptr},
     {"threatsListPage", nullptr, nullptr},
-    {"threatsPageView", "Floods", "Floods"},
+    {"threatsPageView", QT_TRANSLATE_NOOP("ThreatListController", "Floods"), "Floods"},
     {"basicPreparedness", nullptr, nullptr},
     {"familyPlan", nullptr, nullptr},
     {"familyPlanContacts", nullptr, nullptr},
@@ -137,7 +137,8 @@ QStringList TranslatedWindowTest::problems(const AppHarness& app, QSize size,
         const QRectF box = sceneRect(item);
         QString where;
         QDebug(&where) << item->objectName() << box;
-        if (item->property("truncated").toBool())
+        // A field's hint may end in an ellipsis: it is read out whole as the field's name.
+        if (item->property("truncated").toBool() && !item->inherits("QQuickPlaceholderText"))
             found << QStringLiteral("cut short: %1 %2").arg(text, where);
         if (item->property("contentWidth").toReal() > item->width() + 0.5)
             found << QStringLiteral("wider than its box: %1 %2").arg(text, where);
@@ -170,9 +171,11 @@ void TranslatedWindowTest::everyScreenTranslatedAndLaidOut() {
             app.frame().slideViewHome();
             QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
             if (name != app.activeScreen()) {
-                app.frame().slideView(name,
-                                      screen.data ? QVariant(QString::fromLatin1(screen.data))
-                                                  : QVariant(),
+                // The viewer's title is the threat's name as the list shows it.
+                const QString data = name == QLatin1String("threatsPageView")
+                                         ? QCoreApplication::translate("ThreatListController", screen.data)
+                                         : QString::fromLatin1(screen.data);
+                app.frame().slideView(name, screen.data ? QVariant(data) : QVariant(),
                                       screen.context ? QVariant(QString::fromLatin1(screen.context))
                                                      : QVariant());
                 QVERIFY2(app.waitForScreen(name), screen.name);
