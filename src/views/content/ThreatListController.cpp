@@ -2,6 +2,7 @@
 
 #include "ovriMobile.h"
 #include "views/frame/LogCategories.h"
+#include "views/frame/SharedTexts.h"
 
 #include <array>
 
@@ -14,24 +15,35 @@ struct Threat {
 };
 
 constexpr std::array<Threat, 18> kThreats{{
-    {QT_TRANSLATE_NOOP("ThreatListController", "Thunderstorms and Lightning"), "tlIcon", nullptr, "ThunderLightning"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Thunderstorms and Lightning"), "tlIcon", nullptr,
+     "ThunderLightning"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Tornadoes"), "tornIcon", nullptr, "Tornadoes"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Floods"), "floodIcon", nullptr, "Floods"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Hurricanes/Typhoons"), "hurricaneIcon", nullptr, "HurricanesTyphoons"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Earthquakes"), "earthquakeIcon", nullptr, "Earthquakes"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Hurricanes/Typhoons"), "hurricaneIcon", nullptr,
+     "HurricanesTyphoons"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Earthquakes"), "earthquakeIcon", nullptr,
+     "Earthquakes"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Tsunamis"), "tsunamiIcon", nullptr, "Tsunamis"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Volcanoes"), "volcanoeIcon", nullptr, "Volcanoes"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Landslides and Mudflows"), "landslideIcon", nullptr, "LandslidesMudflows"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Landslides and Mudflows"), "landslideIcon", nullptr,
+     "LandslidesMudflows"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Extreme Heat"), "heatIcon", nullptr, "ExtremeHeat"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Wildfires"), "wildfireIcon", nullptr, "Wildfires"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Winter Storms and Extreme Cold"), "winterIcon", nullptr, "WinterStorms"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Major Accidents"), "accidentIcon", "section", "MajorAccidents"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Winter Storms and Extreme Cold"), "winterIcon",
+     nullptr, "WinterStorms"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Major Accidents"), "accidentIcon", "section",
+     "MajorAccidents"},
     {QT_TRANSLATE_NOOP("ThreatListController", "Home Fires"), "fireIcon", "section2", "HomeFires"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Terrorism"), "terrorismIcon", "section", "Terrorism"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Explosion"), "nuclearYellowIcon", "section2", "NuclearExplosion"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Active Shooter"), "shooterIcon", "section", "ActiveShooter"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Hazardous Materials Incidents"), "hazmatIcon", "section2", "HazMat"},
-    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Power Plants"), "nuclearIcon", "section3", "Radiological"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Terrorism"), "terrorismIcon", "section",
+     "Terrorism"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Explosion"), "nuclearYellowIcon",
+     "section2", "NuclearExplosion"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Active Shooter"), "shooterIcon", "section",
+     "ActiveShooter"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Hazardous Materials Incidents"), "hazmatIcon",
+     "section2", "HazMat"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Power Plants"), "nuclearIcon", "section3",
+     "Radiological"},
 }};
 
 const auto kViewer = QStringLiteral("threatsPageView");
@@ -40,7 +52,7 @@ const auto kViewer = QStringLiteral("threatsPageView");
 ThreatListController::ThreatListController(QObject* parent)
     : ScreenController(parent), m_rows(this) {
     setScreenName(QStringLiteral("threatsListPage"));
-    setTitle(tr("Threats"));
+    setTitle(SharedTexts::text(SharedTexts::Threats));
     setHelpText(tr("Select a threat from the list to view more information on each event."));
 }
 

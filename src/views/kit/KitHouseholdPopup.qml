@@ -140,7 +140,7 @@ Popup {
             PopupButton {
                 objectName: "householdCancel"
                 primary: false
-                text: qsTr("Cancel")
+                text: SharedTexts.text(SharedTexts.Cancel)
                 onClicked: form.kit.closeHousehold()
             }
         }

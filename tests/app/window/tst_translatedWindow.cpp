@@ -10,8 +10,8 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QXmlStreamReader>
-#include <QtWebView/QtWebView>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebView/QtWebView>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -53,7 +53,8 @@ QSet<QString> sourceTexts() {
         return sources;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("source"))
             sources.insert(xml.readElementText());
     return sources;
 }
@@ -172,9 +173,10 @@ void TranslatedWindowTest::everyScreenTranslatedAndLaidOut() {
             QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
             if (name != app.activeScreen()) {
                 // The viewer's title is the threat's name as the list shows it.
-                const QString data = name == QLatin1String("threatsPageView")
-                                         ? QCoreApplication::translate("ThreatListController", screen.data)
-                                         : QString::fromLatin1(screen.data);
+                const QString data =
+                    name == QLatin1String("threatsPageView")
+                        ? QCoreApplication::translate("ThreatListController", screen.data)
+                        : QString::fromLatin1(screen.data);
                 app.frame().slideView(name, screen.data ? QVariant(data) : QVariant(),
                                       screen.context ? QVariant(QString::fromLatin1(screen.context))
                                                      : QVariant());
@@ -204,7 +206,11 @@ void TranslatedWindowTest::everyScreenTranslatedAndLaidOut() {
             app.popups()->helpClosed();
         }
     }
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    // Each on a line of its own: a single message would be cut short.
+    for (const QString& failure : failures)
+        qWarning().noquote() << failure;
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 problems, listed above").arg(failures.size())));
 }
 
 int main(int argc, char* argv[]) {
