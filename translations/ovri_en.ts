@@ -19,14 +19,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Be Informed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -69,10 +61,6 @@
 <context>
     <name>ContactsController</name>
     <message>
-        <source>Send I&apos;m Safe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Make Out-of-Area Contact</source>
         <translation type="unfinished"></translation>
     </message>
@@ -94,31 +82,6 @@
     </message>
 </context>
 <context>
-    <name>ContentPageView</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ContentViewerController</name>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomAckPopUpComponent</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CustomActionBarButtonSkin</name>
     <message>
         <source>Unavailable</source>
@@ -126,20 +89,9 @@
     </message>
 </context>
 <context>
-    <name>CustomHelpPopUpComponent</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CustomPopUpComponent</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -183,54 +135,7 @@
     </message>
 </context>
 <context>
-    <name>FamilyPlan</name>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Places</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Members</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Locations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utilities</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FamilyPlanHubController</name>
-    <message>
-        <source>Family Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>To create a family plan select one of the tabs listed to get started. Use this as a guide to ensure your family is prepared in case of an emergency.  Kelvo!</source>
         <translation type="unfinished"></translation>
@@ -285,18 +190,6 @@
 </context>
 <context>
     <name>FileBrowser</name>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Save data here</source>
         <translation type="unfinished"></translation>
@@ -425,13 +318,6 @@
     </message>
 </context>
 <context>
-    <name>FpContactsItemRenderer</name>
-    <message>
-        <source>Out-of-area contact</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HomeController</name>
     <message>
         <source>Disasters come in many forms; explosions, hurricanes, tornadoes, and others. Being prepared can reduce fear, anxiety, and losses that accompany these disasters. Individuals, families, and communities should know what to do in the event of a fire and where to seek shelter during a tornado. Knowing what to expect and how to prepare makes any crisis more manageable. You can save or load user data for transfer to another device or as a backup for your information entered in this app.</source>
@@ -446,10 +332,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete All Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,23 +343,11 @@
         <source>Load Data</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Send I&apos;m Safe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>InfoPage</name>
     <message>
         <source>Info Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -523,14 +393,6 @@
 </context>
 <context>
     <name>KitBanner</name>
-    <message>
-        <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Due within 30 days, soonest first</source>
         <translation type="unfinished"></translation>
@@ -590,10 +452,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pick the replace-by date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -605,10 +463,6 @@
 <context>
     <name>KitDatePicker</name>
     <message>
-        <source>Pick the replace-by date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,17 +470,9 @@
         <source>Next month</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KitHouseholdPopup</name>
-    <message>
-        <source>Household</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Fewer %1</source>
         <translation type="unfinished"></translation>
@@ -661,10 +507,6 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,43 +616,11 @@
         <source>food for %1 pets</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Supply Kit</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>OvriMobileHomeView</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Websites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supply Kit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -822,24 +632,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Threats</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Basic Prep</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PassphrasePopUp</name>
-    <message>
-        <source>Protect with a passphrase</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>This file is protected</source>
         <translation type="unfinished"></translation>
@@ -870,10 +668,6 @@
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -919,10 +713,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Family Members</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -939,10 +729,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Family Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mobile phone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,15 +741,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Out-of-area contact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Out of area: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Places</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -987,19 +765,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The family&apos;s own</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shipped with the app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Locations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1015,10 +785,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Policy number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1027,19 +793,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Utilities</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Utility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Supply Kit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1083,10 +841,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emergency Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The family plan could not be read. Please exit the app and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1098,13 +852,14 @@
         <source>Your family plan was saved as - %1 in the directory - %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Insurance</source>
+        <comment>the kind of a policy, a column heading</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProtectionBar</name>
-    <message>
-        <source>Protect with a passphrase</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The saved copy then opens only with the passphrase you choose.</source>
         <translation type="unfinished"></translation>
@@ -1211,18 +966,6 @@
 <context>
     <name>SafeMessage</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No family contact has a mobile number yet. Add your family&apos;s mobile numbers and an out-of-area contact in Family Contacts, then come back here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1248,10 +991,6 @@
     </message>
     <message>
         <source>%1, out-of-area contact, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1312,64 +1051,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Websites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supply Kit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Members</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Places</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Family Locations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utilities</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Type what is wrong or what you need, such as “gas smell” or a name. Results come from the guidance pages and from the lists of your plan. Nothing you type here is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SearchView</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Search the guidance and your plan</source>
         <translation type="unfinished"></translation>
@@ -1382,19 +1069,7 @@
 <context>
     <name>SettingsView</name>
     <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose how large the text is, a dark or light look, and whether anything moves on the screen. “System” follows what this device is set to. Your choices are kept with your data and go with a saved copy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1443,20 +1118,21 @@
     </message>
 </context>
 <context>
-    <name>ThreatListController</name>
+    <name>SharedTexts</name>
     <message>
-        <source>Threats</source>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Select a threat from the list to view more information on each event.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ThreatsListPage</name>
     <message>
         <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1464,7 +1140,182 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send I&apos;m Safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply Kit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Supply Kit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out-of-area contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the replace-by date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect with a passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThreatListController</name>
+    <message>
+        <source>Select a threat from the list to view more information on each event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thunderstorms and Lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tornadoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hurricanes/Typhoons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earthquakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tsunamis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volcanoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landslides and Mudflows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extreme Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wildfires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winter Storms and Extreme Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Accidents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Fires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrorism</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclear Explosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hazardous Materials Incidents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclear Power Plants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -57,7 +57,7 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
     l.address = utf8(PlanSheetExporter::tr("Address"));
     l.evacuation = utf8(PlanSheetExporter::tr("Evacuation information"));
     l.policies = utf8(PlanSheetExporter::tr("Insurance Policies"));
-    l.insuranceType = utf8(PlanSheetExporter::tr("Insurance"));
+    l.insuranceType = utf8(PlanSheetExporter::tr("Insurance", "the kind of a policy, a column heading"));
     l.policyNumber = utf8(PlanSheetExporter::tr("Policy number"));
     l.additionalInfo = utf8(PlanSheetExporter::tr("Additional information"));
     l.utilities = utf8(SharedTexts::text(SharedTexts::Utilities));

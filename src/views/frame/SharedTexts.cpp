@@ -1,11 +1,13 @@
 #include "views/frame/SharedTexts.h"
 
+#include "views/frame/LogCategories.h"
+
 #include <QCoreApplication>
-#include <array>
+#include <iterator>
 
 namespace {
 // In the order of SharedTexts::Text.
-constexpr std::array<const char*, SharedTexts::TwoParts + 1> kTexts{{
+constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("SharedTexts", "Back"),
     QT_TRANSLATE_NOOP("SharedTexts", "Home"),
     QT_TRANSLATE_NOOP("SharedTexts", "Help"),
@@ -15,6 +17,9 @@ constexpr std::array<const char*, SharedTexts::TwoParts + 1> kTexts{{
     QT_TRANSLATE_NOOP("SharedTexts", "Cancel"),
     QT_TRANSLATE_NOOP("SharedTexts", "Close"),
     QT_TRANSLATE_NOOP("SharedTexts", "Exit"),
+    QT_TRANSLATE_NOOP("SharedTexts", "Done"),
+    QT_TRANSLATE_NOOP("SharedTexts", "Show"),
+    QT_TRANSLATE_NOOP("SharedTexts", "Household"),
     QT_TRANSLATE_NOOP("SharedTexts", "Send I'm Safe"),
     QT_TRANSLATE_NOOP("SharedTexts", "Key Numbers"),
     QT_TRANSLATE_NOOP("SharedTexts", "Key Websites"),
@@ -34,9 +39,16 @@ constexpr std::array<const char*, SharedTexts::TwoParts + 1> kTexts{{
     QT_TRANSLATE_NOOP("SharedTexts", "Protect with a passphrase"),
     // Two parts of one line, such as a name and its number.
     QT_TRANSLATE_NOOP("SharedTexts", "%1, %2"),
-}};
+};
+static_assert(std::size(kTexts) == SharedTexts::TwoParts + 1,
+              "one text for each of SharedTexts::Text, in its order");
 } // namespace
 
 QString SharedTexts::text(SharedTexts::Text which) {
-    return QCoreApplication::translate("SharedTexts", kTexts.at(static_cast<std::size_t>(which)));
+    // QML may pass any number.
+    if (which < 0 || static_cast<std::size_t>(which) >= std::size(kTexts)) {
+        qCWarning(lcViews) << "no shared text numbered" << int(which);
+        return {};
+    }
+    return QCoreApplication::translate("SharedTexts", kTexts[which]);
 }

@@ -24,7 +24,7 @@ Popup {
         border.color: Theme.sky
         border.width: 2 * Theme.u
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Household")
+        Accessible.name: SharedTexts.text(SharedTexts.Household)
     }
 
     component Count: Item {

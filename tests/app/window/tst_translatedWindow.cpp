@@ -143,6 +143,8 @@ QStringList TranslatedWindowTest::problems(const AppHarness& app, QSize size,
             found << QStringLiteral("cut short: %1 %2").arg(text, where);
         if (item->property("contentWidth").toReal() > item->width() + 0.5)
             found << QStringLiteral("wider than its box: %1 %2").arg(text, where);
+        if (item->property("contentHeight").toReal() > item->height() + 0.5)
+            found << QStringLiteral("taller than its box: %1 %2").arg(text, where);
         // A label's box may outrun the window only where a flickable clips and scrolls it.
         const bool inWindow = insideFlickable(item)
                                   ? box.left() >= -0.5 && box.right() <= window.right() + 0.5
