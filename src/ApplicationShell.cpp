@@ -1,12 +1,13 @@
 #include "ApplicationShell.h"
 
-#include "ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/PrivateStorage.h"
+#include "store/VersionCheck.h"
 #include "views/familyPlan/PlanSheetExporter.h"
 #include "views/frame/AppTranslation.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
+#include "views/frame/ovriMobile.h"
 #include "views/kit/ReminderNotifier.h"
 #include "views/settings/AppSettingsSingleton.h"
 
@@ -27,17 +28,15 @@
 #endif
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
-    : QObject(parent),
-      m_translation(std::make_unique<AppTranslation>()),
-      m_frame(std::make_unique<OvriMobile>(
-          platform, store::StoreFiles{platform.privateFolder().toStdString(),
-                                      platform.applicationFolder().toStdString()})),
-      m_settings(std::make_unique<AppSettings>(platform, m_frame->storeFiles())),
+    : QObject(parent), m_translation(std::make_unique<AppTranslation>()), m_platform(platform),
+      m_files{platform.privateFolder().toStdString(), platform.applicationFolder().toStdString()},
+      m_frame(std::make_unique<OvriMobile>(platform, m_files)),
+      m_settings(std::make_unique<AppSettings>(platform, m_files)),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
-      m_reminders(std::make_unique<ReminderNotifier>(platform, m_frame->storeFiles())) {
+      m_reminders(std::make_unique<ReminderNotifier>(platform, m_files)) {
     registerFonts(platform.applicationFolder());
     // Before any screen can read or write it: the user's data is for this user alone.
-    if (!store::preparePrivateStorage(m_frame->storeFiles()))
+    if (!store::preparePrivateStorage(m_files))
         qCWarning(lcStore) << "private storage could not be made private throughout";
     OvriMobileSingleton::s_instance = m_frame.get();
     AppSettingsSingleton::s_instance = m_settings.get();
@@ -129,8 +128,8 @@ bool ApplicationShell::start() {
             m_settings->reload();
         }
     });
-    if (QObject* splash = m_window->findChild<QObject*>(QStringLiteral("splash")))
-        connect(splash, SIGNAL(leaving()), this, SLOT(onSplashLeaving()));
+    connect(m_frame.get(), &OvriMobile::firstScreenUncovered, this,
+            &ApplicationShell::onSplashLeaving);
     return true;
 }
 
@@ -142,17 +141,27 @@ void ApplicationShell::onFrameSwapped() {
     // The splash is on the screen: make the home screen under it, then, start-up being complete,
     // check the database, all before the splash leaves.
     QTimer::singleShot(0, this, [this] {
-        QMetaObject::invokeMethod(m_window, "showHome");
-        m_frame->startupCompleted();
+        m_frame->showHome();
+        checkDatabaseVersion();
         // After the migration, so that a notification reads the file as it now is.
         m_reminders->start();
     });
 }
 
+void ApplicationShell::checkDatabaseVersion() {
+    // The check reports nothing to the user: a failure only abandons it, and start-up goes on.
+    if (store::versionCheck(m_files) == store::VersionCheckResult::Abandoned)
+        qCWarning(lcStore) << "the version check of the user database was abandoned";
+    // The home screen listens on the frame it runs in.
+    emit m_frame->versionChecked();
+}
+
 void ApplicationShell::onSplashLeaving() {
+    if (m_homeShown)
+        return;
     m_homeShown = true;
     // Once the home screen is up, so that start-up does not wait on the documents folder.
-    PlanSheetExporter::tightenEarlierSheets(m_frame->platform());
+    PlanSheetExporter::tightenEarlierSheets(m_platform);
     emit homeShown();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreFiles.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -14,9 +16,10 @@ class QQuickWindow;
 class ReminderNotifier;
 
 // Puts the whole application together on a platform: registers the fonts, makes the frame,
-// loads Main.qml with the splash, makes the home screen once the splash's first frame is shown,
-// starts the version check and the kit's reminders then, and routes the window's hardware keys (once the splash has
-// gone) and size to the frame. main() and the whole-application tests share it.
+// loads Main.qml with the splash, asks for the home screen once the splash's first frame is
+// shown, runs the database's version check and starts the kit's reminders then, and routes the
+// window's hardware keys (once the splash has gone) and size to the frame. main() and the
+// whole-application tests share it.
 class ApplicationShell : public QObject {
     Q_OBJECT
 public:
@@ -55,11 +58,15 @@ protected:
 private:
     void registerFonts(const QString& applicationFolder);
     void reportUsableArea();
-    Q_SLOT void onFrameSwapped();
-    Q_SLOT void onSplashLeaving();
+    void onFrameSwapped();
+    // The start-up's one version check of the user database.
+    void checkDatabaseVersion();
+    void onSplashLeaving();
 
     // First: every text the frame and screens make is read through it.
     std::unique_ptr<AppTranslation> m_translation;
+    Platform& m_platform;
+    store::StoreFiles m_files;
     std::unique_ptr<OvriMobile> m_frame;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -4,9 +4,9 @@ import QtQuick.Controls
 import QtQuick.Window
 import Ovri
 
-// The application window: the screen stack with its 500 ms cross-fades, and the splash. The first
-// frame holds only the splash; the home screen is made under it once that frame is on the screen
-// (ApplicationShell calls showHome), so the splash waits for none of the home screen's pictures.
+// The application window: the one screen stack with its 500 ms cross-fades, and the splash. The
+// first frame holds only the splash; the frame asks for the home screen once that frame is on the
+// screen, so the splash waits for none of the home screen's pictures.
 ApplicationWindow {
     id: window
     width: 480
@@ -14,12 +14,6 @@ ApplicationWindow {
     visible: true
     title: "OVRI"
     color: Theme.background
-
-    // Puts the home screen on the stack as its only screen.
-    function showHome() {
-        if (stack.depth === 0)
-            stack.push(Qt.resolvedUrl("views/frame/OvriMobileHomeView.qml"), {}, StackView.Immediate)
-    }
 
     StackView {
         id: stack
@@ -37,12 +31,15 @@ ApplicationWindow {
         replaceExit: CrossFade { entering: false }
     }
 
-    // The frame decides; the stack carries it out.
+    // The frame asks for pages; the stack is the only record of them.
     Connections {
         target: OvriMobile
+        // The first page (the home screen) is shown at once, under the splash.
+        function onPushRequested(url: string, properties: var) {
+            stack.push(url, properties, stack.depth === 0 ? StackView.Immediate : StackView.PushTransition)
+        }
         // A real array: newer Qt hands a list from C++ over as a sequence, which replace() ignores.
-        function onReplaceStackRequested(entries) { stack.replace(null, Array.from(entries)) }
-        function onPushRequested(url, properties) { stack.push(url, properties) }
+        function onReplaceTopRequested(entries: var) { stack.replace(stack.currentItem, Array.from(entries)) }
         function onPopRequested() { stack.pop() }
         function onPopToHomeRequested() { stack.pop(null) }
     }
@@ -51,5 +48,6 @@ ApplicationWindow {
         id: splash
         anchors.fill: parent
         z: 10
+        onLeaving: OvriMobile.reportSplashLeaving()
     }
 }

@@ -16,7 +16,11 @@ void reportStartupMilestones(const ApplicationShell& shell) {
     if (fd.isEmpty())
         return;
     const int pipe = fd.toInt();
-    auto write = [pipe](const char* line) { (void)::write(pipe, line, std::strlen(line)); };
+    // A milestone the benchmark does not read is of no matter to the application.
+    auto write = [pipe](const char* line) {
+        if (::write(pipe, line, std::strlen(line)) < 0)
+            return;
+    };
     QObject::connect(&shell, &ApplicationShell::firstFrameShown, [write] { write("frame\n"); });
     QObject::connect(&shell, &ApplicationShell::homeReady, [write] { write("ready\n"); });
     QObject::connect(&shell, &ApplicationShell::homeShown, [write] { write("shown\n"); });

@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>FamilyPlan</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops making the family plan sheet; no file is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FamilyPlanHubController</name>
     <message>
         <source>To create a family plan select one of the tabs listed to get started. Use this as a guide to ensure your family is prepared in case of an emergency.  Kelvo!</source>
@@ -180,11 +191,90 @@
 <context>
     <name>FamilyRecordController</name>
     <message>
-        <source>Information stored is not protected nor transferred to any location outside of this device. However, you should ensure you safe guard your device to protect your privacy.</source>
+        <source>No maps application on this device can show this address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FamilyRecordProfile</name>
+    <message>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No maps application on this device can show this address.</source>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social security number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Insurance Policies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Policy number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Meeting Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evacuation information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other phone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -618,6 +708,229 @@
     </message>
 </context>
 <context>
+    <name>ListProfile</name>
+    <message>
+        <source>Shipped number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select option button to add or edit content. Load pertinent emergency phone numbers. Use Edit List and Reset List buttons to edit or clear information.  Kelvo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list contains key emergency numbers that you may find useful.  You can add additional numbers by selecting the “OPTION” button and then choose ᳭it List”.  Note: if you select “Reset List” the page will reset to its original state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shipped website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list contains key emergency websites that you may find useful.  You can add additional websites by selecting the “OPTION” button and then choose ᳭it List”.  Note: if you select “Reset List” the page will reset to its original state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Supply Kit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To create checklists mark a selection with either a checkmark or N/A. Emergency kits should include supplies to last a minimum of three days.  Kits should contain multiple use items and readily available at multiple locations e.g.  home, car, work.  Kelvo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap an entry in the list to see all of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social security number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select option button to add or edit content. Load pertinent family information, to have readily available in case of emergency. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance Policies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Policy number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An insurance policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a policy, use the option button to add or edit content. Use Edit List and Reset List buttons to edit or clear information. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A meeting place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a location, use the option button to add or edit content. Prior to an emergency, sit down with your family then decide what to do and where to go in the event of an emergency happens.  Keep a copy of your plan readily available or in your emergency supply kit.  Kelvo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evacuation information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a location, use the option button to add or edit content. Ensure your family is familiar with the emergency procedures and evacuation areas for places your family spends the most time.  Kelvo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other phone (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a mobile number for everyone in the family and one out-of-area contact: a relative or friend far away whom everyone calls or texts, since local lines jam in a disaster while long-distance calls often get through. Tap a contact, then choose “Make Out-of-Area Contact” in the options. Text, don&apos;t talk: “Send I&apos;m Safe” writes one message to all of them. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information stored is not protected nor transferred to any location outside of this device. However, you should ensure you safe guard your device to protect your privacy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvriMobileHomeView</name>
     <message>
         <source>Info</source>
@@ -857,6 +1170,18 @@
         <comment>the kind of a policy, a column heading</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saving the family plan sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the family plan sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the family plan sheet: page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProtectionBar</name>
@@ -937,6 +1262,10 @@
     </message>
     <message>
         <source>This device cannot open web pages. The address is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Phone Number: Please correct and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 #include "protect/Passphrase.h"
 #include "protect/ProtectedCopy.h"
 #include "protect/ProtectedFile.h"
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreFiles.h"
 
@@ -59,10 +59,10 @@ public:
         }
         exec(db, "COMMIT");
         sqlite3_close(db);
-        store::exportUserDatabase(files, plainCopy());
+        (void)store::exportUserDatabase(files, plainCopy());
         const auto snapshot = protect::snapshotUserDatabase(files);
-        protect::writeProtectedCopy(*snapshot, protectedCopy(), passphrase);
-        protect::writeProtectedCopy(*snapshot, cheapCopy(), passphrase, {}, kCheapKey);
+        (void)protect::writeProtectedCopy(*snapshot, protectedCopy(), passphrase);
+        (void)protect::writeProtectedCopy(*snapshot, cheapCopy(), passphrase, {}, kCheapKey);
     }
     BenchFiles(const BenchFiles&) = delete;
     BenchFiles& operator=(const BenchFiles&) = delete;
@@ -97,7 +97,7 @@ void setBytes(benchmark::State& state) {
 void BM_SavePlain(benchmark::State& state) {
     BenchFiles& b = benchFiles();
     for (auto _ : state)
-        store::exportUserDatabase(b.files, b.plainCopy());
+        (void)store::exportUserDatabase(b.files, b.plainCopy());
     setBytes(state);
 }
 
@@ -105,7 +105,7 @@ void saveProtected(benchmark::State& state, protect::KeyLimits limits, const fs:
     BenchFiles& b = benchFiles();
     for (auto _ : state) {
         const auto snapshot = protect::snapshotUserDatabase(b.files);
-        protect::writeProtectedCopy(*snapshot, target, b.passphrase, {}, limits);
+        (void)protect::writeProtectedCopy(*snapshot, target, b.passphrase, {}, limits);
     }
     setBytes(state);
 }
@@ -122,7 +122,7 @@ void BM_SaveProtectedCheapKey(benchmark::State& state) {
 void BM_LoadPlain(benchmark::State& state) {
     BenchFiles& b = benchFiles();
     for (auto _ : state)
-        store::loadUserDatabase(b.files, b.plainCopy());
+        (void)store::loadUserDatabase(b.files, b.plainCopy());
     setBytes(state);
 }
 
@@ -130,7 +130,7 @@ void loadProtected(benchmark::State& state, const fs::path& chosen) {
     BenchFiles& b = benchFiles();
     for (auto _ : state) {
         const auto contents = protect::openProtectedCopy(b.files, chosen, b.passphrase);
-        store::loadUserDatabase(b.files, contents->path());
+        (void)store::loadUserDatabase(b.files, contents->path());
     }
     setBytes(state);
 }

@@ -1,5 +1,7 @@
 // Writing the family plan sheet with 1,000 rows in every table, beside saving the same user
-// database with the file browser's save (a plain atomic copy), measured in the same run.
+// database with the file browser's save (a plain atomic copy), measured in the same run; and
+// how long the UI thread goes without answering while a sheet is made, on the UI thread as it
+// once was and on the worker as it is now, beside the same event loop left idle.
 #include "../../tests/sheet/PlanFixture.h"
 #include "support/FakePlatform.h"
 
@@ -9,13 +11,18 @@
 #include "store/StoreFiles.h"
 #include "views/familyPlan/PlanSheetExporter.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -41,7 +48,7 @@ void BM_SaveUserDatabase(benchmark::State& state) {
         fs::path(QFile::encodeName(device.platform.documentsFolder()).toStdString()) /
         "kelvoApp.db";
     for (auto _ : state) {
-        store::exportUserDatabase(device.files, target);
+        (void)store::exportUserDatabase(device.files, target);
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(target));
 }
@@ -68,9 +75,90 @@ void BM_WritePlanSheet(benchmark::State& state) {
         static_cast<double>(QFileInfo(exporter.targetPath(QDate::currentDate())).size());
 }
 
+// Reading the plan alone, as the UI thread does before the worker starts.
+void BM_ReadPlan(benchmark::State& state) {
+    BenchDevice device(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sheet::readPlan(device.files.userDatabase()).members.size());
+    }
+}
+
+// Turns the UI thread's event loop from `start` until `done`, and returns the longest time
+// between two turns in milliseconds: how long a tap waited at worst (a frame is 16.7 ms).
+double longestStallMs(const std::function<void()>& start, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = last;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    return static_cast<double>(longest) / 1e6;
+}
+
+void reportStall(benchmark::State& state, double worst) {
+    state.counters["longest_stall_ms"] = worst;
+}
+
+// The baseline: the same event loop, left idle for a second.
+void BM_UiStallIdle(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        QDeadlineTimer second(1000);
+        worst = std::max(worst, longestStallMs([] {}, [&second] { return second.hasExpired(); }));
+    }
+    reportStall(state, worst);
+}
+
+// Before: the sheet made on the UI thread, which answers nothing until it is written.
+void BM_UiStallSheetOnUiThread(benchmark::State& state) {
+    BenchDevice device(static_cast<int>(state.range(0)));
+    PlanSheetExporter exporter(device.platform, device.files);
+    double worst = 0;
+    for (auto _ : state) {
+        worst = std::max(worst, longestStallMs([&exporter] { (void)exporter.sharePlan(); },
+                                               [] { return true; }));
+        device.platform.sharedFiles.clear();
+    }
+    reportStall(state, worst);
+}
+
+// Now: the plan read on the UI thread, the rest on the worker, to the finished message.
+void BM_UiStallSheetOnWorker(benchmark::State& state) {
+    BenchDevice device(static_cast<int>(state.range(0)));
+    PlanSheetExporter exporter(device.platform, device.files);
+    double worst = 0;
+    for (auto _ : state) {
+        bool finished = false;
+        const auto connection = QObject::connect(&exporter, &PlanSheetExporter::finished,
+                                                 [&finished] { finished = true; });
+        worst = std::max(worst, longestStallMs([&exporter] { exporter.startSharing(); },
+                                               [&finished] { return finished; }));
+        QObject::disconnect(connection);
+        device.platform.sharedFiles.clear();
+    }
+    reportStall(state, worst);
+}
+
 BENCHMARK(BM_SaveUserDatabase)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndLayOutPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlanSheet)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStallIdle)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStallSheetOnUiThread)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStallSheetOnWorker)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,6 +48,4 @@ QtObject {
     function picture(name) { return OvriMobile.applicationFolderUrl + "assets/images/" + name + ".png" }
     // A picture named by a path in the data ("assets//images/phone.png").
     function dataPicture(path: string): string { return OvriMobile.applicationFolderUrl + path }
-    // A list row's stored picture: only the application's own pictures are opened.
-    function rowPicture(path: string): string { return OvriMobile.rowPictureUrl(path) }
 }

@@ -1,6 +1,6 @@
 #include "protect/ProtectedCopy.h"
 
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/AtomicCopy.h"
 #include "store/DatabaseFiles.h"
 
@@ -19,9 +19,9 @@ std::unique_ptr<ScratchFile> snapshotUserDatabase(const store::StoreFiles& files
     return snapshot;
 }
 
-bool writeProtectedCopy(const ScratchFile& snapshot, const fs::path& target,
-                        const Passphrase& passphrase, const Progress& progress,
-                        KeyLimits limits) {
+store::InPlace writeProtectedCopy(const ScratchFile& snapshot, const fs::path& target,
+                                  const Passphrase& passphrase, const Progress& progress,
+                                  KeyLimits limits) {
     const ScratchFile sealed(snapshot.path().parent_path(), ".protected");
     protectFile(snapshot.path(), sealed.path(), passphrase, progress, limits);
     return store::atomicCopy(sealed.path(), target);

@@ -2,6 +2,7 @@
 
 #include "protect/ProtectedFile.h"
 #include "protect/ScratchFile.h"
+#include "store/InPlace.h"
 #include "store/StoreFiles.h"
 
 #include <filesystem>
@@ -23,9 +24,9 @@ namespace protect {
 // Protects the snapshot and puts it at `target`, replacing a file there atomically (a failure
 // leaves an existing target whole). Any thread. ProtectError from protectFile, StoreError (Io)
 // from the copy into place; the result says whether the target's folder was flushed too.
-bool writeProtectedCopy(const ScratchFile& snapshot, const std::filesystem::path& target,
-                        const Passphrase& passphrase, const Progress& progress = {},
-                        KeyLimits limits = kKeyLimits);
+store::InPlace writeProtectedCopy(const ScratchFile& snapshot, const std::filesystem::path& target,
+                                  const Passphrase& passphrase, const Progress& progress = {},
+                                  KeyLimits limits = kKeyLimits);
 
 // The contents of the protected file `chosen`, authenticated whole, in the scratch folder:
 // what store::loadUserDatabase then loads as it loads a plain file. Any thread. ProtectError

@@ -13,10 +13,6 @@ enum class PhoneForm {
     ShortNumber // 3, 7 or 10 digits; three digits are stored bare (emergency numbers)
 };
 
-// Text of the help popup shown when a number is refused.
-inline constexpr std::string_view kInvalidPhoneMessage =
-    "Invalid Phone Number: Please correct and try again.";
-
 // The characters '0'..'9' of the typed text, in order; everything else is dropped, not translated.
 [[nodiscard]] std::string phoneDigits(std::string_view typed);
 
@@ -26,7 +22,8 @@ inline constexpr std::string_view kInvalidPhoneMessage =
 // Seven digits as "123-4567"; any other length is returned unchanged.
 [[nodiscard]] std::string phoneDisplayNoArea(std::string_view sevenDigits);
 
-// The text to store for a typed number, or nullopt when the form refuses its digit count.
+// The text to store for a typed number, or nullopt when the form refuses its digit count (the
+// view says so in its own words).
 [[nodiscard]] std::optional<std::string> applyPhoneRule(std::string_view typed, PhoneForm form);
 
 } // namespace rules

@@ -79,7 +79,7 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 StagedCopy::StagedCopy(int sourceDescriptor, const std::filesystem::path& target,
                        std::uintmax_t maxBytes)
     : m_target(target), m_file(std::make_unique<TemporaryFile>(folderOf(target))) {
-    const std::string what = target.string();
+    const std::string what = fileNameOf(target);
     copyContents(sourceDescriptor, m_file->descriptor(), maxBytes, what);
     if (::fsync(m_file->descriptor()) != 0) {
         failWithErrno("flushing " + what, errno);
@@ -93,24 +93,24 @@ const std::filesystem::path& StagedCopy::path() const noexcept {
     return m_file->path();
 }
 
-bool StagedCopy::putInPlace() {
-    const bool folderFlushed = renameIntoPlace(m_file->path(), m_target);
+InPlace StagedCopy::putInPlace() {
+    const InPlace placed = renameIntoPlace(m_file->path(), m_target);
     m_file->release();
-    return folderFlushed;
+    return placed;
 }
 
-bool renameIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target) {
+InPlace renameIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target) {
     if (::rename(file.c_str(), target.c_str()) != 0) {
-        failWithErrno("replacing " + target.string(), errno);
+        failWithErrno("replacing " + fileNameOf(target), errno);
     }
     // The new file is in place from here on: a failed flush is reported, not thrown.
-    return flushFolder(folderOf(target));
+    return {.folderFlushed = flushFolder(folderOf(target))};
 }
 
-bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {
+InPlace atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {
     std::error_code error;
     if (std::filesystem::is_directory(target, error)) {
-        throw StoreError(ErrorKind::Io, target.string() + " is a folder");
+        throw StoreError(ErrorKind::Io, fileNameOf(target) + " is a folder");
     }
     // A copy of ours that a killed save left here would lie beside the user's files forever.
     removeOwnTemporaries(folderOf(target), false);
@@ -118,10 +118,10 @@ bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target) {
     return copy.putInPlace();
 }
 
-bool atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
+InPlace atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
-        failWithErrno("opening " + source.string(), errno);
+        failWithErrno("opening " + fileNameOf(source), errno);
     }
     return atomicCopyFrom(in.get(), target);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/InPlace.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -30,7 +32,7 @@ public:
     // fails, and then the target is unchanged. Once renamed, the new file is in place: the
     // result says whether the folder flush worked too (false: the rename may not yet survive a
     // power cut).
-    [[nodiscard]] bool putInPlace();
+    InPlace putInPlace();
 
 private:
     std::filesystem::path m_target;
@@ -45,8 +47,7 @@ void copyContents(int source, int target, std::uintmax_t maxBytes, const std::st
 // Renames a whole, flushed file of ours over the target (on the same file system), then flushes
 // the target's folder. StoreError (Io) when the rename fails, and then the target is unchanged;
 // otherwise the result says whether the folder flush worked too.
-[[nodiscard]] bool renameIntoPlace(const std::filesystem::path& file,
-                                   const std::filesystem::path& target);
+InPlace renameIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target);
 
 // Copies a file over the target so that a failure at any point leaves an existing target whole
 // and leaves no partial file: temporaries of ours that a killed copy left in the target's
@@ -54,10 +55,10 @@ void copyContents(int source, int target, std::uintmax_t maxBytes, const std::st
 // that is a folder is refused, never deleted. StoreError (Io, NoSpace) only while the target is
 // unchanged; otherwise the new file is in place and the result says whether its folder was
 // flushed too.
-bool atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+InPlace atomicCopy(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // The same, reading from an open file descriptor (read from its start); for copying a database
 // while a connection holds its lock, which closing another descriptor of the file would drop.
-bool atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target);
+InPlace atomicCopyFrom(int sourceDescriptor, const std::filesystem::path& target);
 
 } // namespace store

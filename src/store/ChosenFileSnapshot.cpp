@@ -27,7 +27,8 @@ namespace {
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
 [[noreturn]] void tooLarge(const fs::path& file) {
-    throw StoreError(ErrorKind::NotADatabase, file.string() + " is larger than a data file may be");
+    throw StoreError(ErrorKind::NotADatabase,
+                     fileNameOf(file) + " is larger than a data file may be");
 }
 
 // Whether the file is a regular file of at most kMaxDataFileBytes; `required` says whether its
@@ -39,7 +40,7 @@ bool checkSourceFile(const fs::path& file, bool required) {
         return false;
     }
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw StoreError(ErrorKind::Other, file.string() + " is missing or not a file");
+        throw StoreError(ErrorKind::Other, fileNameOf(file) + " is missing or not a file");
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes) {
         tooLarge(file);
@@ -52,7 +53,7 @@ bool checkSourceFile(const fs::path& file, bool required) {
 StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
     StoreError error = storeErrorFrom(failure, step);
     if (error.kind() == ErrorKind::Io || error.kind() == ErrorKind::NoSpace) {
-        return {ErrorKind::Other, error.what()};
+        return {ErrorKind::Other, error.step()};
     }
     return error;
 }
@@ -60,14 +61,14 @@ StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
 void copyBytes(const fs::path& from, const fs::path& to) {
     const FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) {
-        throw StoreError(ErrorKind::Other, "reading " + from.string());
+        throw StoreError(ErrorKind::Other, "reading " + fileNameOf(from));
     }
     const FileDescriptor out(
         ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.get() < 0) {
-        throwErrno("creating " + to.string(), errno);
+        throwErrno("creating " + fileNameOf(to), errno);
     }
-    copyContents(in.get(), out.get(), kMaxDataFileBytes, to.string());
+    copyContents(in.get(), out.get(), kMaxDataFileBytes, fileNameOf(to));
 }
 
 void writeBackup(SQLite::Database& source, const fs::path& snapshot);
@@ -88,7 +89,7 @@ void writeBackup(SQLite::Database& source, const fs::path& snapshot) {
     const FileDescriptor created(
         ::open(snapshot.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (created.get() < 0 || ::fchmod(created.get(), 0600) != 0) {
-        throwErrno("creating " + snapshot.string(), errno);
+        throwErrno("creating " + fileNameOf(snapshot), errno);
     }
     SQLite::Database target(snapshot.string(), SQLite::OPEN_READWRITE);
     sqlite3_backup* backup =
@@ -164,7 +165,7 @@ void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
         }
         readThroughACopy(chosen, snapshot);
     } catch (const SQLite::Exception& failure) {
-        throw refusal(failure, "reading " + chosen.string());
+        throw refusal(failure, "reading " + fileNameOf(chosen));
     }
 }
 

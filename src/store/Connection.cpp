@@ -20,7 +20,9 @@ Connection::~Connection() = default;
 Connection Connection::openOrSeed(const StoreFiles& files) {
     std::error_code error;
     if (!std::filesystem::exists(files.userDatabase(), error) && !error) {
-        masterResetData(files); // first use: the seed becomes the user database
+        // First use: the seed becomes the user database. Should its folder's flush fail, a
+        // power cut can only take the fresh seed away, and the next open copies it again.
+        static_cast<void>(masterResetData(files));
     }
     return openUser(files);
 }
@@ -30,7 +32,7 @@ Connection Connection::openUser(const StoreFiles& files) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         throw StoreError(ErrorKind::Io,
-                         "the user database " + file.string() + " is missing or not a file");
+                         "the user database " + fileNameOf(file) + " is missing or not a file");
     }
     try {
         return Connection(std::make_unique<SQLite::Database>(openDefensively(file, false)));

@@ -1,6 +1,6 @@
 #include "store/DatabaseFiles.h"
 
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/AtomicCopy.h"
 #include "store/ChosenFileSnapshot.h"
 #include "store/DefensiveOpen.h"
@@ -38,8 +38,8 @@ void removeLeftoverJournals(const fs::path& database) {
         std::error_code error;
         fs::remove(journal, error);
         if (error) {
-            throw StoreError(ErrorKind::Io, "removing the old journal " + journal.string() + ": " +
-                                                error.message());
+            throw StoreError(ErrorKind::Io, "removing the old journal " + fileNameOf(journal) +
+                                                ": " + error.message());
         }
     }
 }
@@ -52,7 +52,7 @@ void settleReplacedDatabase(const fs::path& target) {
     const fs::file_status status = fs::status(target, error);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) {
-            throw StoreError(ErrorKind::Io, target.string() + " is not a file");
+            throw StoreError(ErrorKind::Io, fileNameOf(target) + " is not a file");
         }
         try {
             SQLite::Database database = openDefensively(target, false);
@@ -62,7 +62,7 @@ void settleReplacedDatabase(const fs::path& target) {
             database.exec("SELECT count(*) FROM sqlite_schema");
             database.exec("ROLLBACK");
         } catch (const SQLite::Exception& failure) {
-            const StoreError reported = storeErrorFrom(failure, "checking " + target.string());
+            const StoreError reported = storeErrorFrom(failure, "checking " + fileNameOf(target));
             if (reported.kind() == ErrorKind::InUse) {
                 throw reported;
             }
@@ -72,10 +72,10 @@ void settleReplacedDatabase(const fs::path& target) {
     removeLeftoverJournals(target);
 }
 
-bool replaceDatabaseFile(const fs::path& source, const fs::path& target) {
+InPlace replaceDatabaseFile(const fs::path& source, const fs::path& target) {
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
-        throw StoreError(ErrorKind::Io, source.string() + " is missing or not a file");
+        throw StoreError(ErrorKind::Io, fileNameOf(source) + " is missing or not a file");
     }
     fs::create_directories(target.parent_path(), error);
     settleReplacedDatabase(target);
@@ -86,14 +86,14 @@ bool replaceDatabaseFile(const fs::path& source, const fs::path& target) {
 FileDescriptor openSeed(const StoreFiles& files) {
     FileDescriptor seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
     if (seed.get() < 0) {
-        throwErrno("opening the seed " + files.seedDatabase().string(), errno);
+        throwErrno("opening the seed " + fileNameOf(files.seedDatabase()), errno);
     }
     return seed;
 }
 
 } // namespace
 
-bool masterResetData(const StoreFiles& files) {
+InPlace masterResetData(const StoreFiles& files) {
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
@@ -109,24 +109,24 @@ bool masterResetData(const StoreFiles& files) {
     fs::remove_all(target, error);
     if (error) {
         throw StoreError(ErrorKind::Io,
-                         "removing what stands at " + target.string() + ": " + error.message());
+                         "removing what stands at " + fileNameOf(target) + ": " + error.message());
     }
     removeLeftoverJournals(target);
     return copy.putInPlace();
 }
 
-bool loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
+InPlace loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (fs::is_directory(target, error)) {
-        throw StoreError(ErrorKind::Io, target.string() + " is a folder");
+        throw StoreError(ErrorKind::Io, fileNameOf(target) + " is a folder");
     }
     // Everything the load makes in private storage before the end is its own, in one folder.
     const TemporaryFolder staging(files.privateFolder);
     const fs::path snapshot = staging.path() / "chosen.db";
     takeSnapshot(chosen, snapshot);
-    acceptanceTest(snapshot);
+    acceptanceCheck(snapshot);
     // What is put in place is a database of the application's own schema holding the rows.
     const FileDescriptor seed = openSeed(files);
     StagedCopy imported(seed.get(), target);
@@ -135,7 +135,7 @@ bool loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     return imported.putInPlace();
 }
 
-bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
+InPlace exportUserDatabase(const StoreFiles& files, const fs::path& target) {
     const fs::path user = files.userDatabase();
     std::error_code error;
     if (!fs::is_regular_file(user, error)) {
@@ -148,7 +148,8 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
     // file drops the process's locks on it, and the read lock must last through the copy.
     FileDescriptor source(::open(user.c_str(), O_RDONLY | O_CLOEXEC));
     if (source.get() < 0) {
-        throw StoreError(ErrorKind::Io, "opening " + user.string() + ": " + std::strerror(errno));
+        throw StoreError(ErrorKind::Io,
+                         "opening " + fileNameOf(user) + ": " + std::strerror(errno));
     }
     try {
         SQLite::Database database = openDefensively(user, false);
@@ -162,9 +163,9 @@ bool exportUserDatabase(const StoreFiles& files, const fs::path& target) {
         // until the copy is complete.
         database.exec("BEGIN");
         database.exec("SELECT count(*) FROM sqlite_schema");
-        const bool folderFlushed = atomicCopyFrom(source.get(), target);
+        const InPlace placed = atomicCopyFrom(source.get(), target);
         database.exec("COMMIT");
-        return folderFlushed;
+        return placed;
     } catch (const SQLite::Exception& failure) {
         throw storeErrorFrom(failure, "reading the user database");
     }

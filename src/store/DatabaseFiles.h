@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/InPlace.h"
 #include "store/StoreFiles.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace store {
 // The complete reset: the seed over the user database, atomically. StoreError on failure, and
 // then the old user database is whole. Also creates the user database when it is missing, and
 // replaces whatever else stands in its place (a folder, a link).
-bool masterResetData(const StoreFiles& files);
+InPlace masterResetData(const StoreFiles& files);
 
 // Loads a file the user chose in place of the user database: what SQLite reads from the file
 // (its log and journal taken into account, in one read transaction, the file never written) is
@@ -25,11 +26,11 @@ bool masterResetData(const StoreFiles& files);
 // kMaxDataBytes of data), Other for a chosen file that is missing, not a file or unreadable,
 // InUse when another connection holds the user database, NoSpace or Io otherwise. A refusal
 // leaves the user database unchanged.
-bool loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);
+InPlace loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);
 
 // Saves a byte-for-byte copy of the user database at the target, atomically; a failed save
 // leaves an existing target whole and no partial file. The user database is only read (a hot
 // journal left by a killed writer is rolled back first, so the copy is a whole database).
-bool exportUserDatabase(const StoreFiles& files, const std::filesystem::path& target);
+InPlace exportUserDatabase(const StoreFiles& files, const std::filesystem::path& target);
 
 } // namespace store

@@ -8,8 +8,38 @@
 
 namespace store {
 
-StoreError::StoreError(ErrorKind kind, const std::string& what)
-    : std::runtime_error(what), m_kind(kind) {}
+StoreError::StoreError(ErrorKind kind, const std::string& step)
+    : std::runtime_error(std::string(errorKindName(kind)) + ": " + step), m_kind(kind),
+      m_step(step) {}
+
+const char* errorKindName(ErrorKind kind) noexcept {
+    switch (kind) {
+    case ErrorKind::NotADatabase:
+        return "not a database";
+    case ErrorKind::Corrupt:
+        return "corrupt";
+    case ErrorKind::MissingTable:
+        return "missing table";
+    case ErrorKind::InUse:
+        return "in use";
+    case ErrorKind::Io:
+        return "file system";
+    case ErrorKind::NoSpace:
+        return "no space";
+    case ErrorKind::NoRoom:
+        return "no room";
+    case ErrorKind::Other:
+        break;
+    }
+    return "other";
+}
+
+std::string fileNameOf(const std::filesystem::path& file) {
+    // "x/" names the folder x: its last part is still a name, not a path.
+    const std::filesystem::path name =
+        file.filename().empty() ? file.parent_path().filename() : file.filename();
+    return name.string();
+}
 
 ErrorKind errorKindOf(int sqliteResultCode) noexcept {
     switch (sqliteResultCode & 0xff) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -14,16 +15,27 @@ namespace store {
 // NoRoom: the user database holds as much as a data file may; nothing more can be added.
 enum class ErrorKind { NotADatabase, Corrupt, MissingTable, InUse, Io, NoSpace, NoRoom, Other };
 
-// Every failure the store reports; the store itself never shows or logs anything.
+// Every failure the store reports; the store itself never shows or logs anything. Its what()
+// is fit for a log as it is: the kind, then the step that failed, naming a file by its name
+// alone (fileNameOf), never a folder, and no row's values.
 class StoreError : public std::runtime_error {
 public:
-    StoreError(ErrorKind kind, const std::string& what);
+    StoreError(ErrorKind kind, const std::string& step);
     // What went wrong, in the terms the screens act on.
     [[nodiscard]] ErrorKind kind() const noexcept { return m_kind; }
+    // The step that failed and why, without the kind in front.
+    [[nodiscard]] const std::string& step() const noexcept { return m_step; }
 
 private:
     ErrorKind m_kind;
+    std::string m_step;
 };
+
+// A kind in a few words, for logs.
+[[nodiscard]] const char* errorKindName(ErrorKind kind) noexcept;
+
+// How a failure names a file: its name alone, so that no folder of the user's reaches a log.
+[[nodiscard]] std::string fileNameOf(const std::filesystem::path& file);
 
 // The kind of an SQLite result code (primary or extended).
 [[nodiscard]] ErrorKind errorKindOf(int sqliteResultCode) noexcept;

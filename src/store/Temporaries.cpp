@@ -62,18 +62,18 @@ TemporaryFile::TemporaryFile(const fs::path& folder) {
             break;
         }
         if (errno != EEXIST) {
-            throwErrno("creating a temporary file in " + folder.string(), errno);
+            throwErrno("creating a temporary file", errno);
         }
     }
     if (m_descriptor < 0) {
-        throwErrno("creating a temporary file in " + folder.string(), EEXIST);
+        throwErrno("creating a temporary file", EEXIST);
     }
     // The umask may have taken more than group and other bits; the owner must read and write.
     if (::fchmod(m_descriptor, 0600) != 0) {
         const int error = errno;
         ::close(m_descriptor);
         ::unlink(m_path.c_str());
-        throwErrno("setting the mode of " + m_path.string(), error);
+        throwErrno("setting the mode of " + fileNameOf(m_path), error);
     }
 }
 
@@ -93,7 +93,7 @@ void TemporaryFile::close() {
     const int rc = ::close(m_descriptor);
     m_descriptor = -1;
     if (rc != 0) {
-        throwErrno("closing " + m_path.string(), errno);
+        throwErrno("closing " + fileNameOf(m_path), errno);
     }
 }
 
@@ -105,16 +105,16 @@ TemporaryFolder::TemporaryFolder(const fs::path& parent) {
             break;
         }
         if (errno != EEXIST) {
-            throwErrno("creating a temporary folder in " + parent.string(), errno);
+            throwErrno("creating a temporary folder", errno);
         }
     }
     if (m_path.empty()) {
-        throwErrno("creating a temporary folder in " + parent.string(), EEXIST);
+        throwErrno("creating a temporary folder", EEXIST);
     }
     if (::chmod(m_path.c_str(), 0700) != 0) {
         const int error = errno;
         ::rmdir(m_path.c_str());
-        throwErrno("setting the mode of " + m_path.string(), error);
+        throwErrno("setting the mode of " + fileNameOf(m_path), error);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <array>
 #include <cstdio>
@@ -548,6 +549,85 @@ private slots:
         QVERIFY(platform.shareFile(path));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    // Made on a worker, the sheet is the same file with the same message, reported once, and the
+    // progress line counts its pages up to the last.
+    void madeOnAWorkerTheSheetAndItsMessageAreTheSame() {
+        Setup s;
+        planfixture::fillEveryTable(s.files.userDatabase(), 100);
+        QSignalSpy finished(s.exporter.get(), &PlanSheetExporter::finished);
+        QStringList lines;
+        double most = 0;
+        connect(s.exporter.get(), &PlanSheetExporter::progressChanged, this, [&] {
+            lines << s.exporter->progressText();
+            most = std::max(most, s.exporter->progress());
+        });
+        s.exporter->startSharing();
+        QVERIFY(s.exporter->busy());
+        s.exporter->startSharing(); // a second tap while one is made starts nothing
+        QVERIFY(finished.wait(120000));
+
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toString(),
+                 QStringLiteral("Your family plan was saved as - %1 in the directory - %2")
+                     .arg(kFileName, s.platform.documentsFolder()));
+        QCOMPARE(s.platform.sharedFiles, QStringList{s.target()});
+        QVERIFY(!s.exporter->busy());
+        QVERIFY(s.exporter->progressText().isEmpty());
+        QCOMPARE(most, 1.0);
+        const int pages = pageCount(s.target());
+        QVERIFY(pages > 2);
+        QVERIFY2(
+            lines.contains(QStringLiteral("Making the family plan sheet: page 1 of %1").arg(pages)),
+            qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.contains(QStringLiteral("Saving the family plan sheet…")));
+        QCOMPARE(
+            QDir(s.platform.documentsFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{kFileName});
+    }
+
+    // Whenever Cancel comes, and also when the exporter goes away, no sheet stays, named or
+    // temporary, nothing is handed over and nothing is reported.
+    void aCancelledSheetLeavesNothing_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("at once") << QStringLiteral("at once");
+        QTest::newRow("after the first page") << QStringLiteral("after the first page");
+        QTest::newRow("while saving") << QStringLiteral("while saving");
+        QTest::newRow("exporter gone") << QStringLiteral("exporter gone");
+    }
+    void aCancelledSheetLeavesNothing() {
+        QFETCH(QString, when);
+        Setup s;
+        planfixture::fillEveryTable(s.files.userDatabase(), 100);
+        QSignalSpy finished(s.exporter.get(), &PlanSheetExporter::finished);
+        PlanSheetExporter* exporter = s.exporter.get();
+        connect(exporter, &PlanSheetExporter::progressChanged, this, [&] {
+            const bool drawing = exporter->progress() > 0;
+            const bool saving = exporter->progressText().startsWith(QStringLiteral("Saving"));
+            if (exporter->busy() && ((when == QLatin1String("after the first page") && drawing) ||
+                                     (when == QLatin1String("while saving") && saving)))
+                exporter->cancel();
+        });
+        exporter->startSharing();
+        QVERIFY(exporter->busy());
+        if (when == QLatin1String("at once"))
+            exporter->cancel();
+        if (when == QLatin1String("exporter gone"))
+            s.exporter.reset();
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!exporter->busy(), 120000);
+        // The worker ends, then its last step runs on this thread.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QCoreApplication::sendPostedEvents();
+
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(s.platform.sharedFiles.isEmpty());
+        QCOMPARE(
+            QDir(s.platform.documentsFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{});
     }
 
     void theWalletCardPrintsAtCardSize() {

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/Connection.h"
 #include "store/ListTable.h"
 #include "store/StoreError.h"
@@ -32,7 +32,7 @@ TEST_P(RefusedCandidate, IsRefusedWithItsKindAndLeftUntouched) {
     GetParam().spoil(candidate);
     const std::string before = fs::is_regular_file(candidate) ? fileBytes(candidate) : "";
     try {
-        store::acceptanceTest(candidate);
+        store::acceptanceCheck(candidate);
         FAIL() << "the candidate should be refused";
     } catch (const store::StoreError& error) {
         EXPECT_EQ(error.kind(), GetParam().refusal) << error.what();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 using AcceptanceCheckTest = StoreTest;
 
 TEST_F(AcceptanceCheckTest, AcceptsWhatTheApplicationWrites) {
-    EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
+    EXPECT_NO_THROW(store::acceptanceCheck(shippedSeed()));
     // A user database after every kind of change the screens make, at version 1.0.
     fs::copy_file(shippedSeed(), files.userDatabase());
     {
@@ -157,7 +157,7 @@ TEST_F(AcceptanceCheckTest, AcceptsWhatTheApplicationWrites) {
         store::ListTable(connection, store::tableSpec("keyweb"), files).resetDB();
         connection.database().exec("DELETE FROM fputilities; UPDATE version SET number = 1.0");
     }
-    EXPECT_NO_THROW(store::acceptanceTest(files.userDatabase()));
+    EXPECT_NO_THROW(store::acceptanceCheck(files.userDatabase()));
 }
 
 TEST_F(AcceptanceCheckTest, ReportsAFileLockedByAWriterAsInUse) {
@@ -167,13 +167,13 @@ TEST_F(AcceptanceCheckTest, ReportsAFileLockedByAWriterAsInUse) {
     writer.exec("BEGIN EXCLUSIVE");
     writer.exec("DELETE FROM keynum");
     try {
-        store::acceptanceTest(candidate);
+        store::acceptanceCheck(candidate);
         FAIL() << "a locked file should be refused";
     } catch (const store::StoreError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::InUse) << error.what();
     }
     writer.exec("ROLLBACK");
-    EXPECT_NO_THROW(store::acceptanceTest(candidate));
+    EXPECT_NO_THROW(store::acceptanceCheck(candidate));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/AtomicCopy.h"
 #include "store/Connection.h"
 #include "store/DatabaseFiles.h"
@@ -131,25 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, Replacement,
     testing::Values(ReplacementCase{"MasterReset",
                                     [](const store::StoreFiles& f, const fs::path&) {
-                                        store::masterResetData(f);
+                                        (void)store::masterResetData(f);
                                     }},
                     ReplacementCase{"LoadSavedFile",
                                     [](const store::StoreFiles& f, const fs::path& source) {
-                                        store::loadUserDatabase(f, source);
+                                        (void)store::loadUserDatabase(f, source);
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseFilesTest, FailedReplacementLeavesTheOldFileWhole) {
     const std::string before = fileBytes(files.userDatabase());
     fs::remove(files.seedDatabase());
-    EXPECT_EQ(kindOf([&] { store::masterResetData(files); }), ErrorKind::Io);
-    EXPECT_EQ(kindOf([&] { store::loadUserDatabase(files, root / "no such file.db"); }),
+    EXPECT_EQ(kindOf([&] { (void)store::masterResetData(files); }), ErrorKind::Io);
+    EXPECT_EQ(kindOf([&] { (void)store::loadUserDatabase(files, root / "no such file.db"); }),
               ErrorKind::Other);
     // A copy that cannot be written out whole.
     fs::copy_file(shippedSeed(), files.seedDatabase());
     {
         FileSizeLimit limit(fs::file_size(shippedSeed()) / 2);
-        EXPECT_EQ(kindOf([&] { store::masterResetData(files); }), ErrorKind::Io);
+        EXPECT_EQ(kindOf([&] { (void)store::masterResetData(files); }), ErrorKind::Io);
     }
     EXPECT_EQ(fileBytes(files.userDatabase()), before);
     EXPECT_EQ(folderNames(files.privateFolder), std::vector<std::string>{"kelvoApp.db"});
@@ -184,7 +184,7 @@ TEST_F(DatabaseFilesTest, SaveWritesAByteForByteCopyAndReplacesAnOldOne) {
     fs::create_directory(documents);
     const fs::path target = documents / "backup.db";
     writeFile(target, "an older backup");
-    store::exportUserDatabase(files, target);
+    (void)store::exportUserDatabase(files, target);
     EXPECT_EQ(fileBytes(target), fileBytes(files.userDatabase()));
     EXPECT_EQ(folderNames(documents), std::vector<std::string>{"backup.db"});
 }
@@ -195,7 +195,7 @@ TEST_F(DatabaseFilesTest, SaveOfAHalfWrittenDatabaseIsTheCommittedDatabase) {
     leaveHotJournal(files.userDatabase(), "UPDATE keynum SET name = 'half written';");
 
     const fs::path target = root / "backup.db";
-    store::exportUserDatabase(files, target);
+    (void)store::exportUserDatabase(files, target);
     EXPECT_EQ(quickCheck(target), "ok");
     EXPECT_EQ(storedRows(target, "keynum"), committed);
     EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), committed);
@@ -208,22 +208,22 @@ TEST_F(DatabaseFilesTest, FailedSaveNeverDestroysOrLeavesAFile) {
     writeFile(existing, "an older backup");
 
     // A folder of the target's name is a failure, never a deletion.
-    EXPECT_EQ(kindOf([&] { store::exportUserDatabase(files, documents / "backup.db"); }),
+    EXPECT_EQ(kindOf([&] { (void)store::exportUserDatabase(files, documents / "backup.db"); }),
               ErrorKind::Io);
     EXPECT_TRUE(fs::is_directory(documents / "backup.db" / "inside"));
     // A copy cut short by a full file system keeps the old file.
     {
         FileSizeLimit limit(fs::file_size(files.userDatabase()) / 2);
-        EXPECT_EQ(kindOf([&] { store::exportUserDatabase(files, existing); }), ErrorKind::Io);
+        EXPECT_EQ(kindOf([&] { (void)store::exportUserDatabase(files, existing); }), ErrorKind::Io);
     }
     EXPECT_EQ(fileBytes(existing), "an older backup");
     // A folder that does not exist.
-    EXPECT_EQ(kindOf([&] { store::exportUserDatabase(files, documents / "gone" / "x.db"); }),
+    EXPECT_EQ(kindOf([&] { (void)store::exportUserDatabase(files, documents / "gone" / "x.db"); }),
               ErrorKind::Io);
     EXPECT_EQ(folderNames(documents), (std::vector<std::string>{"backup.db", "old.db"}));
     // Nothing to save yet.
     fs::remove(files.userDatabase());
-    EXPECT_EQ(kindOf([&] { store::exportUserDatabase(files, documents / "new.db"); }),
+    EXPECT_EQ(kindOf([&] { (void)store::exportUserDatabase(files, documents / "new.db"); }),
               ErrorKind::Io);
     EXPECT_FALSE(fs::exists(documents / "new.db"));
 }
@@ -327,18 +327,20 @@ TEST_P(PutInPlace, RemovesTemporariesOfItsOwnOnlyLeftByAKilledCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PutInPlace,
-    testing::Values(PutInPlaceCase{"Save", true,
-                                   [](const store::StoreFiles& f, const fs::path& documents) {
-                                       return store::exportUserDatabase(f, documents / "backup.db");
-                                   }},
-                    PutInPlaceCase{"Load", false,
-                                   [](const store::StoreFiles& f, const fs::path& documents) {
-                                       return store::loadUserDatabase(f, documents / "chosen.db");
-                                   }},
-                    PutInPlaceCase{"MasterReset", false,
-                                   [](const store::StoreFiles& f, const fs::path&) {
-                                       return store::masterResetData(f);
-                                   }}),
+    testing::Values(
+        PutInPlaceCase{
+            "Save", true,
+            [](const store::StoreFiles& f, const fs::path& documents) {
+                return store::exportUserDatabase(f, documents / "backup.db").folderFlushed;
+            }},
+        PutInPlaceCase{"Load", false,
+                       [](const store::StoreFiles& f, const fs::path& documents) {
+                           return store::loadUserDatabase(f, documents / "chosen.db").folderFlushed;
+                       }},
+        PutInPlaceCase{"MasterReset", false,
+                       [](const store::StoreFiles& f, const fs::path&) {
+                           return store::masterResetData(f).folderFlushed;
+                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseFilesTest, ALoadedFileInWriteAheadLogModeLeavesAPlainDatabase) {

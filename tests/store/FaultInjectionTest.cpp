@@ -121,12 +121,12 @@ const std::vector<FaultCase> kWritingOperations{
     {"CompleteReset",
      [](auto& c, auto& f) {
          c.reset();
-         store::masterResetData(f);
+         (void)store::masterResetData(f);
      }},
     {"LoadSavedFile",
      [](auto& c, auto& f) {
          c.reset();
-         store::loadUserDatabase(f, f.seedDatabase());
+         (void)store::loadUserDatabase(f, f.seedDatabase());
      }},
 };
 
@@ -208,7 +208,7 @@ TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
     elsewhere.privateFolder = root / "writable";
     fs::create_directory(elsewhere.privateFolder);
     fs::copy_file(shippedSeed(), elsewhere.userDatabase());
-    EXPECT_THROW(store::exportUserDatabase(elsewhere, documents / "backup.db"), StoreError);
+    EXPECT_THROW((void)store::exportUserDatabase(elsewhere, documents / "backup.db"), StoreError);
     EXPECT_TRUE(folderNames(documents).empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(OwnFileSystemTest, SavingToAFullFolderIsReportedAsNoSpaceAndKeepsTheOldBa
     mountTmpfs(documents, 1024 * 1024);
     writeFile(documents / "backup.db", "last week's backup");
     const fs::path ballast = fillFileSystem(documents);
-    EXPECT_EQ(failureOf([&] { store::exportUserDatabase(files, documents / "backup.db"); }),
+    EXPECT_EQ(failureOf([&] { (void)store::exportUserDatabase(files, documents / "backup.db"); }),
               ErrorKind::NoSpace);
     fs::remove(ballast);
     EXPECT_EQ(folderNames(documents), std::vector<std::string>{"backup.db"});

@@ -102,7 +102,7 @@ TEST_P(LoadedFile, IsLoadedWithTheSameRowsOrRefusedLeavingEverythingAsItWas) {
 
     std::optional<ErrorKind> refusal;
     try {
-        store::loadUserDatabase(files, chosen);
+        (void)store::loadUserDatabase(files, chosen);
     } catch (const StoreError& error) {
         refusal = error.kind();
         EXPECT_EQ(refusal, GetParam().refusal) << error.what();

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 #include "store/Checkmark.h"
 #include "store/ExtensionTables.h"
 #include "store/TableSpec.h"
@@ -48,7 +48,7 @@ TEST_F(SeedDatabaseTest, HoldsTheTenTablesAndTheEmptyExtensionTablesWithTheirCol
             << table.name;
         EXPECT_TRUE(storedRows(shippedSeed(), std::string(table.name)).empty()) << table.name;
     }
-    EXPECT_NO_THROW(store::acceptanceTest(shippedSeed()));
+    EXPECT_NO_THROW(store::acceptanceCheck(shippedSeed()));
 }
 
 TEST_F(SeedDatabaseTest, IsAtTheCurrentVersionInOneRow) {

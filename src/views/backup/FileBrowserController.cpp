@@ -1,6 +1,6 @@
 #include "views/backup/FileBrowserController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
@@ -99,29 +99,6 @@ const auto kExtension = QStringLiteral(".db");
         break;
     }
     return kLoadFailed;
-}
-
-// A store failure for the log: its kind only, as its text names full paths.
-[[nodiscard]] const char* kindName(store::ErrorKind kind) {
-    switch (kind) {
-    case store::ErrorKind::NotADatabase:
-        return "not a database";
-    case store::ErrorKind::Corrupt:
-        return "corrupt";
-    case store::ErrorKind::MissingTable:
-        return "missing table";
-    case store::ErrorKind::InUse:
-        return "in use";
-    case store::ErrorKind::Io:
-        return "file system";
-    case store::ErrorKind::NoSpace:
-        return "no space";
-    case store::ErrorKind::NoRoom:
-        return "no room";
-    case store::ErrorKind::Other:
-        break;
-    }
-    return "other";
 }
 
 // A protected file that cannot be opened: any failure of authentication is the passphrase or
@@ -295,7 +272,7 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
                                 << "but the folder was not flushed";
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "saving as" << nameOnly(target)
-                            << "failed:" << kindName(failure.kind());
+                            << "failed:" << store::errorKindName(failure.kind());
         showMessage(failure.kind() == store::ErrorKind::NoSpace ? kNoSpace : kSaveFailed);
         clearChoice();
         return;
@@ -354,7 +331,8 @@ void FileBrowserController::loadFrom(const QString& file, const QString& shownNa
         if (!store::loadUserDatabase(frame().storeFiles(), toPath(file)))
             qCWarning(lcBackup) << "loaded, but the private folder was not flushed";
     } catch (const store::StoreError& failure) {
-        qCWarning(lcBackup) << "loading" << shownName << "failed:" << kindName(failure.kind());
+        qCWarning(lcBackup) << "loading" << shownName
+                            << "failed:" << store::errorKindName(failure.kind());
         showMessage(loadFailureMessage(failure.kind()));
         return;
     } catch (const std::exception&) {

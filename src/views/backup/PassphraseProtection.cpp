@@ -150,7 +150,8 @@ void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
                     done](const protect::Progress& progress) -> Finish {
         try {
             const bool flushed =
-                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress);
+                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress)
+                    .folderFlushed;
             return [target, flushed, done] {
                 if (!flushed)
                     qCWarning(lcBackup) << "saved as" << nameOnly(target)

@@ -6,9 +6,8 @@ import Ovri
 // The basic-preparedness hub: four topics, each opening its page in the viewer.
 IconScreen {
     id: hub
-    layout: IconScreenController {
+    layout: ContentHubController {
         frame: OvriMobile
-        removesContentOnBack: true
         screenName: "basicPreparedness"
         title: qsTr("Basic Preparedness")
         helpText: qsTr("Select an icon to view information for Basic Preparedness")

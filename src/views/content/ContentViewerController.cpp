@@ -1,6 +1,6 @@
 #include "views/content/ContentViewerController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"

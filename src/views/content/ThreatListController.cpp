@@ -1,6 +1,7 @@
 #include "views/content/ThreatListController.h"
 
-#include "ovriMobile.h"
+#include "views/content/StagedContent.h"
+#include "views/frame/ovriMobile.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/SharedTexts.h"
 
@@ -95,4 +96,8 @@ void ThreatListController::setSelectedIndex(int index) {
         return;
     m_selectedIndex = index;
     emit selectedIndexChanged();
+}
+
+bool ThreatListController::keyDown(Key key) {
+    return leaveContentHubOnBack(*this, key) || ScreenController::keyDown(key);
 }

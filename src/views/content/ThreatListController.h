@@ -25,6 +25,9 @@ public:
     // A tap on row `index`: selects it, opens its page, then clears the selection.
     Q_INVOKABLE void onThreatSelect(int index);
 
+    // Back also deletes the staged pages.
+    bool keyDown(Key key) override;
+
 signals:
     void selectedIndexChanged();
 

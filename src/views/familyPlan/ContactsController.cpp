@@ -17,10 +17,10 @@ void ContactsController::addOwnMenuItems() {
                 [this] { outOfArea_clickHandler(); });
 }
 
-void ContactsController::showDetail(int index) {
+void ContactsController::rowChosen(int index) {
     m_shownId = index >= 0 ? model()->rowId(index) : 0;
     m_shownName = index >= 0 ? model()->value(index, QStringLiteral("name")) : QString();
-    FamilyRecordController::showDetail(index);
+    FamilyRecordController::rowChosen(index);
 }
 
 void ContactsController::outOfArea_clickHandler(const QVariant& tap) {

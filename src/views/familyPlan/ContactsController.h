@@ -19,7 +19,7 @@ public:
 
 protected:
     void addOwnMenuItems() override;
-    void showDetail(int index) override;
+    void rowChosen(int index) override;
 
 private:
     // The contact in the detail pane, by id and name; 0 while none is shown.

@@ -7,7 +7,7 @@
 
 DetailPane::DetailPane(QObject* parent) : QAbstractListModel(parent) {}
 
-void DetailPane::setSlots(QVector<ListProfile::DetailSlot> slotList) {
+void DetailPane::setSlots(QVector<FamilyRecordProfile::DetailSlot> slotList) {
     beginResetModel();
     m_slots = std::move(slotList);
     m_texts = QStringList(m_slots.size(), QString());
@@ -22,7 +22,7 @@ int DetailPane::rowCount(const QModelIndex& parent) const {
 QVariant DetailPane::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const ListProfile::DetailSlot& slot = m_slots.at(index.row());
+    const FamilyRecordProfile::DetailSlot& slot = m_slots.at(index.row());
     switch (role) {
     case SlotNameRole:
         return slot.name;
@@ -114,7 +114,7 @@ void DetailPane::setRevealed(bool revealed) {
 
 void DetailPane::showRow(const RecordListModel& model, int row) {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
-        const ListProfile::DetailSlot& slot = m_slots.at(i);
+        const FamilyRecordProfile::DetailSlot& slot = m_slots.at(i);
         // A column without a value shows as empty text.
         m_texts[i] = slot.column.isEmpty() ? slot.fixedText : model.value(row, slot.column);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/lists/ListProfile.h"
+#include "views/familyPlan/FamilyRecordProfile.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -40,7 +40,7 @@ public:
     explicit DetailPane(QObject* parent = nullptr);
 
     // The page's slots, all empty.
-    void setSlots(QVector<ListProfile::DetailSlot> slotList);
+    void setSlots(QVector<FamilyRecordProfile::DetailSlot> slotList);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -78,7 +78,7 @@ private:
     void reportTextsChanged();
     [[nodiscard]] QString shownText(qsizetype slot) const;
 
-    QVector<ListProfile::DetailSlot> m_slots;
+    QVector<FamilyRecordProfile::DetailSlot> m_slots;
     QStringList m_texts;
     bool m_logoVisible = true;
     bool m_callVisible = false;

@@ -44,11 +44,59 @@ IconScreen {
         CustomButtonSkin { objectName: "btn6"; text: SharedTexts.text(SharedTexts.Utilities); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
     }
 
-    // Sharing the plan as a protected file: the passphrase popup and the progress line.
-    ProtectionBar {
+    Column {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        protection: hubController.protection
-        offersChoice: false
+
+        // The printable sheet being made: its progress line and its Cancel.
+        Rectangle {
+            objectName: "sheetBar"
+            visible: hubController.sheet.busy
+            width: parent.width
+            height: visible ? sheetContent.implicitHeight + 16 * Theme.u : 0
+            color: Theme.deepNavy
+
+            Column {
+                id: sheetContent
+                anchors {
+                    left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                    leftMargin: 12 * Theme.u; rightMargin: 12 * Theme.u
+                }
+                spacing: 8 * Theme.u
+
+                Text {
+                    objectName: "sheetProgressText"
+                    width: parent.width
+                    text: hubController.sheet.progressText
+                    font: Theme.popupFontBig
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                ProgressBar {
+                    objectName: "sheetProgressLine"
+                    width: parent.width
+                    value: hubController.sheet.progress
+                    indeterminate: hubController.sheet.progress === 0
+                    Accessible.name: hubController.sheet.progressText
+                }
+                PopupButton {
+                    objectName: "cancelSheetButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    primary: false
+                    text: qsTr("Cancel")
+                    Accessible.description: qsTr("Stops making the family plan sheet; no file is kept.")
+                    onClicked: hubController.sheet.cancel()
+                }
+            }
+        }
+
+        // Sharing the plan as a protected file: the passphrase popup and the progress line.
+        ProtectionBar {
+            width: parent.width
+            protection: hubController.protection
+            offersChoice: false
+        }
     }
     PassphrasePopUp { protection: hubController.protection }
 }

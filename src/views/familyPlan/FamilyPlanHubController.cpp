@@ -1,8 +1,7 @@
 #include "views/familyPlan/FamilyPlanHubController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
-#include "views/familyPlan/PlanSheetExporter.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/SharedTexts.h"
@@ -26,6 +25,9 @@ FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenCo
                 [this] { confirmShareWithoutDetails(); });
     addMenuItem(tr("Share the plan as a protected file"), QStringLiteral("shareProtectedPlanItem"),
                 [this] { shareProtectedPlan(); });
+    connect(&m_sheet, &PlanSheetExporter::finished, this, [this](const QString& message) {
+        popups()->helpAlert_clickHandler(m_sheetTap, message);
+    });
 }
 
 void FamilyPlanHubController::confirmShareFamilyPlan(const QVariant& tap) {
@@ -49,9 +51,11 @@ void FamilyPlanHubController::confirmShareWithoutDetails(const QVariant& tap) {
 }
 
 void FamilyPlanHubController::shareFamilyPlan(const QVariant& tap, bool privateDetails) {
-    PlanSheetExporter exporter;
-    exporter.setFrame(&frame());
-    popups()->helpAlert_clickHandler(tap, exporter.sharePlan(privateDetails));
+    if (m_sheet.busy())
+        return;
+    m_sheet.setFrame(&frame());
+    m_sheetTap = tap;
+    m_sheet.startSharing(privateDetails);
 }
 
 void FamilyPlanHubController::shareProtectedPlan(const QVariant& tap) {
@@ -92,4 +96,5 @@ void FamilyPlanHubController::shareProtectedPlan(const QVariant& tap) {
 
 void FamilyPlanHubController::leaveView() {
     m_protection.abandon();
+    m_sheet.cancel();
 }

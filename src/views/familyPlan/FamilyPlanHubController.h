@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/backup/PassphraseProtection.h"
+#include "views/familyPlan/PlanSheetExporter.h"
 #include "views/frame/IconScreenController.h"
 
 // The family plan hub `familyPlan`: six buttons into the plan's pages, guarded by its popups,
@@ -11,6 +12,7 @@ class FamilyPlanHubController : public IconScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PassphraseProtection* protection READ protection CONSTANT)
+    Q_PROPERTY(PlanSheetExporter* sheet READ sheet CONSTANT)
 
 public:
     explicit FamilyPlanHubController(QObject* parent = nullptr);
@@ -18,18 +20,23 @@ public:
     // "Share Family Plan" and "Share Without Private Details": the confirmation first.
     Q_INVOKABLE void confirmShareFamilyPlan(const QVariant& tap = {});
     Q_INVOKABLE void confirmShareWithoutDetails(const QVariant& tap = {});
-    // Writes the plan's PDF, hands it over, and says where it is or why not.
+    // Makes the plan's PDF off the UI thread, hands it over, and says where it is or why not.
     void shareFamilyPlan(const QVariant& tap, bool privateDetails = true);
     // "Share the plan as a protected file": asks for a new passphrase, writes a protected copy of
     // the user data into the documents folder, hands it over, and says where it is or why not.
     Q_INVOKABLE void shareProtectedPlan(const QVariant& tap = {});
     // The passphrase popup and the progress line of the protected share.
     [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
+    // The sheet being made: its progress line and its Cancel.
+    [[nodiscard]] PlanSheetExporter* sheet() { return &m_sheet; }
 
 protected:
-    // A protected share under way ends without handing over or reporting once the hub is left.
+    // A protected share under way ends without handing over or reporting once the hub is left;
+    // a sheet being made is cancelled.
     void leaveView() override;
 
 private:
     PassphraseProtection m_protection{this};
+    PlanSheetExporter m_sheet{this};
+    QVariant m_sheetTap; // the tap that asked for the sheet being made
 };

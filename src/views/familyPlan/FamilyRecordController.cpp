@@ -1,16 +1,14 @@
 #include "views/familyPlan/FamilyRecordController.h"
 
-#include "views/familyPlan/DetailPane.h"
-#include "ovriMobile.h"
 #include "platform/Platform.h"
+#include "views/familyPlan/DetailPane.h"
 #include "views/frame/LogCategories.h"
+#include "views/frame/ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/lists/RecordListModel.h"
 
 FamilyRecordController::FamilyRecordController(QObject* parent)
     : RecordListController(parent), m_detail(new DetailPane(this)) {
-    connect(this, &RecordListController::profileChanged, this,
-            [this] { m_detail->setSlots(profile().detailSlots); });
     connect(popups(), &PopupHost::changed, this, &FamilyRecordController::titleBarVisibleChanged);
 }
 
@@ -18,16 +16,24 @@ bool FamilyRecordController::titleBarVisible() const {
     return !popups()->ackOpen();
 }
 
-void FamilyRecordController::onCreated() {
-    RecordListController::onCreated();
-    if (profile().privacyNotice)
-        popups()->ackAlert_callHandler(
-            {}, tr("Information stored is not protected nor transferred to any location outside "
-                   "of this device. However, you should ensure you safe guard your device to "
-                   "protect your privacy."));
+void FamilyRecordController::selectProfile(const QString& screenName) {
+    std::optional<FamilyRecordProfile> found = FamilyRecordProfile::forScreen(screenName);
+    if (!found) {
+        qCWarning(lcViews) << "no record list is named" << screenName;
+        return;
+    }
+    m_familyProfile = std::move(*found);
+    m_detail->setSlots(m_familyProfile.detailSlots);
+    applyProfile(m_familyProfile.list);
 }
 
-void FamilyRecordController::showDetail(int index) {
+void FamilyRecordController::onCreated() {
+    RecordListController::onCreated();
+    if (m_familyProfile.privacyNotice)
+        popups()->ackAlert_callHandler({}, ListProfile::tr(ListProfile::kPrivacyText));
+}
+
+void FamilyRecordController::rowChosen(int index) {
     if (index < 0) {
         setShown(-1);
         m_detail->clear();
@@ -40,7 +46,7 @@ void FamilyRecordController::showDetail(int index) {
 }
 
 void FamilyRecordController::reloaded() {
-    if (profile().editsWhenEmpty && model()->rowCount() == 0) {
+    if (m_familyProfile.editsWhenEmpty && model()->rowCount() == 0) {
         setState(QString::fromLatin1(kEditState));
         m_detail->hideLogoAndCall();
     }

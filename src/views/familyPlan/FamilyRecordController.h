@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/familyPlan/FamilyRecordProfile.h"
 #include "views/lists/RecordListController.h"
 
 class DetailPane;
@@ -31,7 +32,10 @@ signals:
 
 protected:
     void onCreated() override;
-    void showDetail(int index) override;
+    // Runs the family record pages' profiles, detail pane included (and any other list's).
+    void selectProfile(const QString& screenName) override;
+    // Shows row `index` in the detail pane, or empties it for a tap beside the rows (-1).
+    void rowChosen(int index) override;
     void reloaded() override;
     void editingEntered() override;
     void editingDone() override;
@@ -39,4 +43,5 @@ protected:
 
 private:
     DetailPane* m_detail;
+    FamilyRecordProfile m_familyProfile;
 };

@@ -1,6 +1,6 @@
 #include "views/familyPlan/PlanSheetExporter.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "sheet/PaperSize.h"
 #include "sheet/PlanReader.h"
@@ -9,12 +9,15 @@
 #include "views/familyPlan/PlanSheetPdf.h"
 #include "views/frame/SharedTexts.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QBuffer>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <exception>
 #include <filesystem>
@@ -118,59 +121,197 @@ QString PlanSheetExporter::targetPath(QDate date) const {
     return m_platform ? QDir(m_platform->documentsFolder()).filePath(name) : name;
 }
 
+struct PlanSheetExporter::Request {
+    sheet::PlanRows plan;
+    std::string shownDate;
+    sheet::SheetLabels labels;
+    sheet::SheetOptions options;
+    sheet::Paper paper = sheet::Paper::A4;
+    QString folder;
+    QString baseName;
+};
+
+struct PlanSheetExporter::Outcome {
+    enum class Kind { Written, NotWritten, Cancelled };
+    Kind kind = Kind::NotWritten;
+    QString savedPath;
+};
+
+PlanSheetExporter::~PlanSheetExporter() {
+    if (m_job)
+        m_job->cancelled = true;
+}
+
+QString PlanSheetExporter::progressText() const {
+    if (!m_job)
+        return {};
+    if (m_saving)
+        return tr("Saving the family plan sheet…");
+    if (m_pages == 0)
+        return tr("Making the family plan sheet…");
+    return tr("Making the family plan sheet: page %1 of %2").arg(m_pagesDrawn).arg(m_pages);
+}
+
+double PlanSheetExporter::progress() const {
+    return m_pages > 0 ? static_cast<double>(m_pagesDrawn) / m_pages : 0.0;
+}
+
 QString PlanSheetExporter::finish(const QString& message) {
     emit finished(message);
     return message;
 }
 
-QString PlanSheetExporter::sharePlan(bool privateDetails) {
-    const QString unreadable =
-        tr("The family plan could not be read. Please exit the app and try again.");
+std::unique_ptr<PlanSheetExporter::Request> PlanSheetExporter::prepare(bool privateDetails,
+                                                                       QString* failure) const {
+    *failure = tr("The family plan could not be read. Please exit the app and try again.");
     if (!m_platform) {
         qCWarning(lcPlanSheet) << "sharing the family plan without a platform";
-        return finish(unreadable);
+        return {};
     }
-
     // Before any list screen has run, the plan is what ships with the application.
     const std::filesystem::path source = std::filesystem::exists(m_files.userDatabase())
                                              ? m_files.userDatabase()
                                              : m_files.seedDatabase();
-    sheet::PlanRows plan;
+    auto request = std::make_unique<Request>();
     try {
-        plan = sheet::readPlan(source);
-    } catch (const std::exception& failure) {
-        qCWarning(lcPlanSheet) << "reading the family plan failed:" << failure.what();
-        return finish(unreadable);
+        request->plan = sheet::readPlan(source);
+    } catch (const std::exception& failed) {
+        qCWarning(lcPlanSheet) << "reading the family plan failed:" << failed.what();
+        return {};
     }
-
     const QDate today = m_today();
     const QLocale locale;
-    const sheet::Sheet sheet =
-        sheet::buildSheet(plan, utf8(locale.toString(today, QLocale::LongFormat)),
-                          translatedLabels(), {.membersPrivateDetails = privateDetails});
+    request->shownDate = utf8(locale.toString(today, QLocale::LongFormat));
+    request->labels = translatedLabels();
+    request->options = {.membersPrivateDetails = privateDetails};
+    request->paper = paperOfLocale(locale);
     const QFileInfo target(targetPath(today));
-    const QString notWritten =
-        tr("The family plan could not be saved in the directory - %1. The device may be full, "
-           "or the app may not be allowed to write there.")
-            .arg(target.absolutePath());
+    request->folder = target.absolutePath();
+    request->baseName = target.completeBaseName();
+    failure->clear();
+    return request;
+}
 
+PlanSheetExporter::Outcome PlanSheetExporter::make(const Request& request,
+                                                   const std::function<bool(int, int)>& pageDrawn,
+                                                   const std::atomic<bool>* cancelled) {
+    const auto stopped = [cancelled] { return cancelled && cancelled->load(); };
+    const sheet::Sheet sheet =
+        sheet::buildSheet(request.plan, request.shownDate, request.labels, request.options);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!PlanSheetPdf::write(sheet, paperOfLocale(locale), pdf)) {
+    const bool drawn = PlanSheetPdf::write(sheet, request.paper, pdf, pageDrawn);
+    if (stopped())
+        return {.kind = Outcome::Kind::Cancelled, .savedPath = {}};
+    if (!drawn) {
         qCWarning(lcPlanSheet) << "the PDF writer could not start";
-        return finish(notWritten);
+        return {};
     }
     // A new file every time: a sheet already there (or a link planted at its name) is left as
     // it is, and this one takes " (2)", " (3)", ...
-    const QString savedPath = PlanSheetFile::writeNew(target.absolutePath(),
-                                                      target.completeBaseName(), pdf.data());
-    if (savedPath.isEmpty())
-        return finish(notWritten);
+    Outcome outcome;
+    outcome.savedPath = PlanSheetFile::writeNew(request.folder, request.baseName, pdf.data());
+    outcome.kind = outcome.savedPath.isEmpty() ? Outcome::Kind::NotWritten : Outcome::Kind::Written;
+    return outcome;
+}
 
-    if (!m_platform->shareFile(savedPath))
+QString PlanSheetExporter::report(const Request& request, const Outcome& outcome) {
+    if (outcome.kind != Outcome::Kind::Written)
+        return finish(tr("The family plan could not be saved in the directory - %1. The device "
+                         "may be full, or the app may not be allowed to write there.")
+                          .arg(request.folder));
+    if (!m_platform->shareFile(outcome.savedPath))
         qCWarning(lcPlanSheet) << "the system took no hand-over of the family plan sheet";
-    emit written(savedPath);
-    const QFileInfo saved(savedPath);
+    emit written(outcome.savedPath);
+    const QFileInfo saved(outcome.savedPath);
     return finish(tr("Your family plan was saved as - %1 in the directory - %2")
                       .arg(saved.fileName(), saved.absolutePath()));
+}
+
+QString PlanSheetExporter::sharePlan(bool privateDetails) {
+    QString failure;
+    const std::unique_ptr<Request> request = prepare(privateDetails, &failure);
+    if (!request)
+        return finish(failure);
+    return report(*request, make(*request, {}, nullptr));
+}
+
+void PlanSheetExporter::showProgress(int drawn, int pages) {
+    m_pagesDrawn = drawn;
+    m_pages = pages;
+    m_saving = drawn == pages;
+    emit progressChanged();
+}
+
+void PlanSheetExporter::endJob() {
+    m_job.reset();
+    m_pagesDrawn = 0;
+    m_pages = 0;
+    m_saving = false;
+    emit progressChanged();
+}
+
+void PlanSheetExporter::startSharing(bool privateDetails) {
+    if (m_job)
+        return;
+    QString failure;
+    std::shared_ptr<const Request> request = prepare(privateDetails, &failure);
+    if (!request) {
+        emit finished(failure);
+        return;
+    }
+    const auto job = std::make_shared<Job>();
+    m_job = job;
+    emit progressChanged();
+
+    const QPointer<PlanSheetExporter> receiver(this);
+    // Runs `step` on the UI thread while this job is the exporter's current one. Only copies of
+    // the guard cross threads; it is read on the UI thread alone.
+    const auto onUiThread = [receiver, job](std::function<void(PlanSheetExporter&)> step) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver, job, step = std::move(step)] {
+                if (receiver && receiver->m_job == job)
+                    step(*receiver);
+            },
+            Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start([receiver, request, job, onUiThread] {
+        const auto pageDrawn = [job, onUiThread](int drawn, int pages) {
+            onUiThread(
+                [drawn, pages](PlanSheetExporter& self) { self.showProgress(drawn, pages); });
+            return !job->cancelled.load();
+        };
+        Outcome outcome;
+        try {
+            outcome = make(*request, pageDrawn, &job->cancelled);
+        } catch (const std::exception&) {
+            // make() reports its own failures; this only keeps the worker thread alive.
+            qCWarning(lcPlanSheet) << "making the family plan sheet failed unexpectedly";
+        }
+        // Cancel and this step both run on the UI thread, so whichever comes first decides:
+        // a sheet named before the cancel arrived is removed here, even if the exporter is gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver, job, request, outcome] {
+                if (job->cancelled.load()) {
+                    if (outcome.kind == Outcome::Kind::Written && !QFile::remove(outcome.savedPath))
+                        qCWarning(lcPlanSheet) << "a cancelled plan sheet could not be removed";
+                    return;
+                }
+                if (!receiver || receiver->m_job != job)
+                    return;
+                receiver->endJob();
+                static_cast<void>(receiver->report(*request, outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlanSheetExporter::cancel() {
+    if (!m_job)
+        return;
+    m_job->cancelled = true;
+    qCInfo(lcPlanSheet) << "the family plan sheet was cancelled";
+    endJob();
 }

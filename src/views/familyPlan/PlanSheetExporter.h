@@ -7,7 +7,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class OvriMobile;
 class Platform;
@@ -17,17 +19,27 @@ class Platform;
 // sheet of the same day becomes "... (2).pdf"; a failure leaves no file), then hands it to the
 // platform: the system viewer on the desktop, the share sheet on a phone. The plan is read on
 // a read-only connection; nothing is written to the user database.
+//
+// startSharing() reads the plan on the calling (UI) thread, a database call as cheap as any
+// list's, so that no second connection ever holds a lock while a screen writes; the layout,
+// the painting and the file, which take about a second for a large plan, run on a worker
+// thread with a progress line, and cancel() stops them leaving no file behind.
 class PlanSheetExporter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("ovriMobile.h")
+    Q_MOC_INCLUDE("views/frame/ovriMobile.h")
     Q_PROPERTY(OvriMobile* frame READ frame WRITE setFrame NOTIFY frameChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
     // For QML: set `frame` before sharing.
     explicit PlanSheetExporter(QObject* parent = nullptr);
     // With the platform and the store files handed in directly.
     PlanSheetExporter(Platform& platform, store::StoreFiles files, QObject* parent = nullptr);
+    // A sheet still being made is cancelled (and its file, if named already, removed).
+    ~PlanSheetExporter() override;
 
     [[nodiscard]] OvriMobile* frame() const { return m_frame; }
     // Takes the platform and the store files from the application frame.
@@ -37,6 +49,19 @@ public:
     // file is, or why it could not be written. Also emitted as finished(). Without
     // `privateDetails` the members' birth dates, numbers and medical information are left out.
     Q_INVOKABLE QString sharePlan(bool privateDetails = true);
+    // The same off the UI thread: returns at once and emits finished() with the same message
+    // when the sheet is handed over or could not be made; nothing is emitted once cancelled.
+    // Ignored while a sheet is being made.
+    Q_INVOKABLE void startSharing(bool privateDetails = true);
+    // Stops the sheet being made: no file stays, named or temporary, and nothing is handed over.
+    Q_INVOKABLE void cancel();
+
+    // Whether a sheet is being made off the UI thread.
+    [[nodiscard]] bool busy() const { return m_job != nullptr; }
+    // The progress line: what the work does now; empty when idle.
+    [[nodiscard]] QString progressText() const;
+    // How much of the sheet is drawn, from 0 to 1.
+    [[nodiscard]] double progress() const;
 
     // Makes the sheets an earlier version left in the documents folder readable by their owner
     // only (they were written readable by everyone). Run once at start-up.
@@ -54,12 +79,36 @@ signals:
     void written(const QString& path);
     // An export ended with `message` for the help popup.
     void finished(const QString& message);
+    // busy, progressText or progress changed.
+    void progressChanged();
 
 private:
+    struct Request;
+    struct Outcome;
+    // What one sheet being made shares between the UI thread and its worker.
+    struct Job {
+        std::atomic<bool> cancelled = false;
+    };
+
+    // Reads the plan and gathers what the sheet needs, on the UI thread; empty with the message
+    // for the help popup in `failure` when the plan cannot be read.
+    [[nodiscard]] std::unique_ptr<Request> prepare(bool privateDetails, QString* failure) const;
+    // Lays out, draws and names the sheet; safe on any thread. `pageDrawn` may stop it.
+    [[nodiscard]] static Outcome make(const Request& request,
+                                      const std::function<bool(int, int)>& pageDrawn,
+                                      const std::atomic<bool>* cancelled);
+    // Hands a written sheet over and says where it is, or why it is not there.
+    [[nodiscard]] QString report(const Request& request, const Outcome& outcome);
+    void showProgress(int drawn, int pages);
+    void endJob();
     [[nodiscard]] QString finish(const QString& message);
 
     OvriMobile* m_frame = nullptr; // the application's frame outlives every screen
     Platform* m_platform = nullptr;
     store::StoreFiles m_files;
     std::function<QDate()> m_today;
+    std::shared_ptr<Job> m_job; // the sheet being made off the UI thread, if any
+    int m_pagesDrawn = 0;
+    int m_pages = 0;
+    bool m_saving = false;
 };

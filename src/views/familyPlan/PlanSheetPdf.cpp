@@ -462,7 +462,8 @@ void drawWalletCard(QPainter& painter, const QRectF& page, const sheet::WalletCa
 
 } // namespace
 
-bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevice& out) {
+bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevice& out,
+                         const PageDrawn& pageDrawn) {
     QPdfWriter writer(&out);
     writer.setResolution(kResolution);
     writer.setTitle(text(sheet.title));
@@ -485,15 +486,22 @@ bool PlanSheetPdf::write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevic
     const int count = static_cast<int>(flow.pages().size()) + 1;
     const QString footer = text(sheet.footer);
 
+    const auto goOn = [&pageDrawn, count](int drawn) {
+        return !pageDrawn || pageDrawn(drawn, count);
+    };
     painter.setPen(Qt::black);
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0)
             writer.newPage();
         drawPage(painter, flow.pages()[static_cast<std::size_t>(i)]);
         drawFooter(painter, page, footer, i + 1, count);
+        if (!goOn(i + 1)) {
+            painter.end();
+            return false;
+        }
     }
     writer.newPage();
     drawWalletCard(painter, page, sheet.card);
     drawFooter(painter, page, footer, count, count);
-    return painter.end();
+    return painter.end() && goOn(count);
 }

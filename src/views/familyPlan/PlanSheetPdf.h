@@ -2,6 +2,8 @@
 
 #include "sheet/PaperSize.h"
 
+#include <functional>
+
 class QIODevice;
 
 namespace sheet {
@@ -18,7 +20,13 @@ public:
     static constexpr double kCardWidthMm = 85.6;
     static constexpr double kCardHeightMm = 54.0;
 
+    // Told after each page is drawn, with the pages drawn and the pages in all; answers whether
+    // to go on. Runs on the thread that writes.
+    using PageDrawn = std::function<bool(int drawn, int pages)>;
+
     // Writes the PDF into `out`, which must be open for writing; false when the writer could
-    // not start (the device's own write errors are left to the device).
-    [[nodiscard]] static bool write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevice& out);
+    // not start or `pageDrawn` stopped it (the device's own write errors are left to the
+    // device). Needs no UI thread: it paints through the writer alone.
+    [[nodiscard]] static bool write(const sheet::Sheet& sheet, sheet::Paper paper, QIODevice& out,
+                                    const PageDrawn& pageDrawn = {});
 };

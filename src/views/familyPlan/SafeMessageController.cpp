@@ -1,6 +1,6 @@
 #include "views/familyPlan/SafeMessageController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/AppState.h"
 #include "store/Connection.h"

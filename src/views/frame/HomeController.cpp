@@ -1,6 +1,7 @@
 #include "views/frame/HomeController.h"
 
-#include "ovriMobile.h"
+#include "views/content/StagedContent.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/DatabaseFiles.h"
 #include "views/frame/LogCategories.h"
@@ -93,7 +94,7 @@ bool HomeController::keyDown(Key key) {
 }
 
 void HomeController::handleExit(const QVariant& /*tap*/) {
-    frame().removeTemporaryContent();
+    removeStagedContent(frame().platform());
     frame().platform().exit();
 }
 

@@ -1,6 +1,6 @@
 #include "views/frame/IconScreenController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "rules/IconScreenLayout.h"
 #include "views/frame/PopupHost.h"

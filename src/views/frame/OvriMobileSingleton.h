@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #include "views/frame/ScreenController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "views/frame/PopupHost.h"
 
 ScreenController::ScreenController(QObject* parent)
@@ -102,13 +102,8 @@ void ScreenController::showHelp() {
     m_popups->helpAlert_clickHandler({}, m_helpText);
 }
 
-bool ScreenController::keyDown(Key key) {
-    // With the menu open the frame's rule only closes it; otherwise the hub leaves itself.
-    if (key != Key::Back || !m_removesContentOnBack || frame().optionsMenuOpen())
-        return false;
-    frame().removeTemporaryContent();
-    slideViewBack();
-    return true;
+bool ScreenController::keyDown(Key /*key*/) {
+    return false;
 }
 
 void ScreenController::addMenuItem(const QString& label, const QString& objectName,

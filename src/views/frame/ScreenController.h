@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/frame/FrameScreen.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,7 +17,7 @@ class PopupHost;
 // What every screen has: its name, the data and context it was pushed with, its popups, its
 // options menu (label and the code it runs, per item), the navigation methods and the lifecycle
 // events. Screens with behaviour of their own subclass it; plain screens use it as is.
-class ScreenController : public QObject {
+class ScreenController : public QObject, public FrameScreen {
     Q_OBJECT
     QML_ELEMENT
     // The application frame the screen runs in; bound in QML before the screen is created.
@@ -28,23 +30,24 @@ class ScreenController : public QObject {
     Q_PROPERTY(PopupHost* popups READ popups CONSTANT)
     Q_PROPERTY(QVariantList menuItems READ menuItems NOTIFY menuItemsChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
-    // The content hubs: the back key first deletes the temporary content folder.
-    Q_PROPERTY(bool removesContentOnBack MEMBER m_removesContentOnBack FINAL)
+    // The one screen that stays alive while a screen is pushed over it (the threat list).
+    Q_PROPERTY(bool keptWhenCovered MEMBER m_keptWhenCovered FINAL)
 
 public:
-    enum class Key { Back, Menu };
+    using Key = FrameScreen::Key;
 
     explicit ScreenController(QObject* parent = nullptr);
     ~ScreenController() override;
 
-    [[nodiscard]] QString screenName() const { return m_screenName; }
+    [[nodiscard]] QString screenName() const override { return m_screenName; }
     void setScreenName(const QString& name);
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString& title);
     [[nodiscard]] QString helpText() const { return m_helpText; }
     void setHelpText(const QString& text);
-    [[nodiscard]] QVariant screenData() const { return m_data; }
-    [[nodiscard]] QVariant screenContext() const { return m_context; }
+    [[nodiscard]] QVariant screenData() const override { return m_data; }
+    [[nodiscard]] QVariant screenContext() const override { return m_context; }
+    [[nodiscard]] bool keptWhenCovered() const override { return m_keptWhenCovered; }
     [[nodiscard]] PopupHost* popups() const { return m_popups; }
     [[nodiscard]] QVariantList menuItems() const { return m_menuItems; }
     [[nodiscard]] bool isActive() const { return m_active; }
@@ -69,9 +72,11 @@ public:
 
     // A hardware key press, from the screen's creation until it is left. True when the screen
     // handled the key itself; the frame's global rule then leaves the key's release alone.
-    virtual bool keyDown(Key key);
+    bool keyDown(Key key) override;
     // The application came back to the foreground while this screen is active.
-    virtual void returnView() {}
+    void returnView() override {}
+    void leaveByBackRule() override { slideViewBack(); }
+    [[nodiscard]] ScreenController* controller() override { return this; }
 
 signals:
     void screenNameChanged();
@@ -108,5 +113,5 @@ private:
     QList<std::function<void()>> m_menuActions;
     bool m_active = false;
     bool m_left = false;
-    bool m_removesContentOnBack = false;
+    bool m_keptWhenCovered = false;
 };

@@ -1,6 +1,6 @@
 #include "views/kit/SavedCopy.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
 #include "store/Connection.h"
 #include "store/KitDates.h"

@@ -8,6 +8,7 @@ ListRow {
     required property string description
     required property string checkmark
     required property string pictureDescription
+    required property string pictureUrl
     required property bool ticked
     // The replace-by date, or what the household needs, under the description.
     required property string note
@@ -16,7 +17,7 @@ ListRow {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: ticked
-    rowPicture: checkmark
+    rowPicture: pictureUrl
     rowPictureDescription: pictureDescription
     pictureSize: 40
     rowLabel: label

@@ -1,6 +1,6 @@
 #include "views/lists/ChecklistController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "store/Checkmark.h"
 #include "store/Connection.h"
 #include "store/TableSpec.h"

@@ -2,6 +2,7 @@
 
 #include "rules/PhoneNumberRule.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -9,40 +10,40 @@
 #include <optional>
 
 // What a record list screen plugs into the shared editor: its table, entry fields, shipped-row
-// test, the picture a user row gets, its row action, entry rule, menu and help text.
+// test, the picture a user row gets, its row action, entry rule, menu and help text. What only a
+// family record page has (its detail pane) is a FamilyRecordProfile's.
 struct ListProfile {
+    Q_DECLARE_TR_FUNCTIONS(ListProfile)
+
+public:
     // One single-line entry field (`g`, `d`, `d0`, `d1`) and the column it loads from.
     struct Field {
-        QString name;
-        QString column;
-        QString prompt;
+        QString name{};
+        QString column{};
+        QString prompt{};
         // Shows a phone or a URL keyboard.
         enum class Keyboard { Text, Phone, Url } keyboard = Keyboard::Text;
     };
     // Where one bound value of an insert or update comes from.
     struct Value {
         enum class Source { Field, Constant } source = Source::Field;
-        QString text; // the field's name, or the constant itself
+        QString text{}; // the field's name, or the constant itself
         enum class Rule { AsTyped, PhoneNumber, AddressCompletion } rule = Rule::AsTyped;
         rules::PhoneForm phoneForm = rules::PhoneForm::Required;
         // A constant picture that an updated shipped row does not take: it keeps its own.
         bool shippedRowKeepsItsOwn = false;
     };
-    // One slot of a family record page's detail pane: a column's value or a fixed heading.
-    struct DetailSlot {
-        QString name;      // `nameLabelIn`, `numberLabelIn`, `numberLabelIn0`, `numberLabelIn1`
-        QString caption;   // what the slot holds, in words ("Birth date"); empty for a heading
-        QString column;    // the column shown, or empty for the fixed text
-        QString fixedText; // shown while the pane shows a row
-        bool multiLine = false;
-        bool phone = false; // tapping it dials, and it decides the call icon
-        bool address = false; // a map icon beside it opens it in the maps application
-        bool masked = false;  // shown and read masked until the user reveals it
-    };
-    // What a tap on a row does in the browsing states.
-    enum class RowAction { OpenLink, AdvanceCheckmark, ShowDetail };
+    // What a tap on a row does in the browsing states; a screen of its own may do more on Select
+    // (the family record pages show the row in their detail pane).
+    enum class RowAction { OpenLink, AdvanceCheckmark, Select };
     // How far a shipped row may be changed: not at all, or updated but never deleted.
     enum class ShippedRows { Locked, UpdatableNotDeletable };
+
+    // The privacy text, in the help of the pages that hold private data and in their notice.
+    static constexpr const char* kPrivacyText = QT_TRANSLATE_NOOP(
+        "ListProfile",
+        "Information stored is not protected nor transferred to any location outside of this "
+        "device. However, you should ensure you safe guard your device to protect your privacy.");
 
     QString screenName;
     QString title;
@@ -67,14 +68,10 @@ struct ListProfile {
     QString focusField = QStringLiteral("g");
     // Every tap on the enabled list counts, also beside the rows and on the selected row.
     bool everyTapCounts = false;
-    // A reload that finds no rows opens the editor.
-    bool editsWhenEmpty = false;
-    // The privacy notice, acknowledged on every opening.
-    bool privacyNotice = false;
-    QVector<DetailSlot> detailSlots;
     QString viewCaption;  // shown above the detail pane while browsing
     QString entryCaption; // shown above the entry fields while editing
 
-    // The profile of a screen name; std::nullopt for a name that is not a record list.
+    // The profile of a screen name (for a family record page, the part the shared editor
+    // runs); std::nullopt for a name that is not a record list.
     [[nodiscard]] static std::optional<ListProfile> forScreen(const QString& screenName);
 };

@@ -7,6 +7,7 @@ import Ovri
 Rectangle {
     id: row
     required property int index
+    // The picture's address (empty for none).
     property string rowPicture
     property string rowLabel
     property string rowMessage
@@ -56,7 +57,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: row.pictureSize * Theme.u
         height: width
-        source: row.rowPicture ? Theme.rowPicture(row.rowPicture) : ""
+        source: row.rowPicture
         sourceSize { width: 100; height: 100 }
         fillMode: Image.PreserveAspectFit
     }

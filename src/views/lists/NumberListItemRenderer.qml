@@ -6,9 +6,9 @@ import Ovri
 ListRow {
     required property string name
     required property string phone
-    required property string originalItem
     required property string pictureDescription
-    rowPicture: originalItem
+    required property string pictureUrl
+    rowPicture: pictureUrl
     rowPictureDescription: pictureDescription
     rowLabel: name
     rowMessage: phone

@@ -1,20 +1,10 @@
 #include "views/lists/RecordListController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "platform/Platform.h"
-#include "rules/AddressCompletion.h"
 #include "rules/LinkRule.h"
-#include "store/Checkmark.h"
-#include "store/Connection.h"
-#include "store/ExtensionTables.h"
-#include "store/ListTable.h"
-#include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
-#include "views/kit/KitStatus.h"
-#include "views/lists/RecordListModel.h"
-#include "views/lists/RecordTable.h"
-
 
 namespace {
 constexpr const char* kResetQuestion =
@@ -23,34 +13,28 @@ constexpr const char* kOverwriteQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "This will overwrite the selected entry.");
 constexpr const char* kDeleteQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "This will delete selected entry.");
-// Under the phone rule's refusal: what to correct, for numbers as they are often printed.
+// The phone rule's refusal, and under it what to correct, for numbers as they are often printed.
+constexpr const char* kInvalidPhone = QT_TRANSLATE_NOOP(
+    "RecordListController", "Invalid Phone Number: Please correct and try again.");
 constexpr const char* kPhoneHint = QT_TRANSLATE_NOOP(
     "RecordListController",
     "Use 7 or 10 digits, without the leading 1, for example 555-0188 or (503) 555-0188.");
 constexpr const char* kLeaveQuestion =
     QT_TRANSLATE_NOOP("RecordListController", "Data has not been saved. Leave Without Saving?");
-
-QStringList toQStringList(const std::vector<std::string>& values) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(values.size()));
-    for (const std::string& value : values)
-        list.append(QString::fromStdString(value));
-    return list;
-}
-
 constexpr const char* kNoRoom = QT_TRANSLATE_NOOP(
     "RecordListController",
     "There is no room for more. Delete entries you no longer need, then try again.");
 
-// Whether the store refused a change because the user database is as large as it may be.
-[[nodiscard]] bool isNoRoom(const std::exception& failure) {
-    const auto* storeFailure = dynamic_cast<const store::StoreError*>(&failure);
-    return storeFailure != nullptr && storeFailure->kind() == store::ErrorKind::NoRoom;
-}
 } // namespace
 
 RecordListController::RecordListController(QObject* parent)
-    : ScreenController(parent), m_model(new RecordListModel(this)) {}
+    : ScreenController(parent), m_model(new RecordListModel(this)), m_form(new EntryForm(this)),
+      m_table(m_profile, *m_model) {
+    connect(m_form, &EntryForm::textsChanged, this, [this] {
+        emit entryChanged();
+        emit buttonsChanged();
+    });
+}
 
 RecordListController::~RecordListController() = default;
 
@@ -65,69 +49,28 @@ QString RecordListController::cancelDoneName() const {
 }
 
 void RecordListController::setProfileName(const QString& screenName) {
-    const std::optional<ListProfile> profile = ListProfile::forScreen(screenName);
-    if (!profile)
-        return;
-    m_profile = *profile;
+    selectProfile(screenName);
+}
+
+void RecordListController::selectProfile(const QString& screenName) {
+    if (const std::optional<ListProfile> found = ListProfile::forScreen(screenName))
+        applyProfile(*found);
+    else
+        qCWarning(lcViews) << "no record list is named" << screenName;
+}
+
+void RecordListController::applyProfile(const ListProfile& profile) {
+    m_profile = profile;
     setScreenName(m_profile.screenName);
     setTitle(m_profile.title);
     setHelpText(m_profile.helpText);
-    QStringList columns;
-    const std::string table = m_profile.table.toStdString();
-    for (std::string_view column : m_profile.order.isEmpty()
-                                       ? store::tableSpec(table).columns
-                                       : store::extensionTable(table).columns)
-        if (m_profile.order.isEmpty() || column != "id") // a 1.2 row's id is its row id
-            columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
-    m_model->setColumns(columns);
-    m_model->setPictureMeanings(m_profile.pictureColumn, m_profile.pictureDescriptions,
-                                m_profile.tickedPictures);
+    m_table.prepareModel();
+    m_form->setFields(m_profile.fields);
     addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
     addOwnMenuItems();
     addMenuItem(tr("Edit List"), QStringLiteral("editListItem"),
                 [this] { editContent_changeStatesClick(); });
     emit profileChanged();
-}
-
-QVariantList RecordListController::fields() const {
-    static const char* const keyboards[] = {"text", "phone", "url"};
-    QVariantList list;
-    for (const ListProfile::Field& field : m_profile.fields)
-        list.append(
-            QVariantMap{{QStringLiteral("name"), field.name},
-                        {QStringLiteral("prompt"), field.prompt},
-                        {QStringLiteral("keyboard"),
-                         QString::fromLatin1(keyboards[static_cast<int>(field.keyboard)])}});
-    return list;
-}
-
-bool RecordListController::connected() const {
-    return m_connection != nullptr;
-}
-
-QString RecordListController::entry(const QString& name) const {
-    return m_entries.value(name);
-}
-
-void RecordListController::setEntry(const QString& name, const QString& text) {
-    if (m_entries.value(name) == text)
-        return;
-    m_entries.insert(name, text);
-    emit entryChanged();
-    emit buttonsChanged();
-}
-
-void RecordListController::clearEntries() {
-    m_entries.clear();
-    emit entryChanged();
-    emit buttonsChanged();
-}
-
-bool RecordListController::anyEntryTyped() const {
-    for (const ListProfile::Field& field : m_profile.fields)
-        if (!entry(field.name).isEmpty())
-            return true;
-    return false;
 }
 
 void RecordListController::setState(const QString& state) {
@@ -162,6 +105,7 @@ bool RecordListController::isShippedRow(int index) const {
 }
 
 void RecordListController::onCreated() {
+    m_model->setPictureFolder(frame().applicationFolderUrl());
     openConnection();
     getChecklist();
     showRowAskedFor();
@@ -178,80 +122,47 @@ void RecordListController::showRowAskedFor() {
     }
     m_foundIndex = index;
     emit foundIndexChanged();
-    // The family pages show the whole row in their detail pane; elsewhere a tap would dial or
-    // tick, so the row is only scrolled to and marked.
-    if (m_profile.rowAction == ListProfile::RowAction::ShowDetail)
+    // A list whose tap only selects shows the row (the family pages in their detail pane);
+    // elsewhere a tap would dial or tick, so the row is only scrolled to and marked.
+    if (m_profile.rowAction == ListProfile::RowAction::Select)
         rowTapped(index);
 }
 
 void RecordListController::openConnection() {
-    try {
-        m_connection = std::make_unique<store::Connection>(
-            store::Connection::openOrSeed(frame().storeFiles()));
-    } catch (const std::exception& failure) {
-        // A database that cannot be opened shows an empty list; the user is not asked.
-        qCWarning(lcStore) << "cannot open the user database:" << failure.what();
-        m_connection.reset();
-    }
+    m_table.open(frame().storeFiles());
     emit connectedChanged();
 }
 
-std::unique_ptr<RecordTable> RecordListController::table() const {
-    return RecordTable::open(m_profile, *m_connection, frame().storeFiles());
-}
-
 void RecordListController::leaveView() {
-    m_connection.reset();
+    m_table.close();
     emit connectedChanged();
 }
 
 void RecordListController::returnView() {
     if (m_state == QLatin1String(kLinkJump))
         setState(QString::fromLatin1(kViewState));
-    if (!m_connection)
+    if (!m_table.isOpen())
         openConnection();
 }
 
 void RecordListController::getChecklist(const QVariant& /*tap*/) {
-    if (!m_connection)
+    const RecordListConnection::Reload outcome = m_table.reload();
+    if (outcome == RecordListConnection::Reload::Failed)
         return;
-    try {
-        const store::ListRows list = table()->getChecklist();
-        QList<QStringList> values;
-        QList<qint64> rowIds;
-        values.reserve(static_cast<qsizetype>(list.rows.size()));
-        rowIds.reserve(static_cast<qsizetype>(list.rows.size()));
-        for (const store::Row& row : list.rows) {
-            values.append(toQStringList(row.values));
-            rowIds.append(row.rowId);
-        }
-        m_model->setRows(std::move(values), std::move(rowIds));
-        setShown(-1);
-        setSelected(-1);
-        setListEnabled(true);
-        if (!list.sorted)
-            tellStorageFull();
-        reloaded();
-    } catch (const std::exception& failure) {
-        // The list keeps what it showed; the screen stays usable.
-        qCWarning(lcStore) << "cannot reload" << m_profile.table << failure.what();
-    }
+    setShown(-1);
+    setSelected(-1);
+    setListEnabled(true);
+    if (outcome == RecordListConnection::Reload::Unsorted)
+        tellStorageFull();
+    reloaded();
 }
 
 void RecordListController::noteChange() {
-    if (!m_connection)
-        return;
-    try {
-        noteDataChanged(m_connection->database(), frame().platform().now());
-    } catch (const std::exception& failure) {
-        // Only "Changed since." beside the last saved copy may be missing.
-        qCWarning(lcStore) << "cannot note when the data changed:" << failure.what();
-    }
+    m_table.noteChange(frame().platform().now());
 }
 
 void RecordListController::tellStorageFull() {
     // Every row is shown as stored, in the order it stands; the user hears about it once.
-    qCWarning(lcStore) << "cannot sort" << m_profile.table << "(storage full?)";
     if (m_toldStorageFull)
         return;
     m_toldStorageFull = true;
@@ -267,119 +178,71 @@ void RecordListController::confirmResetList(const QVariant& tap) {
 }
 
 void RecordListController::resetDB(const QVariant& /*tap*/) {
-    try {
-        if (!m_connection) {
-            m_connection = std::make_unique<store::Connection>(
-                store::Connection::openUser(frame().storeFiles()));
-            emit connectedChanged();
-        }
-        table()->resetDB();
-    } catch (const std::exception& failure) {
-        qCWarning(lcStore) << "cannot reset" << m_profile.table << failure.what();
+    const bool wasOpen = m_table.isOpen();
+    const bool reset = m_table.reset(frame().storeFiles());
+    if (m_table.isOpen() != wasOpen)
+        emit connectedChanged();
+    if (!reset)
         return;
-    }
     noteChange();
     resetting();
     getChecklist();
 }
 
 std::optional<std::vector<std::string>> RecordListController::boundValues(int updatedRow) {
-    const bool updatingShipped = updatedRow >= 0 && isShippedRow(updatedRow);
-    std::vector<std::string> values;
-    for (const ListProfile::Value& value : m_profile.values) {
-        if (value.source == ListProfile::Value::Source::Constant) {
-            values.push_back(value.shippedRowKeepsItsOwn && updatingShipped
-                                 ? m_model->value(updatedRow, m_profile.pictureColumn).toStdString()
-                                 : value.text.toStdString());
-            continue;
-        }
-        const std::string typed = entry(value.text).toStdString();
-        switch (value.rule) {
-        case ListProfile::Value::Rule::AsTyped:
-            values.push_back(typed);
-            break;
-        case ListProfile::Value::Rule::PhoneNumber: {
-            std::optional<std::string> number = rules::applyPhoneRule(typed, value.phoneForm);
-            if (!number) {
-                popups()->helpAlert_clickHandler(
-                    {}, QString::fromUtf8(rules::kInvalidPhoneMessage.data(),
-                                          static_cast<qsizetype>(rules::kInvalidPhoneMessage.size())) +
-                            u'\n' + tr(kPhoneHint));
-                return std::nullopt;
-            }
-            values.push_back(*number);
-            break;
-        }
-        case ListProfile::Value::Rule::AddressCompletion: {
-            const std::string completed = rules::completeAddress(typed);
-            // The field shows the completed address.
-            setEntry(value.text, QString::fromStdString(completed));
-            values.push_back(completed);
-            break;
-        }
-        }
-    }
+    const std::optional<QString> keptPicture =
+        updatedRow >= 0 && isShippedRow(updatedRow)
+            ? std::optional(m_model->value(updatedRow, m_profile.pictureColumn))
+            : std::nullopt;
+    std::optional<std::vector<std::string>> values =
+        m_form->boundValues(m_profile.values, keptPicture);
+    if (!values)
+        popups()->helpAlert_clickHandler({}, tr(kInvalidPhone) + u'\n' + tr(kPhoneHint));
     return values;
+}
+
+bool RecordListController::stored(RecordListConnection::Write outcome) {
+    if (outcome == RecordListConnection::Write::NoRoom)
+        popups()->helpAlert_clickHandler({}, tr(kNoRoom));
+    return outcome == RecordListConnection::Write::Stored;
 }
 
 void RecordListController::onAdd(const QVariant& /*tap*/) {
     const std::optional<std::vector<std::string>> values = boundValues();
-    if (!values || !m_connection)
+    if (!values || !m_table.isOpen() || !stored(m_table.insert(*values)))
         return;
-    try {
-        table()->insert(*values);
-    } catch (const std::exception& failure) {
-        qCWarning(lcStore) << "cannot add to" << m_profile.table << failure.what();
-        if (isNoRoom(failure))
-            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
-        return;
-    }
     noteChange();
-    rowStored({}, toQStringList(*values));
+    rowStored({}, RecordListConnection::texts(*values));
     getChecklist();
-    clearEntries();
+    m_form->clear();
 }
 
 void RecordListController::onUpdate(const QVariant& /*tap*/) {
     const qint64 rowId = m_model->rowId(m_selected);
     const QStringList before = m_model->rowValues(m_selected);
     const std::optional<std::vector<std::string>> values = boundValues(m_selected);
-    if (!values || !m_connection)
+    if (!values || !m_table.isOpen() || !stored(m_table.update(rowId, *values)))
         return;
-    try {
-        table()->update(rowId, *values);
-    } catch (const std::exception& failure) {
-        qCWarning(lcStore) << "cannot update" << m_profile.table << failure.what();
-        if (isNoRoom(failure))
-            popups()->helpAlert_clickHandler({}, tr(kNoRoom));
-        return;
-    }
     noteChange();
-    rowStored(before, toQStringList(*values));
+    rowStored(before, RecordListConnection::texts(*values));
     getChecklist();
-    clearEntries();
+    m_form->clear();
     endRowEditing();
 }
 
 void RecordListController::onDelete(const QVariant& /*tap*/) {
-    if (!m_connection)
+    if (!m_table.isOpen())
         return;
     if (m_selected < 0) {
         qCWarning(lcViews) << "delete asked with no row selected on" << m_profile.table;
         return;
     }
     const QStringList before = m_model->rowValues(m_selected);
-    try {
-        // A failed compaction only leaves space unfreed; the list is reloaded all the same.
-        if (!table()->deleteAndCompact(m_model->rowId(m_selected)))
-            qCWarning(lcStore) << "deleted, but cannot compact the user database";
-    } catch (const std::exception& failure) {
-        qCWarning(lcStore) << "cannot delete from" << m_profile.table << failure.what();
+    if (!m_table.remove(m_model->rowId(m_selected)))
         return;
-    }
     noteChange();
     rowStored(before, {});
-    clearEntries();
+    m_form->clear();
     getChecklist();
     endRowEditing();
 }
@@ -411,7 +274,7 @@ bool RecordListController::saveUpdates() const {
 }
 
 bool RecordListController::cancelDoneAbandons() const {
-    return (m_selected >= 0 && !isShippedRow(m_selected)) || anyEntryTyped();
+    return (m_selected >= 0 && !isShippedRow(m_selected)) || m_form->anyTyped();
 }
 
 void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
@@ -431,14 +294,14 @@ void RecordListController::cancelDone_clickHandler(const QVariant& tap) {
 }
 
 void RecordListController::cancelClick(const QVariant& /*tap*/) {
-    clearEntries();
+    m_form->clear();
     setListEnabled(true);
     setSelected(-1);
     endRowEditing();
 }
 
 void RecordListController::doneClick(const QVariant& /*tap*/) {
-    clearEntries();
+    m_form->clear();
     setListEnabled(true);
     setState(QString::fromLatin1(kViewState));
     setSelected(-1);
@@ -472,8 +335,8 @@ void RecordListController::l_clickHandler(int index) {
     case ListProfile::RowAction::AdvanceCheckmark:
         advanceCheckmark(index);
         break;
-    case ListProfile::RowAction::ShowDetail:
-        showDetail(index);
+    case ListProfile::RowAction::Select:
+        rowChosen(index);
         break;
     }
 }
@@ -511,27 +374,9 @@ void RecordListController::launchLink(const QString& target) {
 }
 
 void RecordListController::advanceCheckmark(int index) {
-    const QString column = m_profile.pictureColumn;
-    if (m_connection) {
-        try {
-            const std::optional<std::string> next = store::advanceCheckmark(
-                *m_connection, m_model->rowId(index), m_model->value(index, column).toStdString());
-            // The row changes in place and keeps its position until the next rebuild.
-            if (next) {
-                m_model->setValue(index, column, QString::fromStdString(*next));
-                noteChange();
-            }
-        } catch (const std::exception& failure) {
-            // A failed tick leaves the old picture, and the row stays selected.
-            qCWarning(lcStore) << "cannot tick a checklist item:" << failure.what();
-            return;
-        }
-    }
-    setSelected(-1);
-}
-
-void RecordListController::showDetail(int /*index*/) {
-    qCWarning(lcViews) << m_profile.screenName << "has no detail pane";
+    // A failed tick leaves the old picture, and the row stays selected.
+    if (m_table.advanceCheckmark(index, frame().platform().now()))
+        setSelected(-1);
 }
 
 void RecordListController::l_edit_clickHandler(int index) {
@@ -541,31 +386,29 @@ void RecordListController::l_edit_clickHandler(int index) {
         return;
     }
     m_listEnabled = false;
-    for (const ListProfile::Field& field : m_profile.fields)
-        m_entries.insert(field.name, m_model->value(index, field.column));
-    emit entryChanged();
+    m_form->load(*m_model, index);
     m_editingRow = true;
     m_deleteEnabled = isDeletable(index);
     emit buttonsChanged();
     emit rowLoaded(m_profile.focusField);
 }
 
-void RecordListController::leavePageCheckHome(const QVariant& tap) {
+void RecordListController::leaveChecked(const QVariant& tap, const QString& operation,
+                                        void (ScreenController::*leave)(const QVariant&)) {
     if (m_state == QLatin1String(kEditState))
         popups()->deleteAlert_clickHandler(
             tap, tr(kLeaveQuestion),
-            {QStringLiteral("slideViewHome"), [this](const QVariant& t) { slideViewHome(t); }});
+            {operation, [this, leave](const QVariant& t) { (this->*leave)(t); }});
     else
-        slideViewHome(tap);
+        (this->*leave)(tap);
+}
+
+void RecordListController::leavePageCheckHome(const QVariant& tap) {
+    leaveChecked(tap, QStringLiteral("slideViewHome"), &ScreenController::slideViewHome);
 }
 
 void RecordListController::leavePageCheckBack(const QVariant& tap) {
-    if (m_state == QLatin1String(kEditState))
-        popups()->deleteAlert_clickHandler(
-            tap, tr(kLeaveQuestion),
-            {QStringLiteral("slideViewBack"), [this](const QVariant& t) { slideViewBack(t); }});
-    else
-        slideViewBack(tap);
+    leaveChecked(tap, QStringLiteral("slideViewBack"), &ScreenController::slideViewBack);
 }
 
 bool RecordListController::keyDown(Key key) {

@@ -1,28 +1,28 @@
 #pragma once
 
 #include "views/frame/ScreenController.h"
+#include "views/lists/EntryForm.h"
 #include "views/lists/ListProfile.h"
+#include "views/lists/RecordListConnection.h"
 #include "views/lists/RecordListModel.h"
-
-#include <memory>
-#include <optional>
 
 namespace store {
 class Connection;
 } // namespace store
-class RecordTable;
 
 // The record list editor shared by every editable list: browse the rows and run the row
 // action, or edit (add, update, delete user rows; shipped rows are locked), reset the table to
-// its shipped rows, and leave with the unsaved-data question. Configured by a ListProfile.
+// its shipped rows, and leave with the unsaved-data question. Configured by a ListProfile; the
+// table work is its RecordListConnection's, the entry fields its EntryForm's.
 class RecordListController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString profileName READ profileName WRITE setProfileName NOTIFY profileChanged)
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList fields READ fields NOTIFY profileChanged)
+    Q_PROPERTY(EntryForm* form READ form CONSTANT)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
     Q_PROPERTY(RecordListModel* model READ model CONSTANT)
+    // The entry fields by name, each the text of the form's field of that name.
     Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
     Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
     Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
@@ -53,19 +53,20 @@ public:
     ~RecordListController() override;
 
     [[nodiscard]] QString profileName() const { return m_profile.screenName; }
+    // Looks the screen's profile up among those this editor runs and applies it.
     void setProfileName(const QString& screenName);
     [[nodiscard]] QString state() const { return m_state; }
-    [[nodiscard]] QVariantList fields() const;
+    [[nodiscard]] EntryForm* form() const { return m_form; }
     [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
     [[nodiscard]] RecordListModel* model() const { return m_model; }
-    [[nodiscard]] QString g() const { return entry(QStringLiteral("g")); }
-    [[nodiscard]] QString d() const { return entry(QStringLiteral("d")); }
-    [[nodiscard]] QString d0() const { return entry(QStringLiteral("d0")); }
-    [[nodiscard]] QString d1() const { return entry(QStringLiteral("d1")); }
-    void setG(const QString& text) { setEntry(QStringLiteral("g"), text); }
-    void setD(const QString& text) { setEntry(QStringLiteral("d"), text); }
-    void setD0(const QString& text) { setEntry(QStringLiteral("d0"), text); }
-    void setD1(const QString& text) { setEntry(QStringLiteral("d1"), text); }
+    [[nodiscard]] QString g() const { return m_form->text(QStringLiteral("g")); }
+    [[nodiscard]] QString d() const { return m_form->text(QStringLiteral("d")); }
+    [[nodiscard]] QString d0() const { return m_form->text(QStringLiteral("d0")); }
+    [[nodiscard]] QString d1() const { return m_form->text(QStringLiteral("d1")); }
+    void setG(const QString& text) { m_form->setText(QStringLiteral("g"), text); }
+    void setD(const QString& text) { m_form->setText(QStringLiteral("d"), text); }
+    void setD0(const QString& text) { m_form->setText(QStringLiteral("d0"), text); }
+    void setD1(const QString& text) { m_form->setText(QStringLiteral("d1"), text); }
     [[nodiscard]] int selectedIndex() const { return m_selected; }
     [[nodiscard]] int shownIndex() const { return m_shown >= 0 ? m_shown : m_selected; }
     [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
@@ -75,12 +76,13 @@ public:
     // The done picture only when a tap ends editing; whenever it would clear what is loaded or
     // typed, the cancel picture, so it is never read as "save".
     [[nodiscard]] QString cancelDonePicture() const {
-        return cancelDoneAbandons() ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon");
+        return cancelDoneAbandons() ? QStringLiteral("cancelIcon")
+                                    : QStringLiteral("doneButtonIcon");
     }
     // Only while a user row is loaded and still selected: "Edit List" or "Reset List" with a
     // row loaded leaves nothing selected to delete.
     [[nodiscard]] bool deleteEnabled() const { return m_deleteEnabled && m_selected >= 0; }
-    [[nodiscard]] bool connected() const;
+    [[nodiscard]] bool connected() const { return m_table.isOpen(); }
     [[nodiscard]] QString saveButtonName() const;
     [[nodiscard]] QString cancelDoneName() const;
     [[nodiscard]] bool hasBackButton() const { return m_profile.hasBackButton; }
@@ -128,10 +130,16 @@ protected:
     void onCreated() override;
     void leaveView() override;
 
+    // Finds the profile of `screenName` among those this editor runs and applies it; a screen of
+    // its own looks among its own profiles.
+    virtual void selectProfile(const QString& screenName);
+    // Configures the editor for `profile`: table, fields, pictures, title, help and menu.
+    void applyProfile(const ListProfile& profile);
     // Menu items of a screen of its own, put between "Reset List" and "Edit List".
     virtual void addOwnMenuItems() {}
-    // The detail pane's row action (-1: a tap beside the rows); only detail pages have one.
-    virtual void showDetail(int index);
+    // A browsing tap on a list whose row action only selects (-1: a tap beside the rows); the
+    // family record pages show the row in their detail pane.
+    virtual void rowChosen(int index) { Q_UNUSED(index) }
     // Run after every successful reload (creation, add, update, delete, reset, done).
     virtual void reloaded() {}
     // Hands `target` to the system as a call (profiles with the "tel:" prefix) or a web address,
@@ -151,11 +159,12 @@ protected:
     // Notes the moment the user's data changed, for the last saved copy's "Changed since.".
     void noteChange();
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }
-    [[nodiscard]] store::Connection* connection() const { return m_connection.get(); }
+    [[nodiscard]] store::Connection* connection() const { return m_table.connection(); }
     [[nodiscard]] bool isShippedRow(int index) const;
     void setState(const QString& state);
     void setSelected(int index);
-    // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is selected.
+    // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is
+    // selected.
     void setShown(int index);
     void setListEnabled(bool enabled);
 
@@ -166,15 +175,15 @@ private:
     [[nodiscard]] bool saveUpdates() const;
     // Whether Cancel or Done abandons what is loaded or typed rather than ending editing.
     [[nodiscard]] bool cancelDoneAbandons() const;
-    [[nodiscard]] bool anyEntryTyped() const;
-    [[nodiscard]] QString entry(const QString& name) const;
-    void setEntry(const QString& name, const QString& text);
-    void clearEntries();
     void openConnection();
-    [[nodiscard]] std::unique_ptr<RecordTable> table() const;
-    // The values to bind for an insert, or an update of `updatedRow`; std::nullopt when the
-    // entry rule refuses.
+    // The values to bind for an insert, or an update of `updatedRow`; std::nullopt, with the
+    // refusal shown, when the phone rule refuses a number.
     [[nodiscard]] std::optional<std::vector<std::string>> boundValues(int updatedRow = -1);
+    // Whether a write was stored; a full user database is told.
+    bool stored(RecordListConnection::Write outcome);
+    // Leaves by `leave` at once while browsing, or after the unsaved-data question while editing.
+    void leaveChecked(const QVariant& tap, const QString& operation,
+                      void (ScreenController::*leave)(const QVariant&));
     void openLink(int index);
     void advanceCheckmark(int index);
     // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
@@ -187,9 +196,9 @@ private:
 
     ListProfile m_profile;
     RecordListModel* m_model; // one per screen, reset with each profile and reload
-    std::unique_ptr<store::Connection> m_connection;
+    EntryForm* m_form;        // one per screen, reset with each profile
+    RecordListConnection m_table;
     QString m_state = QString::fromLatin1(kViewState);
-    QHash<QString, QString> m_entries;
     int m_selected = -1;
     int m_shown = -1;
     int m_foundIndex = -1;

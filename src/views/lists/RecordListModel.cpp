@@ -1,5 +1,8 @@
 #include "views/lists/RecordListModel.h"
 
+#include "store/PicturePaths.h"
+#include "views/frame/LogCategories.h"
+
 RecordListModel::RecordListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void RecordListModel::setColumns(QStringList columns) {
@@ -29,6 +32,18 @@ QString RecordListModel::picture(int row) const {
     return m_pictureColumn < 0 ? QString() : m_rows.at(row).value(m_pictureColumn);
 }
 
+QString RecordListModel::pictureUrl(int row) const {
+    const QString path = picture(row);
+    if (path.isEmpty())
+        return {};
+    // A loaded file may hold anything; only the application's own pictures are ever opened.
+    if (!store::isOwnPicturePath(path.toStdString())) {
+        qCWarning(lcViews) << "a list row names a picture that is not the application's own";
+        return {};
+    }
+    return m_pictureFolder + path;
+}
+
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
@@ -40,6 +55,8 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
         return m_notes.value(index.row());
     if (role == noteUrgentRole())
         return m_notesUrgent.value(index.row(), false);
+    if (role == pictureUrlRole())
+        return pictureUrl(index.row());
     const int column = role - Qt::UserRole;
     if (column < 0 || column >= m_columns.size())
         return {};
@@ -54,6 +71,7 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
     names.insert(tickedRole(), QByteArrayLiteral("ticked"));
     names.insert(noteRole(), QByteArrayLiteral("note"));
     names.insert(noteUrgentRole(), QByteArrayLiteral("noteUrgent"));
+    names.insert(pictureUrlRole(), QByteArrayLiteral("pictureUrl"));
     return names;
 }
 
@@ -95,11 +113,11 @@ void RecordListModel::setValue(int row, const QString& column, const QString& va
         return;
     m_rows[row][col] = value;
     const QModelIndex changed = index(row);
-    // The picture's meaning changes with it.
+    // The picture's address and meaning change with it.
     if (col == m_pictureColumn)
-        emit dataChanged(
-            changed, changed,
-            {Qt::UserRole + static_cast<int>(col), pictureDescriptionRole(), tickedRole()});
+        emit dataChanged(changed, changed,
+                         {Qt::UserRole + static_cast<int>(col), pictureUrlRole(),
+                          pictureDescriptionRole(), tickedRole()});
     else
         emit dataChanged(changed, changed, {Qt::UserRole + static_cast<int>(col)});
 }

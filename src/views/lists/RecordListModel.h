@@ -6,9 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of one list table, in the order the table returned them. Its roles are the table's
-// column names, so a row renderer reads `name`, `phone` or `checkmark` directly, and two roles
-// that say in words what a row's picture means: `pictureDescription` and `ticked`; a list may
-// also give each row a line under its text (`note`, and `noteUrgent` when it asks to act now).
+// column names, so a row renderer reads `name`, `phone` or `checkmark` directly, the address of
+// the row's picture (`pictureUrl`), and two roles that say in words what the picture means:
+// `pictureDescription` and `ticked`; a list may also give each row a line under its text
+// (`note`, and `noteUrgent` when it asks to act now).
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +26,8 @@ public:
     // What the pictures of `column` mean: words per picture, and the pictures of a done item.
     void setPictureMeanings(const QString& column, QHash<QString, QString> descriptions,
                             QStringList tickedPictures);
+    // The application folder (as a URL ending in '/') that the pictures' stored paths are in.
+    void setPictureFolder(QString folderUrl) { m_pictureFolder = std::move(folderUrl); }
     // Replaces every row (values in column order), each with its row identifier in the table.
     void setRows(QList<QStringList> rows, QList<qint64> rowIds);
     // The table's row identifier of a row, by which updates and deletes address it; 0 (no row)
@@ -49,12 +52,15 @@ private:
     [[nodiscard]] int tickedRole() const { return pictureDescriptionRole() + 1; }
     [[nodiscard]] int noteRole() const { return pictureDescriptionRole() + 2; }
     [[nodiscard]] int noteUrgentRole() const { return pictureDescriptionRole() + 3; }
+    [[nodiscard]] int pictureUrlRole() const { return pictureDescriptionRole() + 4; }
     [[nodiscard]] QString picture(int row) const;
+    [[nodiscard]] QString pictureUrl(int row) const;
 
     QStringList m_columns;
     qsizetype m_pictureColumn = -1;
     QHash<QString, QString> m_pictureDescriptions;
     QStringList m_tickedPictures;
+    QString m_pictureFolder;
     QList<QStringList> m_rows;
     QList<qint64> m_rowIds;
     QStringList m_notes;

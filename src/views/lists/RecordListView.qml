@@ -153,23 +153,25 @@ ScreenPage {
                     spacing: 8 * Theme.u
                     Repeater {
                         id: entryFields
-                        model: screen.list.fields
+                        model: screen.list.form
                         delegate: CustomTextFieldSkin {
                             id: field
-                            required property var modelData
-                            objectName: modelData.name
+                            required property int index
+                            required property string fieldName
+                            required property string prompt
+                            required property int inputHints
+                            required property string entry
+                            objectName: fieldName
                             width: entryPanel.width
                             height: 56 * Theme.u
-                            placeholderText: modelData.prompt
-                            inputMethodHints: modelData.keyboard === "phone" ? Qt.ImhDialableCharactersOnly
-                                             : modelData.keyboard === "url" ? (Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase)
-                                             : Qt.ImhNone
-                            text: screen.list[modelData.name]
-                            onTextEdited: screen.list[modelData.name] = text
-                            function commitDisplayed() { screen.list[modelData.name] = displayText }
+                            placeholderText: prompt
+                            inputMethodHints: inputHints
+                            text: entry
+                            onTextEdited: screen.list.form.edit(index, text)
+                            function commitDisplayed() { screen.list.form.edit(index, displayText) }
                             Connections {
                                 target: screen.list
-                                function onRowLoaded(name: string) { if (name === field.modelData.name) { field.forceActiveFocus(); field.selectAll() } }
+                                function onRowLoaded(name: string) { if (name === field.fieldName) { field.forceActiveFocus(); field.selectAll() } }
                             }
                         }
                     }

@@ -6,9 +6,9 @@ import Ovri
 ListRow {
     required property string webname
     required property string webadd
-    required property string originalItem
     required property string pictureDescription
-    rowPicture: originalItem
+    required property string pictureUrl
+    rowPicture: pictureUrl
     rowPictureDescription: pictureDescription
     rowLabel: webname
     rowMessage: webadd

@@ -1,6 +1,6 @@
 #include "views/search/SearchController.h"
 
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 #include "search/PageIndex.h"
 #include "search/PlanIndex.h"
 #include "views/frame/LogCategories.h"

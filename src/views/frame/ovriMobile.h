@@ -1,22 +1,33 @@
 #pragma once
 
 #include "store/StoreFiles.h"
-#include "views/frame/ScreenController.h"
+#include "views/frame/FrameScreen.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class Platform;
 class ScreenController;
 
-// The application frame: owns the logical screen stack, the density and design-unit scale,
-// the options-menu flag and the two global hardware-key rules. QML's StackView in Main.qml
-// carries out the stack changes that the frame asks for.
+// The application frame: navigation, the density and design-unit scale, the options-menu flag
+// and the two global hardware-key rules. The StackView in Main.qml is the one stack; the frame
+// asks it for pages by signals and keeps no list of its own.
+//
+// A screen's life, from push to pop:
+// 1. slideView() asks for the screen's page (pushRequested, or replaceTopRequested when the
+//    covered screen is discarded, to be made afresh from its name, data and context when
+//    uncovered). Main.qml creates the page, whose ScreenController reports created(): from then
+//    on the hardware keys go to it, also during its entering cross-fade.
+// 2. When the cross-fade ends it reports activated() and becomes activeScreen.
+// 3. Covered, it reports deactivated(): its confirm and help popups close and leaveView() runs.
+//    Only a screen kept when covered stays alive; any other is destroyed.
+// 4. slideViewBack() and slideViewHome() ask for pops; the page under it is made, reports
+//    created() and activated(), and the popped one is destroyed, telling the frame on the way.
 class OvriMobile : public QObject {
     Q_OBJECT
     Q_PROPERTY(int densityClass READ densityClass CONSTANT)
@@ -52,11 +63,10 @@ public:
     void toggleOptionsMenu() { setOptionsMenuOpen(!m_optionsMenuOpen); }
     [[nodiscard]] QString activeScreen() const;
     [[nodiscard]] QString applicationFolderUrl() const;
-    // The file of a list row's stored picture path, or empty for a path the application never
-    // writes (a loaded file may hold anything; only our own pictures are ever opened).
-    Q_INVOKABLE QString rowPictureUrl(const QString& path) const;
     [[nodiscard]] double titleBarHeight() const { return kTitleBarHeight; }
     [[nodiscard]] QString versionText() const;
+    // The device and the store's files, for the screens bound to this frame (a screen made in
+    // QML or by a test is given only its frame).
     [[nodiscard]] Platform& platform() const { return m_platform; }
     [[nodiscard]] const store::StoreFiles& storeFiles() const { return m_files; }
 
@@ -66,6 +76,11 @@ public:
     Q_INVOKABLE void setUsableArea(double widthPx, double heightPx);
     [[nodiscard]] double usableWidth() const { return m_usableWidth; }
     [[nodiscard]] double usableHeight() const { return m_usableHeight; }
+
+    // Asks for the home screen as the first page of the stack, shown at once (no cross-fade).
+    void showHome();
+    // From Main.qml: the splash has begun to leave and uncovers the home screen.
+    Q_INVOKABLE void reportSplashLeaving() { emit firstScreenUncovered(); }
 
     // Navigation, each a 500 ms cross-fade carried out by the StackView.
     Q_INVOKABLE void slideView(const QString& screen, const QVariant& data = {},
@@ -80,47 +95,42 @@ public:
     Q_INVOKABLE bool keyReleased(int key);
 
     // Screens report their lifecycle so the frame knows the active one and where keys go.
-    void screenCreated(ScreenController* screen);
-    void screenActivated(ScreenController* screen);
+    void screenCreated(FrameScreen* screen);
+    void screenActivated(FrameScreen* screen);
     // Also when the screen is destroyed.
-    void screenDeactivated(ScreenController* screen);
-    [[nodiscard]] ScreenController* activeController() const { return m_active; }
+    void screenDeactivated(FrameScreen* screen);
+    [[nodiscard]] ScreenController* activeController() const;
 
     // Every screen name the frame can push, and the QML file of one (empty for an unknown name).
     [[nodiscard]] static const QStringList& screenNames();
     [[nodiscard]] static QString urlOf(const QString& screen);
 
-    // Deletes the private "threatPages" folder with everything in it, if it exists.
-    void removeTemporaryContent() const;
-
-    // Runs the start-up's one version check of the user database.
-    Q_INVOKABLE void startupCompleted();
-
 signals:
     void unitChanged();
     void optionsMenuOpenChanged();
     void activeScreenChanged();
-    // Asks the StackView to show `entries` ([url, properties, url, properties, ...]) as the whole
-    // stack: only the top one is created; the lower ones are made afresh when popped back to.
-    void replaceStackRequested(const QVariantList& entries);
-    // Asks the StackView to push one screen, keeping the current one alive under it.
+    // Asks the StackView to push one page, keeping the current one alive under it (or, for the
+    // home screen, to make it the first page).
     void pushRequested(const QString& url, const QVariantMap& properties);
+    // Asks the StackView to replace its top page by `entries` ([url, properties, url,
+    // properties]): the covered screen, made afresh only when popped back to, and the new one.
+    void replaceTopRequested(const QVariantList& entries);
     void popRequested();
     void popToHomeRequested();
-    // The start-up's version check has run.
+    // The shell has run the start-up's version check of the user database; the home screen
+    // reads the kit's status from the file as it now is.
     void versionChecked();
+    // The splash has begun to leave: the first screen is shown and takes taps and keys.
+    void firstScreenUncovered();
     // The usable window area changed (a turn of the device, a resized window).
     void usableAreaChanged();
 
 private:
-    struct Entry {
-        QString screen;
-        QVariant data;
-        QVariant context;
-    };
-    [[nodiscard]] static QVariantMap propertiesOf(const Entry& entry);
+    [[nodiscard]] static QVariantMap propertiesOf(const QVariant& data, const QVariant& context);
     // The screen that takes key presses: the active one, or the one being entered.
-    [[nodiscard]] ScreenController* keyTarget() const;
+    [[nodiscard]] FrameScreen* keyTarget() const;
+    // Whether the screen on top is the first screen, under which there is nothing to go back to.
+    [[nodiscard]] bool atFirstScreen() const;
     void applyBackRule();
 
     Platform& m_platform;
@@ -133,10 +143,9 @@ private:
     double m_usableHeight = 0;
     bool m_optionsMenuOpen = false;
     bool m_steppingBack = false;
-    bool m_versionChecked = false;
-    QList<Entry> m_stack;
-    QPointer<ScreenController> m_active;
-    QPointer<ScreenController> m_entering;
+    // Screens tell the frame when they are destroyed, so these never dangle.
+    FrameScreen* m_active = nullptr;
+    FrameScreen* m_entering = nullptr;
     // Hardware keys pressed and not yet released, and which of them their screen handled.
     QSet<int> m_pressedKeys;
     QSet<int> m_handledKeys;

@@ -15,6 +15,6 @@ namespace store {
 // are allowed: the import through the application's own schema leaves them behind. StoreError
 // on refusal: MissingTable (also a table that is a view), NotADatabase (not a database file,
 // or not one the screens can use), Corrupt, InUse, or Other.
-void acceptanceTest(const std::filesystem::path& candidate);
+void acceptanceCheck(const std::filesystem::path& candidate);
 
 } // namespace store

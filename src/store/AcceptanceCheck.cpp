@@ -1,4 +1,4 @@
-#include "store/AcceptanceTest.h"
+#include "store/AcceptanceCheck.h"
 
 #include "store/DefensiveOpen.h"
 #include "store/ExtensionTables.h"
@@ -25,7 +25,7 @@ namespace {
 StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
     StoreError error = storeErrorFrom(failure, step);
     if (error.kind() == ErrorKind::Io) {
-        return {ErrorKind::Other, error.what()};
+        return {ErrorKind::Other, error.step()};
     }
     return error;
 }
@@ -157,22 +157,22 @@ void checkPictures(SQLite::Database& database, const TableSpec& spec) {
 
 } // namespace
 
-void acceptanceTest(const std::filesystem::path& candidate) {
+void acceptanceCheck(const std::filesystem::path& candidate) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(candidate, error)) {
-        throw StoreError(ErrorKind::Other, candidate.string() + " is missing or not a file");
+        throw StoreError(ErrorKind::Other, fileNameOf(candidate) + " is missing or not a file");
     }
     const std::uintmax_t size = std::filesystem::file_size(candidate, error);
     if (error || size > kMaxDataFileBytes) {
         throw StoreError(ErrorKind::NotADatabase,
-                         candidate.string() + " is larger than a data file may be");
+                         fileNameOf(candidate) + " is larger than a data file may be");
     }
     std::optional<SQLite::Database> database;
     try {
         database.emplace(openDefensively(candidate, true));
         quickCheck(*database);
     } catch (const SQLite::Exception& failure) {
-        throw refusal(failure, "checking " + candidate.string());
+        throw refusal(failure, "checking " + fileNameOf(candidate));
     }
     for (std::string_view table : acceptanceTables()) {
         try {
@@ -194,7 +194,7 @@ void acceptanceTest(const std::filesystem::path& candidate) {
             checkPictures(*database, spec);
         }
     } catch (const SQLite::Exception& failure) {
-        throw refusal(failure, "checking the tables of " + candidate.string());
+        throw refusal(failure, "checking the tables of " + fileNameOf(candidate));
     }
 }
 

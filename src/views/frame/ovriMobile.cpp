@@ -1,47 +1,39 @@
-#include "ovriMobile.h"
+#include "views/frame/ovriMobile.h"
 
 #include "platform/Platform.h"
 #include "rules/DeviceDensity.h"
-#include "store/DatabaseFiles.h"
-#include "store/PicturePaths.h"
-#include "store/VersionCheck.h"
 #include "views/frame/LogCategories.h"
-#include "views/frame/ScreenController.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
 #include <utility>
 
 namespace {
-// Every screen the frame can show, and the subsystem folder of its view.
-constexpr std::pair<const char*, const char*> kScreenFolders[] = {
-    {"ovriMobileHomeView", "frame"},
-    {"infoPage", "frame"},
-    {"numberResources", "lists"},
-    {"webResources", "lists"},
-    {"checklist", "lists"},
-    {"familyPlan", "familyPlan"},
-    {"familyPlanContacts", "familyPlan"},
-    {"safeMessage", "familyPlan"},
-    {"familyPlanMeetingPlaces", "familyPlan"},
-    {"familyPlanMemberInfo", "familyPlan"},
-    {"familyPlanLocalNumbers", "familyPlan"},
-    {"familyPlanFamilyLocations", "familyPlan"},
-    {"familyPlanInsurancePolicies", "familyPlan"},
-    {"familyPlanUtilities", "familyPlan"},
-    {"threatsListPage", "content"},
-    {"threatsPageView", "content"},
-    {"basicPreparedness", "content"},
-    {"basicPrepPageView", "content"},
-    {"fileBrowser", "backup"},
-    {"searchView", "search"},
-    {"settingsView", "settings"},
+// Every screen the frame can show, and its view in the module.
+constexpr std::pair<const char*, const char*> kScreenViews[] = {
+    {"ovriMobileHomeView", "frame/OvriMobileHomeView.qml"},
+    {"infoPage", "frame/InfoPage.qml"},
+    {"numberResources", "lists/NumberResources.qml"},
+    {"webResources", "lists/WebResources.qml"},
+    {"checklist", "lists/Checklist.qml"},
+    {"familyPlan", "familyPlan/FamilyPlan.qml"},
+    {"familyPlanContacts", "familyPlan/FamilyPlanContacts.qml"},
+    {"safeMessage", "familyPlan/SafeMessage.qml"},
+    {"familyPlanMeetingPlaces", "familyPlan/FamilyPlanMeetingPlaces.qml"},
+    {"familyPlanMemberInfo", "familyPlan/FamilyPlanMemberInfo.qml"},
+    {"familyPlanLocalNumbers", "familyPlan/FamilyPlanLocalNumbers.qml"},
+    {"familyPlanFamilyLocations", "familyPlan/FamilyPlanFamilyLocations.qml"},
+    {"familyPlanInsurancePolicies", "familyPlan/FamilyPlanInsurancePolicies.qml"},
+    {"familyPlanUtilities", "familyPlan/FamilyPlanUtilities.qml"},
+    {"threatsListPage", "content/ThreatsListPage.qml"},
+    {"threatsPageView", "content/ThreatsPageView.qml"},
+    {"basicPreparedness", "content/BasicPreparedness.qml"},
+    {"basicPrepPageView", "content/BasicPrepPageView.qml"},
+    {"fileBrowser", "backup/FileBrowser.qml"},
+    {"searchView", "search/SearchView.qml"},
+    {"settingsView", "settings/SettingsView.qml"},
 };
-
-// The one screen that stays alive while a screen is pushed over it.
-const QString kKeptAliveScreen = QStringLiteral("threatsListPage");
 
 bool isBackKey(int key) {
     return key == Qt::Key_Back || key == Qt::Key_Escape;
@@ -58,7 +50,6 @@ OvriMobile::OvriMobile(Platform& platform, store::StoreFiles files, QObject* par
     m_isIOS = rules::isIOS(version);
     // The class is fixed for the run: the density of a phone's screen does not change.
     m_densityClass = rules::densityClass(platform.physicalDpi(), m_isAndroid);
-    m_stack.append({QString::fromLatin1(kHomeScreen), {}, {}});
     connect(&platform, &Platform::returnedToForeground, this, [this] {
         if (m_active)
             m_active->returnView();
@@ -92,14 +83,6 @@ QString OvriMobile::applicationFolderUrl() const {
     return QUrl::fromLocalFile(m_platform.applicationFolder()).toString() + QLatin1Char('/');
 }
 
-QString OvriMobile::rowPictureUrl(const QString& path) const {
-    if (!store::isOwnPicturePath(path.toStdString())) {
-        qCWarning(lcViews) << "a list row names a picture that is not the application's own";
-        return {};
-    }
-    return applicationFolderUrl() + path;
-}
-
 QString OvriMobile::versionText() const {
     return QStringLiteral(OVRI_VERSION);
 }
@@ -122,7 +105,7 @@ void OvriMobile::setUsableArea(double widthPx, double heightPx) {
 const QStringList& OvriMobile::screenNames() {
     static const QStringList names = [] {
         QStringList all;
-        for (const auto& [screen, folder] : kScreenFolders)
+        for (const auto& [screen, view] : kScreenViews)
             all.append(QLatin1String(screen));
         return all;
     }();
@@ -130,20 +113,18 @@ const QStringList& OvriMobile::screenNames() {
 }
 
 QString OvriMobile::urlOf(const QString& screen) {
-    for (const auto& [name, folder] : kScreenFolders) {
-        if (screen != QLatin1String(name))
-            continue;
-        // A screen's QML file is its class name with a capital first letter.
-        QString file = screen;
-        file[0] = file[0].toUpper();
-        return QStringLiteral("qrc:/Ovri/views/%1/%2.qml").arg(QLatin1String(folder), file);
-    }
+    for (const auto& [name, view] : kScreenViews)
+        if (screen == QLatin1String(name))
+            return QStringLiteral("qrc:/Ovri/views/") + QLatin1String(view);
     return {};
 }
 
-QVariantMap OvriMobile::propertiesOf(const Entry& entry) {
-    return {{QStringLiteral("screenData"), entry.data},
-            {QStringLiteral("screenContext"), entry.context}};
+QVariantMap OvriMobile::propertiesOf(const QVariant& data, const QVariant& context) {
+    return {{QStringLiteral("screenData"), data}, {QStringLiteral("screenContext"), context}};
+}
+
+void OvriMobile::showHome() {
+    emit pushRequested(urlOf(QLatin1String(kHomeScreen)), propertiesOf({}, {}));
 }
 
 void OvriMobile::slideView(const QString& screen, const QVariant& data, const QVariant& context) {
@@ -152,31 +133,31 @@ void OvriMobile::slideView(const QString& screen, const QVariant& data, const QV
         qCCritical(lcViews) << "no view for the screen" << screen;
         return;
     }
-    const bool keepCurrent = m_stack.last().screen == kKeptAliveScreen;
-    m_stack.append({screen, data, context});
+    FrameScreen* covered = keyTarget();
     m_active = nullptr;
     setOptionsMenuOpen(false);
-    if (keepCurrent) {
-        emit pushRequested(url, propertiesOf(m_stack.last()));
+    if (!covered || covered->keptWhenCovered()) {
+        emit pushRequested(url, propertiesOf(data, context));
         return;
     }
-    // Every other covered screen is discarded: the whole stack is replaced by entries of which
-    // only the top one is created now; StackView makes the lower ones anew when popped back to.
-    QVariantList entries;
-    for (const Entry& entry : std::as_const(m_stack)) {
-        entries.append(urlOf(entry.screen));
-        entries.append(propertiesOf(entry));
-    }
-    emit replaceStackRequested(entries);
+    // The covered screen is discarded: only its name, data and context stay on the stack, and
+    // the StackView makes it anew when it is popped back to.
+    emit replaceTopRequested(
+        {urlOf(covered->screenName()), propertiesOf(covered->screenData(), covered->screenContext()),
+         url, propertiesOf(data, context)});
+}
+
+bool OvriMobile::atFirstScreen() const {
+    const FrameScreen* top = keyTarget();
+    return top && top->screenName() == QLatin1String(kHomeScreen);
 }
 
 void OvriMobile::slideViewBack() {
-    if (m_stack.size() <= 1) {
+    if (atFirstScreen()) {
         // Back at the first screen leaves the application, as a phone app does.
         m_platform.exit();
         return;
     }
-    m_stack.removeLast();
     m_steppingBack = true;
     m_active = nullptr;
     setOptionsMenuOpen(false);
@@ -184,26 +165,29 @@ void OvriMobile::slideViewBack() {
 }
 
 void OvriMobile::slideViewHome() {
-    if (m_stack.size() <= 1)
+    if (atFirstScreen())
         return;
-    m_stack.resize(1);
     m_steppingBack = true;
     m_active = nullptr;
     setOptionsMenuOpen(false);
     emit popToHomeRequested();
 }
 
-ScreenController* OvriMobile::keyTarget() const {
-    return m_active ? m_active.get() : m_entering.get();
+FrameScreen* OvriMobile::keyTarget() const {
+    return m_active ? m_active : m_entering;
+}
+
+ScreenController* OvriMobile::activeController() const {
+    return m_active ? m_active->controller() : nullptr;
 }
 
 bool OvriMobile::keyPressed(int key) {
     if (!isBackKey(key) && !isMenuKey(key))
         return false;
     m_pressedKeys.insert(key);
-    ScreenController* screen = keyTarget();
-    const bool handled = screen && screen->keyDown(isBackKey(key) ? ScreenController::Key::Back
-                                                                  : ScreenController::Key::Menu);
+    FrameScreen* screen = keyTarget();
+    const bool handled =
+        screen && screen->keyDown(isBackKey(key) ? FrameScreen::Key::Back : FrameScreen::Key::Menu);
     if (handled)
         m_handledKeys.insert(key);
     else
@@ -234,15 +218,15 @@ bool OvriMobile::keyReleased(int key) {
 void OvriMobile::applyBackRule() {
     if (m_steppingBack)
         return;
-    if (ScreenController* screen = keyTarget())
-        screen->slideViewBack();
+    if (FrameScreen* screen = keyTarget())
+        screen->leaveByBackRule();
 }
 
-void OvriMobile::screenCreated(ScreenController* screen) {
+void OvriMobile::screenCreated(FrameScreen* screen) {
     m_entering = screen;
 }
 
-void OvriMobile::screenActivated(ScreenController* screen) {
+void OvriMobile::screenActivated(FrameScreen* screen) {
     m_active = screen;
     if (m_entering == screen)
         m_entering = nullptr;
@@ -250,31 +234,11 @@ void OvriMobile::screenActivated(ScreenController* screen) {
     emit activeScreenChanged();
 }
 
-void OvriMobile::screenDeactivated(ScreenController* screen) {
+void OvriMobile::screenDeactivated(FrameScreen* screen) {
     if (m_entering == screen)
         m_entering = nullptr;
     if (m_active == screen) {
         m_active = nullptr;
         emit activeScreenChanged();
     }
-}
-
-void OvriMobile::removeTemporaryContent() const {
-    // Pages are staged under the cache folder; earlier versions staged them beside the user
-    // database, where a leftover folder is removed too.
-    for (const QString& base : {m_platform.cacheFolder(), m_platform.privateFolder()}) {
-        QDir folder(base + QStringLiteral("/threatPages"));
-        if (folder.exists())
-            folder.removeRecursively();
-    }
-}
-
-void OvriMobile::startupCompleted() {
-    if (m_versionChecked)
-        return;
-    m_versionChecked = true;
-    // The check reports nothing to the user: a failure only abandons it, and start-up goes on.
-    if (store::versionCheck(m_files) == store::VersionCheckResult::Abandoned)
-        qCWarning(lcStore) << "the version check of the user database was abandoned";
-    emit versionChecked();
 }

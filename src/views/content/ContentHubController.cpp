@@ -1,0 +1,7 @@
+#include "views/content/ContentHubController.h"
+
+#include "views/content/StagedContent.h"
+
+bool ContentHubController::keyDown(Key key) {
+    return leaveContentHubOnBack(*this, key) || IconScreenController::keyDown(key);
+}

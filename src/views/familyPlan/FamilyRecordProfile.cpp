@@ -1,0 +1,115 @@
+#include "views/familyPlan/FamilyRecordProfile.h"
+
+namespace {
+using Slot = FamilyRecordProfile::DetailSlot;
+
+// A slot showing `column` under its caption; `shown` says how it is laid out and acts.
+Slot value(const char* name, const char* caption, const char* column, Slot shown = {}) {
+    shown.name = QString::fromLatin1(name);
+    shown.caption = FamilyRecordProfile::tr(caption);
+    shown.column = QString::fromLatin1(column);
+    return shown;
+}
+
+// The page's fixed heading, in the slot `name`.
+Slot heading(const char* name, const char* text) {
+    return {.name = QString::fromLatin1(name), .fixedText = FamilyRecordProfile::tr(text)};
+}
+
+constexpr const char* kName = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Name");
+constexpr const char* kPlace = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Place");
+constexpr const char* kPhone = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Phone");
+
+QVector<Slot> memberSlots() {
+    return {
+        value("nameLabelIn", kName, "name"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Birth date"), "birthdate"),
+        value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Social security number"),
+              "ssnumber", {.masked = true}),
+        value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Medical information"),
+              "medinfo", {.multiLine = true})};
+}
+
+QVector<Slot> insuranceSlots() {
+    return {heading("numberLabelIn1",
+                    QT_TRANSLATE_NOOP("FamilyRecordProfile", "Family Insurance Policies")),
+            value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Insurance"),
+                  "insurancetype"),
+            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Policy number"),
+                  "policynumber", {.multiLine = true}),
+            value("numberLabelIn0",
+                  QT_TRANSLATE_NOOP("FamilyRecordProfile", "Additional information"),
+                  "additionalinfo")};
+}
+
+QVector<Slot> meetingPlaceSlots() {
+    return {heading("numberLabelIn1",
+                    QT_TRANSLATE_NOOP("FamilyRecordProfile", "Family Meeting Places")),
+            value("nameLabelIn", kPlace, "locationtype"),
+            // The number to call stands before the long description.
+            value("numberLabelIn0", kPhone, "locationphone", {.phone = true}),
+            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Description"),
+                  "locationdescription", {.multiLine = true, .address = true})};
+}
+
+QVector<Slot> locationSlots() {
+    return {value("nameLabelIn", kPlace, "locationname"),
+            value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Address"),
+                  "locationaddress", {.address = true}),
+            value("numberLabelIn0", kPhone, "locationphone", {.phone = true}),
+            value("numberLabelIn1",
+                  QT_TRANSLATE_NOOP("FamilyRecordProfile", "Evacuation information"),
+                  "locationevacuation", {.multiLine = true})};
+}
+
+QVector<Slot> utilitySlots() {
+    return {
+        heading("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utilities")),
+        value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utility"), "utilitytype"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Information"),
+              "utilityinformation", {.multiLine = true})};
+}
+
+QVector<Slot> contactSlots() {
+    return {
+        value("nameLabelIn", kName, "name"),
+        value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Mobile phone"),
+              "mobilephone", {.phone = true}),
+        value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Relation"), "relation"),
+        value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Other phone"),
+              "otherphone")};
+}
+
+struct Page {
+    const char* screenName;
+    QVector<Slot> (*detailSlots)();
+    bool privacyNotice;
+};
+} // namespace
+
+std::optional<FamilyRecordProfile> FamilyRecordProfile::forScreen(const QString& screenName) {
+    static constexpr Page kPages[] = {
+        {.screenName = "familyPlanMemberInfo", .detailSlots = memberSlots, .privacyNotice = true},
+        {.screenName = "familyPlanInsurancePolicies",
+         .detailSlots = insuranceSlots,
+         .privacyNotice = true},
+        {.screenName = "familyPlanMeetingPlaces",
+         .detailSlots = meetingPlaceSlots,
+         .privacyNotice = false},
+        {.screenName = "familyPlanFamilyLocations",
+         .detailSlots = locationSlots,
+         .privacyNotice = false},
+        {.screenName = "familyPlanUtilities", .detailSlots = utilitySlots, .privacyNotice = false},
+        {.screenName = "familyPlanContacts", .detailSlots = contactSlots, .privacyNotice = false}};
+    std::optional<ListProfile> list = ListProfile::forScreen(screenName);
+    if (!list)
+        return std::nullopt;
+    for (const Page& page : kPages)
+        if (screenName == QLatin1String(page.screenName))
+            return FamilyRecordProfile{.list = std::move(*list),
+                                       .detailSlots = page.detailSlots(),
+                                       .editsWhenEmpty = true,
+                                       .privacyNotice = page.privacyNotice};
+    // Any other record list, as the shared editor runs it.
+    return FamilyRecordProfile{.list = std::move(*list), .editsWhenEmpty = false};
+}

@@ -1,0 +1,140 @@
+#include "views/lists/EntryForm.h"
+
+#include "rules/AddressCompletion.h"
+#include "rules/PhoneNumberRule.h"
+#include "views/lists/RecordListModel.h"
+
+#include <algorithm>
+
+EntryForm::EntryForm(QObject* parent) : QAbstractListModel(parent) {}
+
+int EntryForm::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_fields.size());
+}
+
+QVariant EntryForm::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ListProfile::Field& field = m_fields.at(index.row());
+    switch (role) {
+    case FieldNameRole:
+        return field.name;
+    case PromptRole:
+        return field.prompt;
+    case InputHintsRole:
+        switch (field.keyboard) {
+        case ListProfile::Field::Keyboard::Text:
+            return static_cast<int>(Qt::ImhNone);
+        case ListProfile::Field::Keyboard::Phone:
+            return static_cast<int>(Qt::ImhDialableCharactersOnly);
+        case ListProfile::Field::Keyboard::Url:
+            return static_cast<int>(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
+        }
+        return {};
+    case EntryRole:
+        return m_texts.at(index.row());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> EntryForm::roleNames() const {
+    return {{FieldNameRole, "fieldName"},
+            {PromptRole, "prompt"},
+            {InputHintsRole, "inputHints"},
+            {EntryRole, "entry"}};
+}
+
+void EntryForm::setFields(QVector<ListProfile::Field> fields) {
+    beginResetModel();
+    m_fields = std::move(fields);
+    m_texts = QStringList(m_fields.size(), QString());
+    endResetModel();
+    emit textsChanged();
+}
+
+qsizetype EntryForm::rowOf(const QString& name) const {
+    const auto found =
+        std::find_if(m_fields.cbegin(), m_fields.cend(),
+                     [&name](const ListProfile::Field& f) { return f.name == name; });
+    return found == m_fields.cend() ? -1 : found - m_fields.cbegin();
+}
+
+QString EntryForm::text(const QString& name) const {
+    const qsizetype row = rowOf(name);
+    return row < 0 ? QString() : m_texts.at(row);
+}
+
+void EntryForm::setText(const QString& name, const QString& text) {
+    const qsizetype row = rowOf(name);
+    if (row >= 0)
+        setRowText(row, text);
+}
+
+void EntryForm::edit(int row, const QString& text) {
+    if (row >= 0 && row < m_texts.size())
+        setRowText(row, text);
+}
+
+void EntryForm::setRowText(qsizetype row, const QString& text) {
+    if (m_texts.at(row) == text)
+        return;
+    m_texts[row] = text;
+    const QModelIndex changed = index(static_cast<int>(row));
+    emit dataChanged(changed, changed, {EntryRole});
+    emit textsChanged();
+}
+
+bool EntryForm::anyTyped() const {
+    return std::any_of(m_texts.cbegin(), m_texts.cend(),
+                       [](const QString& text) { return !text.isEmpty(); });
+}
+
+void EntryForm::clear() {
+    m_texts.fill(QString());
+    if (!m_texts.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1), {EntryRole});
+    emit textsChanged();
+}
+
+void EntryForm::load(const RecordListModel& model, int row) {
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        m_texts[i] = model.value(row, m_fields.at(i).column);
+    if (!m_texts.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1), {EntryRole});
+    emit textsChanged();
+}
+
+std::optional<std::vector<std::string>>
+EntryForm::boundValues(const QVector<ListProfile::Value>& values,
+                       const std::optional<QString>& keptPicture) {
+    std::vector<std::string> bound;
+    for (const ListProfile::Value& value : values) {
+        if (value.source == ListProfile::Value::Source::Constant) {
+            bound.push_back(value.shippedRowKeepsItsOwn && keptPicture ? keptPicture->toStdString()
+                                                                       : value.text.toStdString());
+            continue;
+        }
+        const std::string typed = text(value.text).toStdString();
+        switch (value.rule) {
+        case ListProfile::Value::Rule::AsTyped:
+            bound.push_back(typed);
+            break;
+        case ListProfile::Value::Rule::PhoneNumber: {
+            std::optional<std::string> number = rules::applyPhoneRule(typed, value.phoneForm);
+            if (!number)
+                return std::nullopt;
+            bound.push_back(std::move(*number));
+            break;
+        }
+        case ListProfile::Value::Rule::AddressCompletion: {
+            std::string completed = rules::completeAddress(typed);
+            // The field shows the completed address.
+            setText(value.text, QString::fromStdString(completed));
+            bound.push_back(std::move(completed));
+            break;
+        }
+        }
+    }
+    return bound;
+}

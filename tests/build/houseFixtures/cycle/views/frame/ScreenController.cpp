@@ -1,0 +1,2 @@
+#include "views/frame/ScreenController.h"
+#include "views/frame/ovriMobile.h"

@@ -1,0 +1,2 @@
+#include "views/frame/ovriMobile.h"
+#include "views/frame/ScreenController.h"

@@ -1,0 +1,2 @@
+#include "store/StoreFiles.h"
+#include "views/frame/ovriMobile.h"
