@@ -137,10 +137,6 @@
 <context>
     <name>FamilyPlan</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Stops making the family plan sheet; no file is kept.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -84,7 +84,7 @@ IconScreen {
                     objectName: "cancelSheetButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     primary: false
-                    text: qsTr("Cancel")
+                    text: SharedTexts.text(SharedTexts.Cancel)
                     Accessible.description: qsTr("Stops making the family plan sheet; no file is kept.")
                     onClicked: hubController.sheet.cancel()
                 }
