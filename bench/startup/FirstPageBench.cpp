@@ -19,7 +19,7 @@ namespace {
 
 int timeFirstPage() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     if (!app.startPastSplash() || !app.tap("btn4") || !app.waitForScreen("threatsListPage"))
         return 1;
     app.settle();

@@ -66,7 +66,7 @@ bool showCase(AppHarness& app, Case shown) {
 void BM_IdleScreen(benchmark::State& state) {
     const auto shown = static_cast<Case>(state.range(0));
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     // The window in front, as the application is on the device (the logo runs only then).
     if (!app.startPastSplash() ||
         !(app.window()->requestActivate(), QTest::qWaitForWindowActive(app.window())) ||

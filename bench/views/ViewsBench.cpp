@@ -57,7 +57,7 @@ void fillTable(const store::StoreFiles& files, const BenchPage& page, int rows) 
 void BM_TileTapToListShown(benchmark::State& state) {
     const BenchPage& page = kPages[state.range(1)];
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     if (!app.start()) {
         state.SkipWithError("the application did not start");
         return;
@@ -88,7 +88,7 @@ void BM_TileTapToListShown(benchmark::State& state) {
 // medical note of state.range(0) characters without a space; the short note is the baseline.
 void BM_TapToDetailShown(benchmark::State& state) {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     if (!app.startPastSplash()) {
         state.SkipWithError("the application did not start");
         return;
@@ -123,7 +123,7 @@ void BM_TapToDetailShown(benchmark::State& state) {
 // BM_TileTapToListShown/rows:1000/familyMembers:0 (Key Numbers) in the same run.
 void BM_SafeMessageShown(benchmark::State& state) {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     if (!app.start()) {
         state.SkipWithError("the application did not start");
         return;
@@ -237,7 +237,7 @@ BENCHMARK(BM_StoreAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
 // 22 pages' index (the baseline for the query alone is search_bench's plain LIKE).
 void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     if (!app.start()) {
         state.SkipWithError("the application did not start");
         return;

@@ -33,9 +33,14 @@ QtObject {
     readonly property bool showsHoneycomb: colours.showsHoneycomb
 
     // Motion: screens cross-fade, popups fade in, the logo turns; none of it with still motion.
-    readonly property int screenFadeMs: AppSettings.motionOff ? 0 : 500
-    readonly property int popupFadeMs: AppSettings.motionOff ? 0 : 120
+    // The splash stays a second, then fades. Instant transitions make the splash and every fade
+    // take no time (the logo still turns).
     readonly property bool animates: !AppSettings.motionOff
+    readonly property bool fades: animates && !AppSettings.instantTransitions
+    readonly property int splashMs: AppSettings.instantTransitions ? 0 : 1000
+    readonly property int splashFadeMs: fades ? 300 : 0
+    readonly property int screenFadeMs: fades ? 500 : 0
+    readonly property int popupFadeMs: fades ? 120 : 0
 
     // The four embedded families (all drawn from the Roboto faces copied in at build time).
     readonly property font myNewBigFont: Qt.font({ family: "Roboto", weight: Font.Bold, pixelSize: 26 * t })

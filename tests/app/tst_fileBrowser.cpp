@@ -625,14 +625,9 @@ void FileBrowserTest::leaves() {
 void FileBrowserTest::savesUnderTheTypedName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("empty field") << ""
-                                 << "kelvoApp.db";
+    // One name through the screen; the naming rule's cases are checked on the rule.
     QTest::newRow("backup") << "backup"
                             << "backup.db";
-    QTest::newRow("backup.db") << "backup.db"
-                               << "backup.db.db";
-    QTest::newRow("spaces inside") << "my backup"
-                                   << "my backup.db";
 }
 
 void FileBrowserTest::savesUnderTheTypedName() {
@@ -757,13 +752,8 @@ void FileBrowserTest::nothingToSaveYet() {
 
 void FileBrowserTest::refusesNamesThatAreNotPlainFileNames_data() {
     QTest::addColumn<QString>("typed");
+    // One name through the screen; the naming rule's cases are checked on the rule.
     QTest::newRow("parent folder") << "../escape";
-    QTest::newRow("subfolder") << "sub/inner";
-    QTest::newRow("backslash") << "a\\b";
-    QTest::newRow("dot") << ".";
-    QTest::newRow("dot dot") << "..";
-    QTest::newRow("hidden name") << ".secret";
-    QTest::newRow("blank") << "   ";
 }
 
 void FileBrowserTest::refusesNamesThatAreNotPlainFileNames() {

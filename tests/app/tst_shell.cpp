@@ -69,7 +69,7 @@ private slots:
 
 void ShellTest::startsOnHomeAndChecksTheDatabaseOnce() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     QSignalSpy checked(&app.frame(), &OvriMobile::versionChecked);
     QVERIFY(app.start());
     QCOMPARE(app.activeScreen(), QStringLiteral("ovriMobileHomeView"));
@@ -232,7 +232,7 @@ void ShellTest::heldBackActsOnce() {
 
 void ShellTest::keyDuringEnteringFadeReachesTheNewScreen() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn1"));
     // Pressed while Key Numbers is still fading in.
@@ -492,7 +492,7 @@ void ShellTest::coveredScreensAreMadeAnew() {
 
 void ShellTest::keysUnderTheSplashDoNothing() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     // The home screen is made while the splash still covers it: the menu key pressed then, and
     // the back key pressed then but released after the splash has gone, do nothing.
     bool pressedUnderSplash = false;

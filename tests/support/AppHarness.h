@@ -19,7 +19,15 @@
 // control by its objectName on the active screen, tap it, press the hardware keys.
 class AppHarness {
 public:
-    explicit AppHarness(Platform& platform) : m_shell(platform) {}
+    // How long the splash stays and the screens and popups fade: no time at all, so that a test
+    // waits out no transition it does not check, or the real times, for the tests of the splash
+    // and of the home window that check them.
+    enum class Timings { Instant, Real };
+
+    explicit AppHarness(Platform& platform, Timings timings = Timings::Instant)
+        : m_shell(platform) {
+        m_shell.settings().setInstantTransitions(timings == Timings::Instant);
+    }
 
     [[nodiscard]] bool start() {
         if (!m_shell.start())

@@ -5,6 +5,7 @@
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
 #include "protect/ProtectedFile.h"
+#include "rules/FileNameRule.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -64,7 +67,6 @@ constexpr const char* kProtectedNote = QT_TRANSLATE_NOOP(
 constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
     "FileBrowserController", "This folder cannot be opened. Please select a different directory.");
 
-const auto kDefaultFileName = QStringLiteral("kelvoApp.db");
 const auto kExtension = QStringLiteral(".db");
 
 [[nodiscard]] fs::path toPath(const QString& path) {
@@ -73,15 +75,6 @@ const auto kExtension = QStringLiteral(".db");
 
 [[nodiscard]] bool isDatabaseFileName(const QString& name) {
     return name.right(3).toLower() == kExtension;
-}
-
-// A typed name must stay a file in the current folder, and one the browser lists afterwards:
-// no path separator, not blank, and no leading dot (".", ".." and hidden names).
-[[nodiscard]] bool isPlainFileName(const QString& name) {
-    const QString trimmed = name.trimmed();
-    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('.')) &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QChar::Null);
 }
 
 [[nodiscard]] const char* loadFailureMessage(store::ErrorKind kind) {
@@ -228,15 +221,12 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
         return;
     }
     // An empty field always means the default name; a chosen file has put its name there.
-    QString targetName = kDefaultFileName;
-    if (!m_fileName.isEmpty()) {
-        if (!isPlainFileName(m_fileName)) {
-            showMessage(kBadFileName);
-            return;
-        }
-        targetName = m_fileName + kExtension;
+    const std::optional<std::string> targetName = rules::savedFileName(m_fileName.toStdString());
+    if (!targetName) {
+        showMessage(kBadFileName);
+        return;
     }
-    const QString target = m_currentDir + QLatin1Char('/') + targetName;
+    const QString target = m_currentDir + QLatin1Char('/') + QString::fromStdString(*targetName);
     m_selectedDBFile = target;
     emit selectionChanged();
 

@@ -26,7 +26,7 @@ Rectangle {
         sourceSize { width: 952; height: 952 }
     }
     Timer {
-        interval: 1000
+        interval: Theme.splashMs
         running: true
         onTriggered: splash.state = "gone"
     }
@@ -34,7 +34,7 @@ Rectangle {
     transitions: Transition {
         to: "gone"
         SequentialAnimation {
-            NumberAnimation { property: "opacity"; duration: Theme.animates ? 300 : 0 }
+            NumberAnimation { property: "opacity"; duration: Theme.splashFadeMs }
             PropertyAction { property: "visible" }
         }
     }

@@ -102,6 +102,13 @@ bool AppSettings::motionOff() const {
     return m_stillMotion || m_systemReducedMotion.value_or(false);
 }
 
+void AppSettings::setInstantTransitions(bool instant) {
+    if (instant == m_instantTransitions)
+        return;
+    m_instantTransitions = instant;
+    emit changed();
+}
+
 ThemeColours AppSettings::colours() const {
     return ThemeColours(light() ? rules::lightPalette() : rules::darkPalette());
 }

@@ -29,6 +29,9 @@ class AppSettings : public QObject {
     Q_PROPERTY(bool nightPages READ nightPages NOTIFY changed)
     Q_PROPERTY(bool motionOff READ motionOff NOTIFY changed)
     Q_PROPERTY(ThemeColours colours READ colours NOTIFY changed)
+    // The splash, the screen cross-fades and the popup fade take no time. Not a reading choice
+    // and never kept: programs that drive the whole application (its tests) set it before start.
+    Q_PROPERTY(bool instantTransitions READ instantTransitions NOTIFY changed)
 
 public:
     static constexpr auto kSystemTheme = "system";
@@ -49,6 +52,8 @@ public:
     [[nodiscard]] bool nightPages() const;
     [[nodiscard]] bool motionOff() const;
     [[nodiscard]] ThemeColours colours() const;
+    [[nodiscard]] bool instantTransitions() const { return m_instantTransitions; }
+    void setInstantTransitions(bool instant);
 
     // Reads the choices from the user database again, and the system's settings; a file that is
     // missing or unreadable leaves the defaults (the system's size, the system's theme, motion).
@@ -66,6 +71,7 @@ private:
     int m_textStep = 0;
     QString m_theme = QString::fromLatin1(kSystemTheme);
     bool m_stillMotion = false;
+    bool m_instantTransitions = false;
     std::optional<bool> m_systemLight;
     std::optional<bool> m_systemReducedMotion;
     double m_systemTextScale = 1.0;

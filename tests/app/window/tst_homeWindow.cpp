@@ -39,7 +39,7 @@ private slots:
 void HomeWindowTest::splashAloneForASecondThenHome() {
     QAccessible::setActive(true);
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     // The home screen is made under the splash; look at both from there.
@@ -79,7 +79,7 @@ void HomeWindowTest::splashAloneForASecondThenHome() {
 
 void HomeWindowTest::homeInBothOrientations() {
     FakePlatform platform;
-    AppHarness app(platform);
+    AppHarness app(platform, AppHarness::Timings::Real);
     const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     QVERIFY(app.startPastSplash());

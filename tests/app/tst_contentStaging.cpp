@@ -1,0 +1,183 @@
+// The staging of content pages into the temporary folder, on a small fixture, and the shipped
+// pages checked for what the viewer needs of them: no window, no application.
+#include "../support/Files.h"
+#include "views/content/ContentStager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+QStringList series(const QString& name, int count) {
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("%1%2.png").arg(name).arg(n);
+    return names;
+}
+
+QString fixtureFolder() {
+    return QFINDTESTDATA("fixtures/content");
+}
+} // namespace
+
+class ContentStagingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    // Staging on the fixture.
+    void stagesTheFilesOfThePageInOrder_data();
+    void stagesTheFilesOfThePageInOrder();
+    void keepsFilesAlreadyPresent();
+    void linksTheCopyAndRemovesTheFolder();
+    // The shipped pages.
+    void shippedPagesAreSelfContained_data();
+    void shippedPagesAreSelfContained();
+};
+
+void ContentStagingTest::initTestCase() {
+    QVERIFY(!fixtureFolder().isEmpty());
+}
+
+// ---- Staging ----------------------------------------------------------------------------------
+
+void ContentStagingTest::stagesTheFilesOfThePageInOrder_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("redIcons");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList icons = series("blue", 9) + series("rust", 8);
+    const QStringList threatIcons = icons + series("red", 8);
+    QTest::newRow("threat page with pictures 0 and 1")
+        << "Floods" << true
+        << QStringList{"kelvo.css"} + threatIcons +
+               QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
+    QTest::newRow("basic preparedness: no red series")
+        << "Floods" << false
+        << QStringList{"kelvo.css"} + icons +
+               QStringList{"Floods0.png", "Floods1.png", "Floods.html"};
+    QTest::newRow("pictures 0, 1 and 3: the gap ends the series")
+        << "Gaps" << true
+        << QStringList{"kelvo.css"} + threatIcons +
+               QStringList{"Gaps0.png", "Gaps1.png", "Gaps.html"};
+    QTest::newRow("no picture 0: no pictures, icons all the same")
+        << "NoBanner" << true
+        << QStringList{"kelvo.css"} + threatIcons + QStringList{"NoBanner.html"};
+}
+
+void ContentStagingTest::stagesTheFilesOfThePageInOrder() {
+    QFETCH(QString, page);
+    QFETCH(bool, redIcons);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir storage;
+    const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
+    QCOMPARE(stager.stage({page, "kelvo_lg.css", redIcons}), expected);
+    QDir staged(stager.targetFolder());
+    QStringList onDisk = staged.entryList(QDir::Files);
+    QStringList sortedExpected = expected;
+    onDisk.sort();
+    sortedExpected.sort();
+    QCOMPARE(onDisk, sortedExpected);
+    // The chosen sheet is the one copied under the common name.
+    QVERIFY(files::read(staged.filePath("kelvo.css")).contains("kelvo_lg.css"));
+}
+
+void ContentStagingTest::keepsFilesAlreadyPresent() {
+    QTemporaryDir storage;
+    const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
+    // Left behind by a run that ended while a viewer was open.
+    const QByteArray leftBehind = "/* left behind */";
+    QVERIFY(files::write(stager.targetFolder() + "/kelvo.css", leftBehind));
+    QVERIFY(files::write(stager.targetFolder() + "/Floods0.png", leftBehind));
+
+    const QStringList copied = stager.stage({"Floods", "kelvo.css", true});
+    QVERIFY(!copied.contains("kelvo.css") && !copied.contains("Floods0.png"));
+    QVERIFY(copied.contains("Floods1.png") && copied.contains("Floods.html"));
+    QCOMPARE(files::read(stager.targetFolder() + "/kelvo.css"), leftBehind);
+    QCOMPARE(files::read(stager.targetFolder() + "/Floods0.png"), leftBehind);
+    // A second staging finds everything in place.
+    QVERIFY(stager.stage({"Floods", "kelvo.css", true}).isEmpty());
+}
+
+void ContentStagingTest::linksTheCopyAndRemovesTheFolder() {
+    QTemporaryDir storage;
+    const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
+    (void)stager.stage({"Floods", "kelvo.css", false});
+    const QString url = stager.pageUrl("Floods");
+    QVERIFY2(url.startsWith("file:///"), qPrintable(url));
+    QCOMPARE(QUrl(url).toLocalFile(), stager.targetFolder() + "/Floods.html");
+    QVERIFY(QFile::exists(QUrl(url).toLocalFile()));
+
+    stager.remove();
+    QVERIFY(!QDir(stager.targetFolder()).exists());
+    QVERIFY(QDir(storage.path()).exists());
+    stager.remove(); // a missing folder is no fault
+    QVERIFY(!stager.exists());
+}
+
+// ---- The shipped pages -----------------------------------------------------------------------
+
+void ContentStagingTest::shippedPagesAreSelfContained_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("redIcons");
+    for (const char* page :
+         {"ThunderLightning", "Tornadoes", "Floods", "HurricanesTyphoons", "Earthquakes",
+          "Tsunamis", "Volcanoes", "LandslidesMudflows", "ExtremeHeat", "Wildfires", "WinterStorms",
+          "MajorAccidents", "HomeFires", "Terrorism", "NuclearExplosion", "ActiveShooter", "HazMat",
+          "Radiological"})
+        QTest::newRow(page) << page << true;
+    for (const char* page :
+         {"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"})
+        QTest::newRow(page) << page << false;
+}
+
+void ContentStagingTest::shippedPagesAreSelfContained() {
+    QFETCH(QString, page);
+    QFETCH(bool, redIcons);
+
+    QTemporaryDir storage;
+    const ContentStager stager(QStringLiteral(OVRI_APP_DIR), storage.filePath("threatPages"));
+    (void)stager.stage({page, "kelvo.css", redIcons});
+    const QString html = QString::fromUtf8(files::read(stager.pagePath(page)));
+    QVERIFY2(!html.isEmpty(), "the page was not staged");
+
+    const QRegularExpression title(R"(<title>\s*([^<]*\S)\s*</title>)");
+    QVERIFY2(title.match(html).hasMatch(), "no title");
+    QVERIFY2(html.contains(QRegularExpression(R"(<h1[\s>])")), "no h1 heading");
+    QVERIFY2(html.contains(QRegularExpression(R"(<h2[\s>])")), "no h2 headings");
+
+    const QRegularExpression image(R"(<img\b[^>]*>)");
+    const QRegularExpression alt(R"(\balt\s*=\s*"\s*[^"\s][^"]*")");
+    for (const auto& match : image.globalMatch(html))
+        QVERIFY2(alt.match(match.captured()).hasMatch(),
+                 qPrintable("no alt text: " + match.captured()));
+
+    // Every reference is a file staged beside the page, or an anchor of the page itself.
+    const QRegularExpression reference(R"re(\b(?:src|href)\s*=\s*"([^"]*)")re");
+    const QString css = QString::fromUtf8(files::read(stager.targetFolder() + "/kelvo.css"));
+    const QRegularExpression cssReference(R"re(url\(\s*['"]?([^'")]+))re");
+    QStringList references;
+    for (const auto& match : reference.globalMatch(html))
+        references << match.captured(1);
+    for (const auto& match : cssReference.globalMatch(css))
+        references << match.captured(1);
+    for (const QString& target : std::as_const(references)) {
+        if (target.startsWith('#')) {
+            const QString id = QStringLiteral("id=\"%1\"").arg(target.mid(1));
+            QVERIFY2(html.contains(id), qPrintable("anchor without target: " + target));
+            continue;
+        }
+        QVERIFY2(!target.contains('/') && !target.contains('\\') && !target.contains(':'),
+                 qPrintable("names something outside the staged folder: " + target));
+        QVERIFY2(QFile::exists(stager.targetFolder() + '/' + target),
+                 qPrintable("not staged: " + target));
+    }
+    QVERIFY2(references.contains("kelvo.css"), "the stylesheet is not linked");
+}
+
+QTEST_MAIN(ContentStagingTest)
+#include "tst_contentStaging.moc"
