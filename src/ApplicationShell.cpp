@@ -4,6 +4,7 @@
 #include "store/PrivateStorage.h"
 #include "store/VersionCheck.h"
 #include "views/familyPlan/PlanSheetExporter.h"
+#include "views/frame/AppTranslation.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/OvriMobileSingleton.h"
 #include "views/frame/ovriMobile.h"
@@ -27,7 +28,7 @@
 #endif
 
 ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform),
+    : QObject(parent), m_translation(std::make_unique<AppTranslation>()), m_platform(platform),
       m_files{platform.privateFolder().toStdString(), platform.applicationFolder().toStdString()},
       m_frame(std::make_unique<OvriMobile>(platform, m_files)),
       m_settings(std::make_unique<AppSettings>(platform, m_files)),

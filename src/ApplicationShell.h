@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppSettings;
+class AppTranslation;
 class OvriMobile;
 class Platform;
 class QQmlApplicationEngine;
@@ -62,6 +63,8 @@ private:
     void checkDatabaseVersion();
     void onSplashLeaving();
 
+    // First: every text the frame and screens make is read through it.
+    std::unique_ptr<AppTranslation> m_translation;
     Platform& m_platform;
     store::StoreFiles m_files;
     std::unique_ptr<OvriMobile> m_frame;

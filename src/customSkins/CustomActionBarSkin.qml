@@ -17,7 +17,10 @@ Item {
     readonly property real buttonsFit: Math.min(1, (bar.width - 16 * Theme.u)
                                                   / Math.max(1, navigationRow.width + actionRow.width + 8 * Theme.u))
     readonly property real roomBetween: bar.width - 8 * Theme.u - (navigationRow.width + actionRow.width) * buttonsFit - 16 * Theme.u
+    // Also when the title would not fit between them even at its smallest (a language with
+    // longer words).
     readonly property bool titleOnOwnLine: roomBetween < 100 * Theme.u
+                                           || titleAtSmallest.contentHeight > buttonsHeight
     implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
                                    : buttonsHeight
 
@@ -54,6 +57,17 @@ Item {
         minimumPixelSize: Theme.myNewSmallFont.pixelSize
         Accessible.role: Accessible.Heading
         Accessible.name: text
+    }
+    // The title as it would be drawn between the buttons at its smallest, only measured.
+    Text {
+        id: titleAtSmallest
+        visible: false
+        width: Math.max(0, bar.roomBetween)
+        textFormat: Text.PlainText
+        text: bar.title
+        font: Theme.myNewSmallFont
+        wrapMode: Text.WordWrap
+        Accessible.ignored: true
     }
     Row {
         id: actionRow

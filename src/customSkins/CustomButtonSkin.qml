@@ -44,14 +44,15 @@ AbstractButton {
         text: tile.text
         // On the icon group's dark picture in both themes.
         color: Theme.barText
-        // Two lines of a long label still fit the group's rows.
+        // Two lines of a long label still fit the group's rows; a third is left for a language
+        // with longer words, whose tiles then grow rather than lose the label's end.
         font.family: Theme.myNewSmallFont.family
         font.weight: Theme.myNewSmallFont.weight
         font.pixelSize: 17 * Theme.u
         lineHeight: 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        maximumLineCount: 3
     }
     // Where the label's text is drawn.
     Item {

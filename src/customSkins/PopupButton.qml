@@ -29,5 +29,8 @@ AbstractButton {
         color: button.primary ? "#FFFFFF" : "#0B5CAD"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A label longer than the room the button is given is drawn smaller, never cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12 * Theme.u
     }
 }

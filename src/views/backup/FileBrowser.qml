@@ -14,7 +14,7 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: browser.slideViewHome()
         }
@@ -22,13 +22,13 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: browser.showHelp()
         },
         CustomActionBarButtonSkin {
             objectName: "cancelBrowser"
-            text: qsTr("Cancel")
+            text: SharedTexts.text(SharedTexts.Cancel)
             picture: "cancelIcon"
             onClicked: browser.cancelClick()
         },

@@ -78,7 +78,7 @@ Popup {
                     id: title
                     objectName: "passphraseTitle"
                     width: parent.width
-                    text: popup.choosing ? qsTr("Protect with a passphrase") : qsTr("This file is protected")
+                    text: popup.choosing ? SharedTexts.text(SharedTexts.ProtectWithPassphrase) : qsTr("This file is protected")
                     font: Theme.myNewSmallFont
                     color: Theme.popupText
                     wrapMode: Text.Wrap
@@ -163,7 +163,7 @@ Popup {
                 PopupButton {
                     objectName: "passphraseCancel"
                     primary: false
-                    text: qsTr("Cancel")
+                    text: SharedTexts.text(SharedTexts.Cancel)
                     onClicked: popup.protection.cancel()
                 }
             }

@@ -29,7 +29,7 @@ Rectangle {
             objectName: "protectCopy"
             visible: bar.offersChoice && !bar.protection.busy
             width: parent.width
-            text: qsTr("Protect with a passphrase")
+            text: SharedTexts.text(SharedTexts.ProtectWithPassphrase)
             checked: bar.protection.wanted
             onToggled: bar.protection.wanted = checked
             Accessible.description: qsTr("The saved copy then opens only with the passphrase you choose.")

@@ -17,7 +17,7 @@ IconScreen {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: hub.layout.slideViewHome()
         }
@@ -25,7 +25,7 @@ IconScreen {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: hub.layout.showHelp()
         }

@@ -16,14 +16,14 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "backButton"
-            text: qsTr("Back")
+            text: SharedTexts.text(SharedTexts.Back)
             picture: "backButton"
             onClicked: screen.viewer.slideViewBack()
         },
         Item { width: 8 * Theme.u; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: screen.viewer.slideViewHome()
         }

@@ -5,6 +5,7 @@
 #include "rules/StylesheetChoice.h"
 #include "views/content/ContentStager.h"
 #include "views/frame/LogCategories.h"
+#include "views/frame/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -59,7 +60,8 @@ ContentViewerController::ContentViewerController(QObject* parent) : ScreenContro
     m_resizeTimer.setInterval(kResizeDelayMs);
     connect(&m_resizeTimer, &QTimer::timeout, this,
             &ContentViewerController::delayChangeOrientation);
-    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { exitApplication(); });
+    addMenuItem(SharedTexts::text(SharedTexts::Exit), QStringLiteral("exitItem"),
+                [this] { exitApplication(); });
 }
 
 ContentViewerController::~ContentViewerController() = default;

@@ -3,6 +3,7 @@
 #include "views/content/StagedContent.h"
 #include "views/frame/ovriMobile.h"
 #include "views/frame/LogCategories.h"
+#include "views/frame/SharedTexts.h"
 
 #include <array>
 
@@ -15,24 +16,35 @@ struct Threat {
 };
 
 constexpr std::array<Threat, 18> kThreats{{
-    {"Thunderstorms and Lightning", "tlIcon", nullptr, "ThunderLightning"},
-    {"Tornadoes", "tornIcon", nullptr, "Tornadoes"},
-    {"Floods", "floodIcon", nullptr, "Floods"},
-    {"Hurricanes/Typhoons", "hurricaneIcon", nullptr, "HurricanesTyphoons"},
-    {"Earthquakes", "earthquakeIcon", nullptr, "Earthquakes"},
-    {"Tsunamis", "tsunamiIcon", nullptr, "Tsunamis"},
-    {"Volcanoes", "volcanoeIcon", nullptr, "Volcanoes"},
-    {"Landslides and Mudflows", "landslideIcon", nullptr, "LandslidesMudflows"},
-    {"Extreme Heat", "heatIcon", nullptr, "ExtremeHeat"},
-    {"Wildfires", "wildfireIcon", nullptr, "Wildfires"},
-    {"Winter Storms and Extreme Cold", "winterIcon", nullptr, "WinterStorms"},
-    {"Major Accidents", "accidentIcon", "section", "MajorAccidents"},
-    {"Home Fires", "fireIcon", "section2", "HomeFires"},
-    {"Terrorism", "terrorismIcon", "section", "Terrorism"},
-    {"Nuclear Explosion", "nuclearYellowIcon", "section2", "NuclearExplosion"},
-    {"Active Shooter", "shooterIcon", "section", "ActiveShooter"},
-    {"Hazardous Materials Incidents", "hazmatIcon", "section2", "HazMat"},
-    {"Nuclear Power Plants", "nuclearIcon", "section3", "Radiological"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Thunderstorms and Lightning"), "tlIcon", nullptr,
+     "ThunderLightning"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Tornadoes"), "tornIcon", nullptr, "Tornadoes"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Floods"), "floodIcon", nullptr, "Floods"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Hurricanes/Typhoons"), "hurricaneIcon", nullptr,
+     "HurricanesTyphoons"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Earthquakes"), "earthquakeIcon", nullptr,
+     "Earthquakes"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Tsunamis"), "tsunamiIcon", nullptr, "Tsunamis"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Volcanoes"), "volcanoeIcon", nullptr, "Volcanoes"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Landslides and Mudflows"), "landslideIcon", nullptr,
+     "LandslidesMudflows"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Extreme Heat"), "heatIcon", nullptr, "ExtremeHeat"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Wildfires"), "wildfireIcon", nullptr, "Wildfires"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Winter Storms and Extreme Cold"), "winterIcon",
+     nullptr, "WinterStorms"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Major Accidents"), "accidentIcon", "section",
+     "MajorAccidents"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Home Fires"), "fireIcon", "section2", "HomeFires"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Terrorism"), "terrorismIcon", "section",
+     "Terrorism"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Explosion"), "nuclearYellowIcon",
+     "section2", "NuclearExplosion"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Active Shooter"), "shooterIcon", "section",
+     "ActiveShooter"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Hazardous Materials Incidents"), "hazmatIcon",
+     "section2", "HazMat"},
+    {QT_TRANSLATE_NOOP("ThreatListController", "Nuclear Power Plants"), "nuclearIcon", "section3",
+     "Radiological"},
 }};
 
 const auto kViewer = QStringLiteral("threatsPageView");
@@ -41,7 +53,7 @@ const auto kViewer = QStringLiteral("threatsPageView");
 ThreatListController::ThreatListController(QObject* parent)
     : ScreenController(parent), m_rows(this) {
     setScreenName(QStringLiteral("threatsListPage"));
-    setTitle(tr("Threats"));
+    setTitle(SharedTexts::text(SharedTexts::Threats));
     setHelpText(tr("Select a threat from the list to view more information on each event."));
 }
 
@@ -50,14 +62,14 @@ void ThreatListController::onCreated() {
     QList<ThreatListModel::Row> rows;
     rows.reserve(kThreats.size());
     for (const Threat& threat : kThreats)
-        rows.append({QString::fromUtf8(threat.label), QString::fromLatin1(threat.icon),
+        rows.append({tr(threat.label), QString::fromLatin1(threat.icon),
                      threat.bandKey ? QString::fromLatin1(threat.bandKey) : QString()});
     m_rows.setRows(std::move(rows));
 }
 
 QString ThreatListController::pageNameFor(const QString& label) {
     for (const Threat& threat : kThreats)
-        if (label == QLatin1String(threat.label))
+        if (label == tr(threat.label))
             return QString::fromLatin1(threat.pageName);
     return {};
 }

@@ -11,7 +11,7 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: threats.slideViewHome()
         }
@@ -19,14 +19,14 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "searchButton"
-            text: qsTr("Search")
+            text: SharedTexts.text(SharedTexts.Search)
             picture: "searchButton"
             onClicked: threats.slideView("searchView")
         },
         Item { width: 8 * Theme.u; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: threats.showHelp()
         }

@@ -5,12 +5,13 @@
 #include "views/familyPlan/DetailPane.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/frame/SharedTexts.h"
 #include "views/lists/RecordListModel.h"
 
 ContactsController::ContactsController(QObject* parent) : FamilyRecordController(parent) {}
 
 void ContactsController::addOwnMenuItems() {
-    addMenuItem(tr("Send I'm Safe"), QStringLiteral("sendSafeItem"),
+    addMenuItem(SharedTexts::text(SharedTexts::SendImSafe), QStringLiteral("sendSafeItem"),
                 [this] { slideView(QStringLiteral("safeMessage")); });
     addMenuItem(tr("Make Out-of-Area Contact"), QStringLiteral("outOfAreaItem"),
                 [this] { outOfArea_clickHandler(); });

@@ -12,7 +12,7 @@ IconScreen {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: hub.layout.slideViewHome()
         }
@@ -20,14 +20,14 @@ IconScreen {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: hub.layout.showHelp()
         },
         Item { width: 8 * Theme.u; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
-            text: qsTr("Options")
+            text: SharedTexts.text(SharedTexts.Options)
             picture: "optionButton"
             onClicked: OvriMobile.optionsMenuOpen = true
         }
@@ -35,13 +35,13 @@ IconScreen {
 
     iconGroup: FpIconGroupSkin {
         objectName: "fpIconGroupSkin"
-        CustomButtonSkin { objectName: "btn7"; text: qsTr("Family Contacts"); picture: "fpContacts"; onClicked: hub.layout.slideView("familyPlanContacts") }
-        CustomButtonSkin { objectName: "btn1"; text: qsTr("Meeting Places"); picture: "fpMeetingPlaces"; onClicked: hub.layout.slideView("familyPlanMeetingPlaces") }
-        CustomButtonSkin { objectName: "btn2"; text: qsTr("Family Members"); picture: "fpFamilyMembers"; onClicked: hub.layout.slideView("familyPlanMemberInfo") }
-        CustomButtonSkin { objectName: "btn3"; text: qsTr("Emergency Numbers"); picture: "fpEmergencyNumbers"; onClicked: hub.layout.slideView("familyPlanLocalNumbers") }
-        CustomButtonSkin { objectName: "btn4"; text: qsTr("Family Locations"); picture: "fpFamilyLocations"; onClicked: hub.layout.slideView("familyPlanFamilyLocations") }
-        CustomButtonSkin { objectName: "btn5"; text: qsTr("Insurance"); picture: "fpInsurancePolicies"; onClicked: hub.layout.slideView("familyPlanInsurancePolicies") }
-        CustomButtonSkin { objectName: "btn6"; text: qsTr("Utilities"); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
+        CustomButtonSkin { objectName: "btn7"; text: SharedTexts.text(SharedTexts.FamilyContacts); picture: "fpContacts"; onClicked: hub.layout.slideView("familyPlanContacts") }
+        CustomButtonSkin { objectName: "btn1"; text: SharedTexts.text(SharedTexts.MeetingPlaces); picture: "fpMeetingPlaces"; onClicked: hub.layout.slideView("familyPlanMeetingPlaces") }
+        CustomButtonSkin { objectName: "btn2"; text: SharedTexts.text(SharedTexts.FamilyMembers); picture: "fpFamilyMembers"; onClicked: hub.layout.slideView("familyPlanMemberInfo") }
+        CustomButtonSkin { objectName: "btn3"; text: SharedTexts.text(SharedTexts.EmergencyNumbers); picture: "fpEmergencyNumbers"; onClicked: hub.layout.slideView("familyPlanLocalNumbers") }
+        CustomButtonSkin { objectName: "btn4"; text: SharedTexts.text(SharedTexts.FamilyLocations); picture: "fpFamilyLocations"; onClicked: hub.layout.slideView("familyPlanFamilyLocations") }
+        CustomButtonSkin { objectName: "btn5"; text: SharedTexts.text(SharedTexts.Insurance); picture: "fpInsurancePolicies"; onClicked: hub.layout.slideView("familyPlanInsurancePolicies") }
+        CustomButtonSkin { objectName: "btn6"; text: SharedTexts.text(SharedTexts.Utilities); picture: "fpUtilities"; onClicked: hub.layout.slideView("familyPlanUtilities") }
     }
 
     Column {
@@ -84,7 +84,7 @@ IconScreen {
                     objectName: "cancelSheetButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     primary: false
-                    text: qsTr("Cancel")
+                    text: SharedTexts.text(SharedTexts.Cancel)
                     Accessible.description: qsTr("Stops making the family plan sheet; no file is kept.")
                     onClicked: hubController.sheet.cancel()
                 }

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/frame/SharedTexts.h"
 
 #include <QDate>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenController(parent) {
     setScreenName(QStringLiteral("familyPlan"));
-    setTitle(tr("Family Plan"));
+    setTitle(SharedTexts::text(SharedTexts::FamilyPlan));
     setHelpText(tr("To create a family plan select one of the tabs listed to get started. Use "
                    "this as a guide to ensure your family is prepared in case of an emergency.  "
                    "Kelvo!"));

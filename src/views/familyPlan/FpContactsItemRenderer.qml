@@ -11,6 +11,6 @@ ListRow {
     required property string outofarea
     pictureSize: 0
     rowLabel: name
-    readonly property string kind: outofarea === "1" ? qsTr("Out-of-area contact") : relation
+    readonly property string kind: outofarea === "1" ? SharedTexts.text(SharedTexts.OutOfAreaContact) : relation
     rowMessage: kind.length > 0 && mobilephone.length > 0 ? kind + " \u00B7 " + mobilephone : kind + mobilephone
 }

@@ -7,6 +7,7 @@
 #include "sheet/SheetBuilder.h"
 #include "views/familyPlan/PlanSheetFile.h"
 #include "views/familyPlan/PlanSheetPdf.h"
+#include "views/frame/SharedTexts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -35,37 +36,37 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
     l.title = utf8(PlanSheetExporter::tr("Family Emergency Plan"));
     l.datePrefix = utf8(PlanSheetExporter::tr("Made on "));
     l.nothingEntered = utf8(PlanSheetExporter::tr("Nothing entered yet"));
-    l.members = utf8(PlanSheetExporter::tr("Family Members"));
+    l.members = utf8(SharedTexts::text(SharedTexts::FamilyMembers));
     l.name = utf8(PlanSheetExporter::tr("Name"));
     l.birthdate = utf8(PlanSheetExporter::tr("Birth date"));
     l.ssnumber = utf8(PlanSheetExporter::tr("Social security number"));
     l.medinfo = utf8(PlanSheetExporter::tr("Medical information"));
-    l.contacts = utf8(PlanSheetExporter::tr("Family Contacts"));
+    l.contacts = utf8(SharedTexts::text(SharedTexts::FamilyContacts));
     l.mobilePhone = utf8(PlanSheetExporter::tr("Mobile phone"));
     l.relation = utf8(PlanSheetExporter::tr("Relation"));
     l.otherPhone = utf8(PlanSheetExporter::tr("Other phone"));
-    l.outOfArea = utf8(PlanSheetExporter::tr("Out-of-area contact"));
+    l.outOfArea = utf8(SharedTexts::text(SharedTexts::OutOfAreaContact));
     l.outOfAreaOnCard = utf8(PlanSheetExporter::tr("Out of area: "));
-    l.meetingPlaces = utf8(PlanSheetExporter::tr("Meeting Places"));
+    l.meetingPlaces = utf8(SharedTexts::text(SharedTexts::MeetingPlaces));
     l.placeType = utf8(PlanSheetExporter::tr("Type"));
     l.description = utf8(PlanSheetExporter::tr("Description"));
     l.phone = utf8(PlanSheetExporter::tr("Phone"));
     l.localNumbers = utf8(PlanSheetExporter::tr("Local Emergency Numbers"));
     l.numberKind = utf8(PlanSheetExporter::tr("Kind"));
-    l.keyNumbers = utf8(PlanSheetExporter::tr("Key Numbers"));
+    l.keyNumbers = utf8(SharedTexts::text(SharedTexts::KeyNumbers));
     l.familyNumbers = utf8(PlanSheetExporter::tr("The family's own"));
     l.shippedNumbers = utf8(PlanSheetExporter::tr("Shipped with the app"));
-    l.locations = utf8(PlanSheetExporter::tr("Family Locations"));
+    l.locations = utf8(SharedTexts::text(SharedTexts::FamilyLocations));
     l.address = utf8(PlanSheetExporter::tr("Address"));
     l.evacuation = utf8(PlanSheetExporter::tr("Evacuation information"));
     l.policies = utf8(PlanSheetExporter::tr("Insurance Policies"));
-    l.insuranceType = utf8(PlanSheetExporter::tr("Insurance"));
+    l.insuranceType = utf8(PlanSheetExporter::tr("Insurance", "the kind of a policy, a column heading"));
     l.policyNumber = utf8(PlanSheetExporter::tr("Policy number"));
     l.additionalInfo = utf8(PlanSheetExporter::tr("Additional information"));
-    l.utilities = utf8(PlanSheetExporter::tr("Utilities"));
+    l.utilities = utf8(SharedTexts::text(SharedTexts::Utilities));
     l.utilityType = utf8(PlanSheetExporter::tr("Utility"));
     l.utilityInformation = utf8(PlanSheetExporter::tr("Information"));
-    l.supplies = utf8(PlanSheetExporter::tr("Emergency Supply Kit"));
+    l.supplies = utf8(SharedTexts::text(SharedTexts::EmergencySupplyKit));
     l.checked = utf8(PlanSheetExporter::tr("Checked"));
     l.notChecked = utf8(PlanSheetExporter::tr("Not checked"));
     l.notApplicable = utf8(PlanSheetExporter::tr("N/A"));
@@ -77,7 +78,7 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
         "Cut out along the solid line, fold along the dashed line, and keep it in your wallet."));
     l.callEmergency = utf8(PlanSheetExporter::tr("In an emergency call 911"));
     l.moreOnThePlan = utf8(PlanSheetExporter::tr("more on the plan"));
-    l.cardNumbers = utf8(PlanSheetExporter::tr("Emergency Numbers"));
+    l.cardNumbers = utf8(SharedTexts::text(SharedTexts::EmergencyNumbers));
     return l;
 }
 

@@ -15,13 +15,13 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: composer.slideViewHome()
         },
         CustomActionBarButtonSkin {
             objectName: "backButton"
-            text: qsTr("Back")
+            text: SharedTexts.text(SharedTexts.Back)
             picture: "backButton"
             onClicked: composer.slideViewBack()
         }
@@ -29,7 +29,7 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: composer.showHelp()
         }
@@ -79,6 +79,7 @@ ScreenPage {
                 PopupButton {
                     objectName: "openContactsButton"
                     visible: !composer.hasRecipients
+                    width: Math.min(implicitWidth, parent.width)
                     text: qsTr("Open Family Contacts")
                     onClicked: composer.openContacts()
                 }
@@ -192,7 +193,7 @@ ScreenPage {
                 Accessible.checkable: true
                 Accessible.checked: ticked
                 Accessible.name: outOfArea ? qsTr("%1, out-of-area contact, %2").arg(name).arg(phone)
-                                           : qsTr("%1, %2").arg(name).arg(phone)
+                                           : SharedTexts.text(SharedTexts.TwoParts).arg(name).arg(phone)
                 onClicked: composer.toggleRecipient(index)
                 // The reader's press or toggle is the same tap.
                 Accessible.onPressAction: recipient.clicked()

@@ -15,7 +15,7 @@ PopUpFrame {
     PopupButton {
         id: closeButton
         objectName: "ackCloseButton"
-        text: qsTr("Close")
+        text: SharedTexts.text(SharedTexts.Close)
         onClicked: popup.host.ackClosed()
     }
 }

@@ -12,7 +12,7 @@ PopUpFrame {
     visible: host.helpOpen
     PopupButton {
         objectName: "closeButton"
-        text: qsTr("Close")
+        text: SharedTexts.text(SharedTexts.Close)
         onClicked: popup.host.helpClosed()
     }
 }

@@ -19,7 +19,7 @@ PopUpFrame {
     PopupButton {
         objectName: "cancelButton"
         primary: false
-        text: qsTr("Cancel")
+        text: SharedTexts.text(SharedTexts.Cancel)
         onClicked: popup.host.confirmClosed(false)
     }
 }

@@ -6,6 +6,7 @@
 #include "store/DatabaseFiles.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/frame/SharedTexts.h"
 #include "views/kit/KitStatus.h"
 #include "views/kit/KitTexts.h"
 
@@ -30,16 +31,17 @@ HomeController::HomeController(QObject* parent) : IconScreenController(parent) {
     setTitle(QStringLiteral("OVRI"));
     setHelpText(tr(kHelpText));
     setGuardNavigation(true);
-    addMenuItem(tr("Exit"), QStringLiteral("exitItem"), [this] { handleExit(); });
+    addMenuItem(SharedTexts::text(SharedTexts::Exit), QStringLiteral("exitItem"),
+                [this] { handleExit(); });
     addMenuItem(tr("Delete All Data"), QStringLiteral("deleteDataItem"),
                 [this] { confirmDeleteAllData(); });
     addMenuItem(tr("Save Data"), QStringLiteral("saveDataItem"),
                 [this] { slideViewBrowser(QStringLiteral("saveData")); });
     addMenuItem(tr("Load Data"), QStringLiteral("loadDataItem"),
                 [this] { slideViewBrowser(QStringLiteral("loadData")); });
-    addMenuItem(tr("Send I'm Safe"), QStringLiteral("sendSafeItem"),
+    addMenuItem(SharedTexts::text(SharedTexts::SendImSafe), QStringLiteral("sendSafeItem"),
                 [this] { slideView(QStringLiteral("safeMessage")); });
-    addMenuItem(tr("Settings"), QStringLiteral("settingsItem"),
+    addMenuItem(SharedTexts::text(SharedTexts::Settings), QStringLiteral("settingsItem"),
                 [this] { slideView(QStringLiteral("settingsView")); });
 }
 

@@ -15,7 +15,7 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: info.controller.slideViewHome()
         }

@@ -20,21 +20,21 @@ IconScreen {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "searchButton"
-            text: qsTr("Search")
+            text: SharedTexts.text(SharedTexts.Search)
             picture: "searchButton"
             onClicked: home.layout.slideView("searchView")
         },
         Item { width: 8 * Theme.u; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: home.layout.showHelp()
         },
         Item { width: 8 * Theme.u; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
-            text: qsTr("Options")
+            text: SharedTexts.text(SharedTexts.Options)
             picture: "optionButton"
             onClicked: OvriMobile.optionsMenuOpen = true
         }
@@ -42,12 +42,12 @@ IconScreen {
 
     iconGroup: HomeIconGroupSkin {
         objectName: "homeIconGroup"
-        CustomButtonSkin { objectName: "btn1"; text: qsTr("Key Numbers"); picture: "keyNumberIcon"; onClicked: home.layout.slideView("numberResources") }
-        CustomButtonSkin { objectName: "btn2"; text: qsTr("Key Websites"); picture: "keyWebsitesIcon"; onClicked: home.layout.slideView("webResources") }
+        CustomButtonSkin { objectName: "btn1"; text: SharedTexts.text(SharedTexts.KeyNumbers); picture: "keyNumberIcon"; onClicked: home.layout.slideView("numberResources") }
+        CustomButtonSkin { objectName: "btn2"; text: SharedTexts.text(SharedTexts.KeyWebsites); picture: "keyWebsitesIcon"; onClicked: home.layout.slideView("webResources") }
         CustomButtonSkin {
             id: kitTile
             objectName: "btn3"
-            text: qsTr("Supply Kit")
+            text: SharedTexts.text(SharedTexts.SupplyKit)
             picture: "checklistIcon"
             onClicked: home.layout.slideView("checklist")
             readonly property int reminders: (home.layout as HomeController).kitReminders
@@ -73,8 +73,8 @@ IconScreen {
                 }
             }
         }
-        CustomButtonSkin { objectName: "btn4"; text: qsTr("Threats"); picture: "threatsIcon"; onClicked: home.layout.slideView("threatsListPage") }
-        CustomButtonSkin { objectName: "btn5"; text: qsTr("Family Plan"); picture: "familyPlanIcon"; onClicked: home.layout.slideView("familyPlan") }
+        CustomButtonSkin { objectName: "btn4"; text: SharedTexts.text(SharedTexts.Threats); picture: "threatsIcon"; onClicked: home.layout.slideView("threatsListPage") }
+        CustomButtonSkin { objectName: "btn5"; text: SharedTexts.text(SharedTexts.FamilyPlan); picture: "familyPlanIcon"; onClicked: home.layout.slideView("familyPlan") }
         CustomButtonSkin { objectName: "btn6"; text: qsTr("Basic Prep"); picture: "basicPrepIcon"; onClicked: home.layout.slideView("basicPreparedness") }
     }
 }

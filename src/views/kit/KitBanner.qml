@@ -68,7 +68,7 @@ Column {
     Line {
         objectName: "replaceLine"
         text: banner.kit.dueSoonOnly ? "" : banner.kit.replaceLine
-        buttonText: qsTr("Show")
+        buttonText: SharedTexts.text(SharedTexts.Show)
         buttonName: "showDueButton"
         onButtonClicked: banner.list.showDueSoon(true)
         onLineTapped: banner.list.showDueSoon(true)
@@ -76,7 +76,7 @@ Column {
     Line {
         objectName: "checkupLine"
         text: banner.kit.checkupLine
-        buttonText: qsTr("Done")
+        buttonText: SharedTexts.text(SharedTexts.Done)
         buttonName: "checkupDoneButton"
         onButtonClicked: banner.kit.checkupDone()
     }

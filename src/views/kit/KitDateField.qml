@@ -40,7 +40,7 @@ Column {
             objectName: "pickDateButton"
             implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
             text: qsTr("Pick date")
-            Accessible.name: qsTr("Pick the replace-by date")
+            Accessible.name: SharedTexts.text(SharedTexts.PickReplaceByDate)
             onClicked: picker.openOn(dateField.kit.pickerStartMonth(), dateField.kit.pickerStartYear())
         }
         PopupButton {

@@ -39,7 +39,7 @@ Popup {
         border.color: Theme.sky
         border.width: 2 * Theme.u
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Pick the replace-by date")
+        Accessible.name: SharedTexts.text(SharedTexts.PickReplaceByDate)
     }
 
     Column {
@@ -113,7 +113,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             primary: false
             implicitHeight: 48 * Theme.u
-            text: qsTr("Cancel")
+            text: SharedTexts.text(SharedTexts.Cancel)
             onClicked: picker.kit.closePicker()
         }
     }

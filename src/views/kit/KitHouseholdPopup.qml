@@ -24,7 +24,7 @@ Popup {
         border.color: Theme.sky
         border.width: 2 * Theme.u
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Household")
+        Accessible.name: SharedTexts.text(SharedTexts.Household)
     }
 
     component Count: Item {
@@ -140,7 +140,7 @@ Popup {
             PopupButton {
                 objectName: "householdCancel"
                 primary: false
-                text: qsTr("Cancel")
+                text: SharedTexts.text(SharedTexts.Cancel)
                 onClicked: form.kit.closeHousehold()
             }
         }

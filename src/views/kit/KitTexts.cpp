@@ -1,5 +1,6 @@
 #include "views/kit/KitTexts.h"
 
+#include "views/frame/SharedTexts.h"
 #include "views/kit/KitStatus.h"
 
 #include <QLocale>
@@ -82,12 +83,13 @@ QString KitTexts::food(const rules::Household& household) {
         parts << counted(household.pets, QT_TRANSLATE_NOOP("KitTexts", "food for 1 pet"), QT_TRANSLATE_NOOP("KitTexts", "food for %1 pets"));
     if (parts.isEmpty())
         return {};
-    return tr("%1, %2").arg(parts.join(QStringLiteral("; ")),
-                            counted(household.days, QT_TRANSLATE_NOOP("KitTexts", "1 day"), QT_TRANSLATE_NOOP("KitTexts", "%1 days")));
+    return SharedTexts::text(SharedTexts::TwoParts)
+        .arg(parts.join(QStringLiteral("; ")),
+             counted(household.days, QT_TRANSLATE_NOOP("KitTexts", "1 day"), QT_TRANSLATE_NOOP("KitTexts", "%1 days")));
 }
 
 QString KitTexts::notificationTitle() {
-    return tr("Emergency Supply Kit");
+    return SharedTexts::text(SharedTexts::EmergencySupplyKit);
 }
 
 QString KitTexts::notificationText(const KitStatus& status) {

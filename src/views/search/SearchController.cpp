@@ -4,6 +4,7 @@
 #include "search/PageIndex.h"
 #include "search/PlanIndex.h"
 #include "views/frame/LogCategories.h"
+#include "views/frame/SharedTexts.h"
 
 #include <QCoreApplication>
 
@@ -27,23 +28,19 @@ constexpr std::array<const char*, 4> kBasicPrepPages{"GettingInformed", "Emergen
 struct ListScreen {
     const char* table;
     const char* screen;
-    const char* name;
+    SharedTexts::Text name;
 };
 constexpr std::array<ListScreen, 10> kListScreens{{
-    {"keynum", "numberResources", QT_TRANSLATE_NOOP("SearchController", "Key Numbers")},
-    {"keyweb", "webResources", QT_TRANSLATE_NOOP("SearchController", "Key Websites")},
-    {"checklist", "checklist", QT_TRANSLATE_NOOP("SearchController", "Supply Kit")},
-    {"fpcontacts", "familyPlanContacts", QT_TRANSLATE_NOOP("SearchController", "Family Contacts")},
-    {"fpmembers", "familyPlanMemberInfo", QT_TRANSLATE_NOOP("SearchController", "Family Members")},
-    {"fplocalnumbers", "familyPlanLocalNumbers",
-     QT_TRANSLATE_NOOP("SearchController", "Emergency Numbers")},
-    {"fpmeetingplaces", "familyPlanMeetingPlaces",
-     QT_TRANSLATE_NOOP("SearchController", "Meeting Places")},
-    {"fplocations", "familyPlanFamilyLocations",
-     QT_TRANSLATE_NOOP("SearchController", "Family Locations")},
-    {"fpinsurancepolicies", "familyPlanInsurancePolicies",
-     QT_TRANSLATE_NOOP("SearchController", "Insurance")},
-    {"fputilities", "familyPlanUtilities", QT_TRANSLATE_NOOP("SearchController", "Utilities")},
+    {"keynum", "numberResources", SharedTexts::KeyNumbers},
+    {"keyweb", "webResources", SharedTexts::KeyWebsites},
+    {"checklist", "checklist", SharedTexts::SupplyKit},
+    {"fpcontacts", "familyPlanContacts", SharedTexts::FamilyContacts},
+    {"fpmembers", "familyPlanMemberInfo", SharedTexts::FamilyMembers},
+    {"fplocalnumbers", "familyPlanLocalNumbers", SharedTexts::EmergencyNumbers},
+    {"fpmeetingplaces", "familyPlanMeetingPlaces", SharedTexts::MeetingPlaces},
+    {"fplocations", "familyPlanFamilyLocations", SharedTexts::FamilyLocations},
+    {"fpinsurancepolicies", "familyPlanInsurancePolicies", SharedTexts::Insurance},
+    {"fputilities", "familyPlanUtilities", SharedTexts::Utilities},
 }};
 
 QString translated(const char* text) {
@@ -59,7 +56,7 @@ QString fromUtf8(const std::string& text) {
 SearchController::SearchController(QObject* parent)
     : ScreenController(parent), m_results(new SearchResultsModel(this)) {
     setScreenName(QStringLiteral("searchView"));
-    setTitle(tr("Search"));
+    setTitle(SharedTexts::text(SharedTexts::Search));
     setHelpText(tr("Type what is wrong or what you need, such as “gas smell” or a name. Results "
                    "come from the guidance pages and from the lists of your plan. Nothing you "
                    "type here is kept."));
@@ -129,7 +126,7 @@ void SearchController::setQuery(const QString& typed) {
                     matched += QStringLiteral(" · ") + fromUtf8(hit.detail);
                 results.push_back({translated(kYourPlan),
                                    SearchResultsModel::plainText(fromUtf8(hit.title)),
-                                   translated(list->name),
+                                   SharedTexts::text(list->name),
                                    matched,
                                    QLatin1String(list->screen),
                                    QVariantMap{{QStringLiteral("shownRowId"),

@@ -12,7 +12,7 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "backButton"
-            text: qsTr("Back")
+            text: SharedTexts.text(SharedTexts.Back)
             picture: "backButton"
             onClicked: search.slideViewBack()
         }
@@ -20,7 +20,7 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: search.showHelp()
         }

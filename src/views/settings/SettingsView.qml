@@ -11,13 +11,13 @@ ScreenPage {
         id: settings
         frame: OvriMobile
         screenName: "settingsView"
-        title: qsTr("Settings")
+        title: SharedTexts.text(SharedTexts.Settings)
         helpText: qsTr("Choose how large the text is, a dark or light look, and whether anything moves on the screen. “System” follows what this device is set to. Your choices are kept with your data and go with a saved copy.")
     }
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: settings.slideViewHome()
         }
@@ -25,7 +25,7 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: settings.showHelp()
         }
