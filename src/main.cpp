@@ -1,8 +1,10 @@
 #include "ApplicationShell.h"
 #include "platform/QtPlatform.h"
+#include "views/frame/LogCategories.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
@@ -16,7 +18,11 @@ void reportStartupMilestones(const ApplicationShell& shell) {
     if (fd.isEmpty())
         return;
     const int pipe = fd.toInt();
-    auto write = [pipe](const char* line) { (void)::write(pipe, line, std::strlen(line)); };
+    auto write = [pipe](const char* line) {
+        // A milestone lost here leaves the benchmark waiting until its own time limit.
+        if (::write(pipe, line, std::strlen(line)) < 0)
+            qCWarning(lcViews, "cannot report a start-up milestone: %s", std::strerror(errno));
+    };
     QObject::connect(&shell, &ApplicationShell::firstFrameShown, [write] { write("frame\n"); });
     QObject::connect(&shell, &ApplicationShell::homeReady, [write] { write("ready\n"); });
     QObject::connect(&shell, &ApplicationShell::homeShown, [write] { write("shown\n"); });

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 #include <stdexcept>
 
@@ -77,7 +78,7 @@ void StoreTest::TearDown() {
 }
 
 SQLite::Database plainDatabase(const fs::path& file) {
-    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
 }
 
 void runSql(const fs::path& file, const std::string& sql) {
@@ -263,8 +264,8 @@ void remountReadOnly(const fs::path& folder) {
 }
 
 void unmountAll() {
-    for (auto it = mounts().rbegin(); it != mounts().rend(); ++it) {
-        ::umount2(it->c_str(), MNT_DETACH);
+    for (const auto& mount : std::ranges::reverse_view(mounts())) {
+        ::umount2(mount.c_str(), MNT_DETACH);
     }
     mounts().clear();
 }

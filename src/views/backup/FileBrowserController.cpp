@@ -68,7 +68,7 @@ const auto kDefaultFileName = QStringLiteral("kelvoApp.db");
 const auto kExtension = QStringLiteral(".db");
 
 [[nodiscard]] fs::path toPath(const QString& path) {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return {QFile::encodeName(path).toStdString()};
 }
 
 [[nodiscard]] bool isDatabaseFileName(const QString& name) {
