@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
-#include <ranges>
 #include <sstream>
 #include <stdexcept>
 
@@ -264,9 +263,9 @@ void remountReadOnly(const fs::path& folder) {
 }
 
 void unmountAll() {
-    for (const auto& mount : std::ranges::reverse_view(mounts())) {
-        ::umount2(mount.c_str(), MNT_DETACH);
-    }
+    // The last mounted first: a mount inside another is unmounted before its parent.
+    std::for_each(mounts().rbegin(), mounts().rend(),
+                  [](const fs::path& mount) { ::umount2(mount.c_str(), MNT_DETACH); });
     mounts().clear();
 }
 
