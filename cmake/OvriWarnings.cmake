@@ -35,7 +35,8 @@ target_compile_options(ovri_warnings INTERFACE
 
 # Files other work is changing at the moment (TEMPORARY, listed in OvriWarningsPending.txt):
 # their warnings stay warnings until that work has landed.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/OvriWarningsPending.txt")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${CMAKE_CURRENT_LIST_DIR}/OvriWarningsPending.txt")
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/OvriWarningsPending.txt" pending_patterns REGEX "^[^#]")
 list(TRANSFORM pending_patterns PREPEND "${CMAKE_SOURCE_DIR}/")
 file(GLOB OVRI_WARNINGS_PENDING ${pending_patterns})
@@ -52,8 +53,9 @@ function(ovri_collect_targets dir out)
 endfunction()
 
 # Links ovri_warnings into every target with a source of this repository. Sources the build
-# generates inside such a target (the QML compiled to C++, the type registration) are Qt's code:
-# they keep -Wall -Wextra -Wpedantic but not the extra warnings nor the errors.
+# generates (the QML compiled to C++, the type registration) are Qt's code: they keep
+# -Wall -Wextra -Wpedantic but not the extra warnings nor the errors. The pending files' warnings
+# are not errors.
 function(ovri_apply_warnings)
   set(relaxed -Wno-error ${OVRI_WARNINGS_EXTRA})
   list(TRANSFORM relaxed REPLACE "^-W([^n])" "-Wno-\\1")
