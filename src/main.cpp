@@ -1,10 +1,12 @@
 #include "ApplicationShell.h"
 #include "platform/QtPlatform.h"
+#include "views/frame/LogCategories.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
@@ -18,10 +20,10 @@ void reportStartupMilestones(const ApplicationShell& shell) {
     if (fd.isEmpty())
         return;
     const int pipe = fd.toInt();
-    // A milestone the benchmark does not read is of no matter to the application.
     auto write = [pipe](const char* line) {
+        // A milestone lost here leaves the benchmark waiting until its own time limit.
         if (::write(pipe, line, std::strlen(line)) < 0)
-            return;
+            qCWarning(lcViews, "cannot report a start-up milestone: %s", std::strerror(errno));
     };
     QObject::connect(&shell, &ApplicationShell::firstFrameShown, [write] { write("frame\n"); });
     QObject::connect(&shell, &ApplicationShell::homeReady, [write] { write("ready\n"); });

@@ -20,11 +20,11 @@
 namespace {
 
 // The size of a large family's data: the 8 MiB of the measurement, well inside the limit.
-constexpr std::uintmax_t kBenchDatabaseBytes = 8 * 1024 * 1024;
+constexpr std::uintmax_t kBenchDatabaseBytes = std::uintmax_t{8} * 1024 * 1024;
 
 namespace fs = std::filesystem;
 
-constexpr protect::KeyLimits kCheapKey{1, 64 * 1024};
+constexpr protect::KeyLimits kCheapKey{1, std::uint64_t{64} * 1024};
 
 void exec(sqlite3* db, const std::string& sql) {
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -50,7 +50,8 @@ public:
         sqlite3* db = nullptr;
         sqlite3_open(files.userDatabase().c_str(), &db);
         exec(db, "BEGIN");
-        while (fs::file_size(files.userDatabase()) < kBenchDatabaseBytes - 256 * 1024) {
+        while (fs::file_size(files.userDatabase()) <
+               kBenchDatabaseBytes - std::uintmax_t{256} * 1024) {
             exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                      "500) INSERT INTO fpmembers SELECT printf('Member %d', i), '2001-01-01', "
                      "'000-00-0000', printf('%.*c', 900, 'x') "
@@ -96,14 +97,14 @@ void setBytes(benchmark::State& state) {
 // The baseline: today's save, a consistent byte-for-byte copy.
 void BM_SavePlain(benchmark::State& state) {
     BenchFiles& b = benchFiles();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         (void)store::exportUserDatabase(b.files, b.plainCopy());
     setBytes(state);
 }
 
 void saveProtected(benchmark::State& state, protect::KeyLimits limits, const fs::path& target) {
     BenchFiles& b = benchFiles();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto snapshot = protect::snapshotUserDatabase(b.files);
         (void)protect::writeProtectedCopy(*snapshot, target, b.passphrase, {}, limits);
     }
@@ -121,14 +122,14 @@ void BM_SaveProtectedCheapKey(benchmark::State& state) {
 // The baseline: today's load (copy into private storage, acceptance test, rename).
 void BM_LoadPlain(benchmark::State& state) {
     BenchFiles& b = benchFiles();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         (void)store::loadUserDatabase(b.files, b.plainCopy());
     setBytes(state);
 }
 
 void loadProtected(benchmark::State& state, const fs::path& chosen) {
     BenchFiles& b = benchFiles();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto contents = protect::openProtectedCopy(b.files, chosen, b.passphrase);
         (void)store::loadUserDatabase(b.files, contents->path());
     }
@@ -146,9 +147,9 @@ void BM_LoadProtectedCheapKey(benchmark::State& state) {
 void BM_KeyDerivation(benchmark::State& state) {
     BenchFiles& b = benchFiles();
     const fs::path empty = b.root / "empty";
-    std::ofstream{empty};
+    std::ofstream{empty}.close();
     const fs::path target = b.root / "empty.protected";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         fs::remove(target);
         protect::protectFile(empty, target, b.passphrase);
     }

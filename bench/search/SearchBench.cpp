@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -44,13 +45,13 @@ fs::path planWith(int rows) {
     return file;
 }
 
-const char* const kTyped[] = {"g", "ga", "gas", "gas s", "gas sm", "gas smell"};
+const auto kTyped = std::to_array<const char*>({"g", "ga", "gas", "gas s", "gas sm", "gas smell"});
 
 void BM_SearchKeystrokes(benchmark::State& state) {
     search::PageIndex pages(OVRI_PAGE_INDEX);
     search::PlanIndex plan(planWith(static_cast<int>(state.range(0))));
     std::size_t found = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char* typed : kTyped) {
             found += pages.find(typed, 25).size();
             found += plan.find(typed, 25).size();
@@ -70,7 +71,7 @@ void BM_PlainLikeKeystrokes(benchmark::State& state) {
     SQLite::Statement members(
         db, "SELECT ROWID, name FROM fpmembers WHERE name LIKE :w OR medinfo LIKE :w LIMIT 25");
     std::size_t found = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char* typed : kTyped) {
             for (SQLite::Statement* query : {&numbers, &kit, &members}) {
                 query->bind(":w", std::string("%") + typed + "%");
@@ -88,7 +89,7 @@ BENCHMARK(BM_PlainLikeKeystrokes)->Arg(10)->Arg(10000)->Unit(benchmark::kMillise
 // Reading the lists into memory, once each time the search screen opens.
 void BM_OpenPlanIndex(benchmark::State& state) {
     const fs::path file = planWith(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         search::PlanIndex plan(file);
         benchmark::DoNotOptimize(plan.rowCount());
     }

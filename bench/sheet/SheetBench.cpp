@@ -47,7 +47,7 @@ void BM_SaveUserDatabase(benchmark::State& state) {
     const fs::path target =
         fs::path(QFile::encodeName(device.platform.documentsFolder()).toStdString()) /
         "kelvoApp.db";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         (void)store::exportUserDatabase(device.files, target);
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(target));
@@ -56,7 +56,7 @@ void BM_SaveUserDatabase(benchmark::State& state) {
 // Reading the plan and laying it out, without drawing: the part that needs no toolkit.
 void BM_ReadAndLayOutPlan(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const sheet::Sheet laidOut =
             sheet::buildSheet(sheet::readPlan(device.files.userDatabase()), "today");
         benchmark::DoNotOptimize(laidOut.sections.size());
@@ -67,7 +67,7 @@ void BM_ReadAndLayOutPlan(benchmark::State& state) {
 void BM_WritePlanSheet(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
     PlanSheetExporter exporter(device.platform, device.files);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(exporter.sharePlan());
         device.platform.sharedFiles.clear();
     }

@@ -7,6 +7,7 @@
 // moment before the fork. With --first-page N it also times, N times in new processes, a tap on
 // "Floods" in the threat list to the page's text shown (first_page_bench).
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -72,9 +73,9 @@ private:
 std::optional<Start> runOnce(const std::string& program, const std::string& last,
                              std::string* output = nullptr, int timeoutMs = 60000) {
     ScratchFolder home;
-    int report[2];
-    int out[2];
-    if (home.path().empty() || ::pipe(report) != 0 || ::pipe(out) != 0)
+    std::array<int, 2> report{};
+    std::array<int, 2> out{};
+    if (home.path().empty() || ::pipe(report.data()) != 0 || ::pipe(out.data()) != 0)
         return std::nullopt;
     const auto begin = Clock::now();
     const pid_t pid = ::fork();
@@ -113,30 +114,30 @@ std::optional<Start> runOnce(const std::string& program, const std::string& last
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             break;
-        pollfd fds[2] = {{reportOpen ? report[0] : -1, POLLIN, 0},
-                         {outOpen ? out[0] : -1, POLLIN, 0}};
-        if (::poll(fds, 2, static_cast<int>(left)) < 0 && errno != EINTR)
+        std::array<pollfd, 2> fds{
+            {{reportOpen ? report[0] : -1, POLLIN, 0}, {outOpen ? out[0] : -1, POLLIN, 0}}};
+        if (::poll(fds.data(), fds.size(), static_cast<int>(left)) < 0 && errno != EINTR)
             break;
-        char buffer[4096];
+        std::array<char, 4096> buffer{};
         if (fds[0].revents) {
-            const ssize_t n = ::read(report[0], buffer, sizeof buffer);
+            const ssize_t n = ::read(report[0], buffer.data(), buffer.size());
             const double now =
                 std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
             if (n <= 0)
                 reportOpen = false;
             else
-                pending.append(buffer, static_cast<size_t>(n));
+                pending.append(buffer.data(), static_cast<size_t>(n));
             for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
                 start.milliseconds.emplace(pending.substr(0, end), now);
                 pending.erase(0, end + 1);
             }
         }
         if (fds[1].revents) {
-            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            const ssize_t n = ::read(out[0], buffer.data(), buffer.size());
             if (n <= 0)
                 outOpen = false;
             else if (output)
-                output->append(buffer, static_cast<size_t>(n));
+                output->append(buffer.data(), static_cast<size_t>(n));
         }
     }
     ::kill(-pid, SIGKILL);
@@ -170,7 +171,7 @@ struct Options {
     std::string until = "drawn";
 };
 
-Options parse(int argc, char* argv[]) {
+Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];

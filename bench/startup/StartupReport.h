@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -17,5 +18,7 @@ inline void startupReport(const char* milestone) {
         return;
     std::memcpy(line, milestone, length);
     line[length] = '\n';
-    [[maybe_unused]] const ssize_t written = ::write(std::atoi(fd), line, length + 1);
+    // A milestone lost here leaves the benchmark waiting until its own time limit.
+    if (::write(std::atoi(fd), line, length + 1) < 0)
+        std::perror("cannot report a start-up milestone");
 }

@@ -119,7 +119,7 @@ void GetChecklist_Store(benchmark::State& state) {
     BenchFiles bench(static_cast<int>(state.range(0)));
     auto connection = store::Connection::openOrSeed(bench.files);
     store::ListTable keynum(connection, store::tableSpec("keynum"), bench.files);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(keynum.getChecklist());
     }
 }
@@ -127,7 +127,7 @@ void GetChecklist_Store(benchmark::State& state) {
 void GetChecklist_Bare(benchmark::State& state) {
     BenchFiles bench(static_cast<int>(state.range(0)));
     BareConnection bare(bench.files.userDatabase());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(bare.getChecklist());
     }
 }
@@ -136,7 +136,7 @@ void InsertRebuild_Store(benchmark::State& state) {
     BenchFiles bench(static_cast<int>(state.range(0)));
     auto connection = store::Connection::openOrSeed(bench.files);
     store::ListTable keynum(connection, store::tableSpec("keynum"), bench.files);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         keynum.insert(kBenchRow);
         benchmark::DoNotOptimize(keynum.getChecklist());
         state.PauseTiming();
@@ -148,7 +148,7 @@ void InsertRebuild_Store(benchmark::State& state) {
 void InsertRebuild_Bare(benchmark::State& state) {
     BenchFiles bench(static_cast<int>(state.range(0)));
     BareConnection bare(bench.files.userDatabase());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         bare.insert(kBenchRow);
         benchmark::DoNotOptimize(bare.getChecklist());
         state.PauseTiming();
@@ -162,7 +162,7 @@ void DeleteVacuum_Store(benchmark::State& state) {
     BenchFiles bench(rows);
     auto connection = store::Connection::openOrSeed(bench.files);
     store::ListTable keynum(connection, store::tableSpec("keynum"), bench.files);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(keynum.deleteAndCompact(rows / 2));
         state.PauseTiming();
         keynum.insert(kBenchRow); // back to the same size; the next delete hits a live row
@@ -175,7 +175,7 @@ void DeleteVacuum_Bare(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     BenchFiles bench(rows);
     BareConnection bare(bench.files.userDatabase());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         bare.exec("DELETE FROM keynum WHERE ROWID = " + std::to_string(rows / 2));
         bare.exec("VACUUM");
         state.PauseTiming();
@@ -204,7 +204,7 @@ fs::path writeSavedPlan(const store::StoreFiles& files, int mebibytes) {
 void Load_Store(benchmark::State& state) {
     BenchFiles bench(10);
     const fs::path saved = writeSavedPlan(bench.files, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store::loadUserDatabase(bench.files, saved));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(saved)));
@@ -216,7 +216,7 @@ void Load_Bare(benchmark::State& state) {
     BenchFiles bench(10);
     const fs::path saved = writeSavedPlan(bench.files, static_cast<int>(state.range(0)));
     const fs::path copy = bench.files.privateFolder / "copy.db";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sqlite3* from = nullptr;
         sqlite3* into = nullptr;
         sqlite3_open_v2(saved.c_str(), &from, SQLITE_OPEN_READONLY, nullptr);

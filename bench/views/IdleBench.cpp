@@ -77,7 +77,7 @@ void BM_IdleScreen(benchmark::State& state) {
     int frames = 0;
     QObject::connect(app.window(), &QQuickWindow::afterRendering, app.window(), [&] { ++frames; });
     idle(kShownMs);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         frames = 0;
         const double cpuBefore = processCpuSeconds();
         idle(kMeasuredMs);

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -37,10 +38,10 @@ struct BenchPage {
     const char* table;
     const char* rowValues; // the other columns of a generated row, after its name
 };
-constexpr BenchPage kPages[] = {
+constexpr auto kPages = std::to_array<BenchPage>({
     {"numberResources", "keynum", "'555-1234', 'assets//images/phone.png'"},
     {"familyPlanMemberInfo", "fpmembers", "'2001-02-03', '123-45-6789', 'Asthma'"},
-};
+});
 
 // Fills the page's table with `rows` user rows in the device's user database.
 void fillTable(const store::StoreFiles& files, const BenchPage& page, int rows) {
@@ -63,7 +64,7 @@ void BM_TileTapToListShown(benchmark::State& state) {
         return;
     }
     fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         app.frame().slideView(QString::fromLatin1(page.screen));
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -108,7 +109,7 @@ void BM_TapToDetailShown(benchmark::State& state) {
     }
     auto* page = qobject_cast<RecordListController*>(app.controller());
     page->popups()->ackClosed();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         page->rowTapped(0);
         benchmark::DoNotOptimize(app.window()->grabWindow());
         state.PauseTiming();
@@ -140,17 +141,24 @@ void BM_SafeMessageShown(benchmark::State& state) {
                 ") INSERT INTO fpcontacts (name, mobilephone, outofarea) SELECT printf('Name "
                 "%05d', i), '555-1234', i = 1 FROM n;");
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         app.frame().slideView(QStringLiteral("safeMessage"));
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             auto* composer = qobject_cast<SafeMessageController*>(app.controller());
             if (!composer)
                 composer = app.window()->findChild<SafeMessageController*>();
             return composer && composer->recipients()->rowCount() == contacts;
         });
+        if (!shown) {
+            state.SkipWithError("the composer did not list every contact");
+            break;
+        }
         state.PauseTiming();
         app.frame().slideViewHome();
-        app.waitForScreen(QStringLiteral("ovriMobileHomeView"));
+        if (!app.waitForScreen(QStringLiteral("ovriMobileHomeView"))) {
+            state.SkipWithError("home was not shown again");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -159,7 +167,7 @@ void BM_SafeMessageShown(benchmark::State& state) {
 void BM_StoreOpenAndLoad(benchmark::State& state) {
     FakePlatform platform;
     const store::StoreFiles files = filesOf(platform);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         store::Connection connection = store::Connection::openOrSeed(files);
         store::ListTable table(connection, store::tableSpec("keynum"), files);
         benchmark::DoNotOptimize(table.getChecklist());
@@ -182,7 +190,7 @@ void BM_ControllerAddThenDelete(benchmark::State& state) {
     list.setProfileName(QString::fromLatin1(page.screen));
     list.created();
     list.editContent_changeStatesClick();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.setG(QStringLiteral("zz added"));
         list.setD(QStringLiteral("555-9876"));
         list.onAdd();
@@ -199,7 +207,7 @@ void BM_StoreAddThenDelete(benchmark::State& state) {
     fillTable(files, kPages[0], static_cast<int>(state.range(0)));
     store::Connection connection = store::Connection::openUser(files);
     store::ListTable table(connection, store::tableSpec("keynum"), files);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         table.insert({"zz added", "555-9876", "assets//images/phone.png"});
         const auto list = table.getChecklist();
         (void)table.deleteAndCompact(list.rows.back().rowId);
@@ -233,6 +241,7 @@ BENCHMARK(BM_ControllerAddThenDelete)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAddThenDelete)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+namespace {
 // One keystroke in the search field to its results drawn, with `rows` rows in Key Numbers and the
 // 22 pages' index (the baseline for the query alone is search_bench's plain LIKE).
 void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
@@ -252,13 +261,17 @@ void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
     const QStringList typed{QStringLiteral("gas"), QStringLiteral("gas s"),
                             QStringLiteral("name 01"), QStringLiteral("name 012")};
     int next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QSignalSpy drawn(app.window(), &QQuickWindow::afterRendering);
         search->setQuery(typed[next++ % typed.size()]);
         app.window()->update();
-        drawn.wait(1000);
+        if (!drawn.wait(1000)) {
+            state.SkipWithError("the results were not drawn");
+            break;
+        }
     }
 }
+} // namespace
 BENCHMARK(BM_SearchKeystrokeToResultsShown)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 Q_LOGGING_CATEGORY(lcPlatform, "ovri.platform")
 
@@ -16,8 +18,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 constexpr int kServiceDefaultTimeout = -1;
 } // namespace
 
-DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_bus(bus) {}
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)) {}
 
 bool DesktopNotifications::show(const QString& title, const QString& text) {
     if (!m_bus.isConnected() || !m_bus.interface() ||

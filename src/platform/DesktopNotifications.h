@@ -9,7 +9,7 @@
 class DesktopNotifications : public QObject {
     Q_OBJECT
 public:
-    explicit DesktopNotifications(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+    explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
                                   QObject* parent = nullptr);
 
     // Sends one notification without waiting for the service's answer (a refusal is traced when

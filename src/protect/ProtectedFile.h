@@ -47,7 +47,7 @@ inline constexpr std::size_t kMinimumPassphraseLength = 8;
 // header is bound to the stream's state.
 inline constexpr std::size_t kPreambleBytes = 42;
 inline constexpr std::size_t kHeaderBytes = 66;
-inline constexpr std::size_t kChunkBytes = 64 * 1024;
+inline constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 inline constexpr unsigned char kFormatVersion = 1;
 
 // The steps a long operation reports, in order.

@@ -1,5 +1,6 @@
 #include "rules/KitSchedule.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -33,10 +34,10 @@ std::optional<Day> parseDay(std::string_view text) {
 }
 
 std::string dayText(Day day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(day.year()),
                   static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-    return text;
+    return text.data();
 }
 
 ReplaceUrgency urgencyOf(Day replaceBy, Day today) {

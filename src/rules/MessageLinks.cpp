@@ -1,5 +1,6 @@
 #include "rules/MessageLinks.h"
 
+#include <array>
 #include <cstdio>
 
 namespace rules {
@@ -39,9 +40,9 @@ std::string percentEncoded(std::string_view text) {
         if (isUnreserved(c)) {
             encoded += static_cast<char>(c);
         } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            encoded += escaped;
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", c);
+            encoded += escaped.data();
         }
     }
     return encoded;

@@ -1,6 +1,7 @@
 #include "rules/Palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -22,8 +23,8 @@ std::optional<int> hexDigit(char c) {
 std::optional<double> luminance(std::string_view colour) {
     if (colour.size() != 7 || colour[0] != '#')
         return std::nullopt;
-    double channels[3];
-    for (int i = 0; i < 3; ++i) {
+    std::array<double, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
         const auto high = hexDigit(colour[1 + 2 * i]);
         const auto low = hexDigit(colour[2 + 2 * i]);
         if (!high || !low)

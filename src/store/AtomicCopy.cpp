@@ -41,7 +41,7 @@ void copyContents(int source, int target, std::uintmax_t maxBytes, const std::st
     if (::lseek(source, 0, SEEK_SET) < 0) {
         failWithErrno("reading the source of " + what, errno);
     }
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     std::uintmax_t copied = 0;
     for (;;) {
         const ssize_t got = ::read(source, buffer.data(), buffer.size());

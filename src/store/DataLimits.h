@@ -11,11 +11,12 @@ namespace store {
 // The largest file accepted as a user database. Every file this application writes stays below
 // it: the user database holds at most kMaxDataBytes, and a sorted rebuild, which holds one table
 // twice until the next compaction, can at most double that.
-inline constexpr std::uintmax_t kMaxDataFileBytes = 64 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxDataFileBytes = std::uintmax_t{64} * 1024 * 1024;
 
 // The most data (pages in use) the user database may hold: what the editor makes room for and
 // what a loaded file may bring. Half the file limit less a margin for the schema's own pages.
-inline constexpr std::uintmax_t kMaxDataBytes = kMaxDataFileBytes / 2 - 2 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxDataBytes =
+    kMaxDataFileBytes / 2 - std::uintmax_t{2} * 1024 * 1024;
 
 // The bytes of the pages the database uses (its size without free pages). Throws
 // SQLite::Exception.

@@ -13,10 +13,12 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +32,7 @@ namespace {
 
 // Journal files SQLite may leave beside a database, in the order they are safe to remove: the
 // rollback journal first, then the write-ahead log, then its index.
-constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+constexpr std::array<const char*, 3> kJournalSuffixes{"-journal", "-wal", "-shm"};
 
 void removeLeftoverJournals(const fs::path& database) {
     for (const char* suffix : kJournalSuffixes) {
@@ -62,9 +64,9 @@ void settleReplacedDatabase(const fs::path& target) {
             database.exec("SELECT count(*) FROM sqlite_schema");
             database.exec("ROLLBACK");
         } catch (const SQLite::Exception& failure) {
-            const StoreError reported = storeErrorFrom(failure, "checking " + fileNameOf(target));
+            StoreError reported = storeErrorFrom(failure, "checking " + fileNameOf(target));
             if (reported.kind() == ErrorKind::InUse) {
-                throw reported;
+                throw std::move(reported);
             }
             // Any other failure: the old file is no readable database; it is replaced whole.
         }

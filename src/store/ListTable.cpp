@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -29,9 +30,9 @@ std::string readOnlyUri(const std::filesystem::path& file) {
         if (plain) {
             uri += static_cast<char>(c);
         } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", c);
+            uri += escaped.data();
         }
     }
     return uri + "?mode=ro";
@@ -97,8 +98,8 @@ void dropObjectsNamed(SQLite::Database& database, std::string_view table, std::s
 
 } // namespace
 
-ListTable::ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files)
-    : m_connection(connection), m_spec(spec), m_files(files) {}
+ListTable::ListTable(Connection& connection, const TableSpec& spec, StoreFiles files)
+    : m_connection(connection), m_spec(spec), m_files(std::move(files)) {}
 
 ListRows ListTable::getChecklist() {
     const bool sorted = rebuildSorted();
@@ -139,10 +140,10 @@ void ListTable::rebuildOrRepair() {
     try {
         copyLeftBehind = tableExists(database, m_spec.copyName);
     } catch (const SQLite::Exception&) {
-        throw *failure;
+        throw std::move(*failure);
     }
     if (!copyLeftBehind) {
-        throw *failure;
+        throw std::move(*failure);
     }
     try {
         SQLite::Transaction transaction(database);

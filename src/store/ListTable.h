@@ -25,7 +25,7 @@ struct ListRows {
 class ListTable {
 public:
     // The connection and spec must outlive this object (specs come from listTables()).
-    ListTable(Connection& connection, const TableSpec& spec, const StoreFiles& files);
+    ListTable(Connection& connection, const TableSpec& spec, StoreFiles files);
 
     // Rebuilds the table in sort order (putting a copy left by an interrupted rebuild in place)
     // and, whether that worked or not, reads every row back by column name in row identifier

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <array>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
@@ -71,7 +72,7 @@ struct Page {
     [[nodiscard]] DetailPane& detail() const { return *list->detail(); }
     // Types into the page's fields in order (g, d, d0, d1) and saves.
     void save(const QStringList& typed) {
-        const char* fields[] = {"g", "d", "d0", "d1"};
+        const auto fields = std::to_array<const char*>({"g", "d", "d0", "d1"});
         for (int i = 0; i < typed.size(); ++i)
             list->setProperty(fields[i], typed.at(i));
         list->saveEdit_clickHandler();
@@ -735,7 +736,7 @@ void FamilyPlanTest::hubSharesThePlanAsAProtectedFile() {
     // What was handed over opens with the passphrase into the family's data, byte for byte.
     const std::string opened = (platform.cacheFolder() + "/opened.db").toStdString();
     protect::unprotectFile(QFile::encodeName(shared).toStdString(), opened,
-                           protect::Passphrase("correct horse"), 8 * 1024 * 1024);
+                           protect::Passphrase("correct horse"), std::uintmax_t{8} * 1024 * 1024);
     QFile openedFile(QString::fromStdString(opened));
     QFile userFile(user);
     QVERIFY(openedFile.open(QIODevice::ReadOnly) && userFile.open(QIODevice::ReadOnly));

@@ -240,12 +240,12 @@ public:
         return names;
     }
     // Waits until the list shows `expected` in this order.
-    bool waitForRows(const QStringList& expected) const {
+    [[nodiscard]] bool waitForRows(const QStringList& expected) const {
         return QTest::qWaitFor([&] { return shownRows() == expected; },
                                ovri::testing::scaledTimeout(2000));
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
-    bool waitForRowsInAnyOrder(const QStringList& expected) const {
+    [[nodiscard]] bool waitForRowsInAnyOrder(const QStringList& expected) const {
         const auto normal = [](QStringList rows) {
             const bool goBack = !rows.isEmpty() && rows.first() == "Go Back";
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
@@ -256,7 +256,7 @@ public:
     }
 
     // Taps the row that shows `name`, once it is shown.
-    bool tapRow(const QString& name) const {
+    [[nodiscard]] bool tapRow(const QString& name) const {
         QQuickItem* target = nullptr;
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -273,9 +273,11 @@ public:
     }
 
     // Types into the file name field, replacing what it held.
-    bool typeFileName(const QString& text) const { return typeInto("fileNameInput", text); }
+    [[nodiscard]] bool typeFileName(const QString& text) const {
+        return typeInto("fileNameInput", text);
+    }
     // Types into the named field, replacing what it held.
-    bool typeInto(const QString& name, const QString& text) const {
+    [[nodiscard]] bool typeInto(const QString& name, const QString& text) const {
         QQuickItem* field = app.item(name);
         if (!field || !app.tap(name) ||
             !QTest::qWaitFor([field] { return field->hasActiveFocus(); },
@@ -300,7 +302,7 @@ public:
         return shown ? app.popups()->helpText() : QString();
     }
     // Closes the help popup and waits until it has faded out.
-    bool closeMessage() const {
+    [[nodiscard]] bool closeMessage() const {
         return app.tap("closeButton") &&
                QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
                                ovri::testing::scaledDefaultTimeout());
@@ -329,7 +331,7 @@ public:
                 return true;
         return false;
     }
-    bool answer(bool confirm) const {
+    [[nodiscard]] bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
                QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); },
                                ovri::testing::scaledDefaultTimeout()) &&
@@ -357,7 +359,7 @@ public:
         return browser() ? browser()->protection() : nullptr;
     }
     // Whether the passphrase popup is up and asks for `prompt`.
-    bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
+    [[nodiscard]] bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
         return QTest::qWaitFor([&] {
             return protection() && protection()->prompt() == prompt &&
                    app.item("passphraseInput") != nullptr;
@@ -390,7 +392,7 @@ public:
 void protectQuickly(const QString& plain, const QString& target, const char* passphrase) {
     protect::protectFile(QFile::encodeName(plain).toStdString(),
                          QFile::encodeName(target).toStdString(), protect::Passphrase(passphrase),
-                         {}, protect::KeyLimits{1, 64 * 1024});
+                         {}, protect::KeyLimits{1, std::uint64_t{64} * 1024});
 }
 
 const auto kWrongPassphrase =

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <array>
+
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
@@ -27,7 +29,7 @@ struct HostileTable {
     int textColumns;
 };
 
-const HostileTable kTables[] = {
+const auto kTables = std::to_array<HostileTable>({
     {"numberResources", "keynum", "assets//images/phone.png", 2},
     {"webResources", "keyweb", "assets//images/star.png", 2},
     {"checklist", "checklist", "assets//images/boxUncheckedMy.png", 2},
@@ -37,7 +39,7 @@ const HostileTable kTables[] = {
     {"familyPlanLocalNumbers", "fplocalnumbers", "assets//images/phone.png", 2},
     {"familyPlanFamilyLocations", "fplocations", nullptr, 4},
     {"familyPlanUtilities", "fputilities", nullptr, 2},
-};
+});
 
 // A remote picture, then a local one (which must not be opened around the picture check), then
 // what a person might type.

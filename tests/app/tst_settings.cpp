@@ -41,7 +41,9 @@ bool openSettings(AppHarness& app) {
 
 qreal labelSize(const AppHarness& app, const QString& choice) {
     QQuickItem* row = app.item(choice);
-    for (QQuickItem* child : row ? row->childItems() : QList<QQuickItem*>{})
+    if (!row)
+        return -1;
+    for (QQuickItem* child : row->childItems())
         if (child->property("font").isValid() && child->property("text") == row->property("text"))
             return child->property("font").value<QFont>().pixelSize();
     return -1;

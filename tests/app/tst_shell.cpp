@@ -272,7 +272,7 @@ void ShellTest::tilesTakeTapsOnlyOnTheirDrawnArea() {
     QQuickItem* second = app.item("btn2");
     QVERIFY(first && second);
     // Just right of the first tile's drawn face, in the gap before the second face.
-    QQuickItem* face = first->findChild<QQuickItem*>("tileFace");
+    auto* face = first->findChild<QQuickItem*>("tileFace");
     QVERIFY(face);
     const QPointF besideFace = face->mapToScene({face->width() + 4, face->height() / 2});
     QVERIFY(besideFace.x() < second->findChild<QQuickItem*>("tileFace")->mapToScene({0, 0}).x());
@@ -567,10 +567,10 @@ void ShellTest::logoTurnsOnEachShowingThenRests() {
     QVERIFY(app.waitForScreen("ovriMobileHomeView"));
     QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
     // A hidden window stops it at once.
-    QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
     app.frame().slideView(QStringLiteral("familyPlan"));
     QVERIFY(app.waitForScreen("familyPlan"));
-    logo = app.item(QStringLiteral("flashLogo"));
+    QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
+    QVERIFY(logo);
     QTRY_VERIFY(logo->property("turning").toBool());
     app.window()->hide();
     QTRY_VERIFY(!logo->property("turning").toBool());

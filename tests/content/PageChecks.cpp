@@ -1,6 +1,7 @@
 #include "PageChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <regex>
@@ -262,7 +263,7 @@ std::vector<std::string> firstActionsProblems(const HtmlScan& page, std::string_
             headed = true;
             if (trimmed(tag.textAfter) != "Do this now")
                 problems.push_back("the box is headed \"" + trimmed(tag.textAfter) +
-                                   "\", not \"Do this now\"");
+                                   R"(", not "Do this now")");
         }
     }
     if (!headed)
@@ -286,7 +287,7 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
         const char* mention;
         std::vector<const char*> mustSay;
     };
-    static const Rule rules[] = {
+    static const auto rules = std::to_array<Rule>({
         {"generator",
          {"generator only outdoors", "at least 20 feet (6 m) from windows, doors and vents",
           "never in a garage or basement", "battery-powered carbon monoxide alarm"}},
@@ -298,7 +299,7 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
           "If awake, give warm drinks, no alcohol"}},
         {"button batter",
          {"go to the emergency room now, even with no symptoms", "Poison Help, 1-800-222-1222"}},
-    };
+    });
     const std::string text = normalizedText(page.bodyText);
     const std::string lowered = lower(text);
     std::vector<std::string> problems;
@@ -329,11 +330,12 @@ std::vector<std::string> unitProblems(const HtmlScan& page) {
     const std::string number = R"((?:\d[\d,.]*(?: to \d[\d,.]*)?|half a))";
     // Taken out of the text first: a temperature written the one right way.
     static const regex temperature(R"(-?\d[\d.]* °F \(-?\d[\d.]* °C\))");
-    static const struct {
+    struct TextRule {
         regex pattern;
         const char* fault;
         bool (*allowed)(const std::string& found) = nullptr; // a match written the right way
-    } rules[] = {
+    };
+    static const auto rules = std::to_array<TextRule>({
         {regex(R"(°[FC])"), "a temperature not in °F with °C beside it"},
         {regex(R"(\b(?:degrees?(?: fahrenheit| celsius)?|fahrenheit|celsius)\b)", icase),
          "a temperature in words"},
@@ -353,7 +355,7 @@ std::vector<std::string> unitProblems(const HtmlScan& page) {
                R"((?:watch|warning|advisory))",
                icase),
          "an alert name not capitalised", isTitleCase},
-    };
+    });
     const std::string text = std::regex_replace(normalizedText(page.bodyText), temperature, "");
     std::vector<std::string> problems;
     for (const auto& rule : rules) {

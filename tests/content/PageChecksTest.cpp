@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace content {
@@ -16,7 +17,7 @@ std::string page(const std::string& body, const std::string& head = "") {
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<title>Floods</title><link rel=\"stylesheet\" href=\"kelvo.css\">" +
            head + "</head><body><!-- <h3>a comment is not a heading</h3> -->" +
-           "<h1>Floods</h1><img src=\"Floods0.png\" alt=\"Illustration: water\" class=\"banner\">" +
+           R"(<h1>Floods</h1><img src="Floods0.png" alt="Illustration: water" class="banner">)" +
            "<a href=\"#after\">After</a>" + body +
            "<section id=\"after\"><h2>After</h2><h3>Clean up</h3></section></body></html>";
 }
@@ -61,7 +62,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(text.find(from), from.size(), to);
 }
 
-const Fault kFaults[] = {
+const auto kFaults = std::to_array<Fault>({
     {"NoLang", replaced(page(""), " lang=\"en\"", ""), "lang"},
     {"EmptyTitle", replaced(page(""), "Floods</title>", " </title>"), "<title>"},
     {"WrongCharset", replaced(page(""), "utf-8", "latin1"), "charset"},
@@ -70,7 +71,7 @@ const Fault kFaults[] = {
     {"HeadingSkipsALevel", page("<h2>Before</h2><h4>Detail</h4>"), "h2 is followed by h4"},
     {"HeadingBeforeH1", replaced(page(""), "<h1>", "<h2>Intro</h2><h1>"), "first heading is h2"},
     {"ImageWithoutAlt", page("<img src=\"blue1.png\">"), "blue1.png"},
-    {"ImageWithBlankAlt", page("<img src=\"blue1.png\" alt=\" \">"), "no alt"},
+    {"ImageWithBlankAlt", page(R"(<img src="blue1.png" alt=" ">)"), "no alt"},
     {"Script", page("<script>go()</script>"), "<script>"},
     {"StyleBlock", page("", "<style>p { color: red; }</style>"), "<style>"},
     {"StyleAttribute", page("<p style=\"color:red\">x</p>"), "style attribute"},
@@ -78,23 +79,22 @@ const Fault kFaults[] = {
     {"Frame", page("<iframe></iframe>"), "<iframe>"},
     {"WebLink", page("<a href=\"https://example.org\">more</a>"), "not a plain file name"},
     {"SchemeWithoutSlashes", page("<a href=\"tel:911\">call</a>"), "not a plain file name"},
-    {"ProtocolRelative", page("<img src=\"//host/blue1.png\" alt=\"x\">"), "plain file"},
-    {"AbsolutePath", page("<img src=\"/blue1.png\" alt=\"x\">"), "not a plain file name"},
-    {"Subfolder", page("<img src=\"images/blue1.png\" alt=\"x\">"), "not a plain file name"},
-    {"MarkerOutOfSeries", page("<img src=\"blue10.png\" alt=\"x\">"), "blue10.png"},
-    {"RustNine", page("<img src=\"rust9.png\" alt=\"x\">"), "rust9.png"},
-    {"LeadingZero", page("<img src=\"Floods01.png\" alt=\"x\">"), "Floods01.png"},
-    {"OtherPagesPicture", page("<img src=\"Tornadoes0.png\" alt=\"x\">"), "Tornadoes0.png"},
-    {"ExtraStylesheet", page("", "<link rel=\"stylesheet\" href=\"kelvo_lg.css\">"),
-     "kelvo_lg.css"},
-    {"RedOnBasicPage", page("<img src=\"red1.png\" alt=\"Step 1\">"), "red1.png",
+    {"ProtocolRelative", page(R"(<img src="//host/blue1.png" alt="x">)"), "plain file"},
+    {"AbsolutePath", page(R"(<img src="/blue1.png" alt="x">)"), "not a plain file name"},
+    {"Subfolder", page(R"(<img src="images/blue1.png" alt="x">)"), "not a plain file name"},
+    {"MarkerOutOfSeries", page(R"(<img src="blue10.png" alt="x">)"), "blue10.png"},
+    {"RustNine", page(R"(<img src="rust9.png" alt="x">)"), "rust9.png"},
+    {"LeadingZero", page(R"(<img src="Floods01.png" alt="x">)"), "Floods01.png"},
+    {"OtherPagesPicture", page(R"(<img src="Tornadoes0.png" alt="x">)"), "Tornadoes0.png"},
+    {"ExtraStylesheet", page("", R"(<link rel="stylesheet" href="kelvo_lg.css">)"), "kelvo_lg.css"},
+    {"RedOnBasicPage", page(R"(<img src="red1.png" alt="Step 1">)"), "red1.png",
      PageKind::BasicPreparedness},
     {"AnchorWithoutTarget", page("<a href=\"#during\">During</a>"), "no element has this id"},
     {"NoBanner", replaced(page(""), "Floods0.png", "blue1.png"), "banner Floods0.png"},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(Content, PageFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 // A threat page with the first-minutes box in place; the faults below are made from it.
 std::string threatPage(const std::string& box) {
@@ -118,10 +118,11 @@ TEST(FirstActions, ABoxOfThreeToFiveActionsBetweenTheTitleAndTheBannerPasses) {
 }
 
 TEST(FirstActions, EachMisplacedOrMisshapenBoxIsReported) {
-    const struct {
+    struct BoxCase {
         std::string html;
         const char* reported;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<BoxCase>({
         {threatPage(""), "not <section class=\"now\">"},
         {replaced(threatPage(nowBox(3)), "</h1>", "</h1><p>Hi</p>"), "not <section class=\"now\">"},
         {replaced(threatPage(nowBox(3)), "<img", "<p>Hi</p><img"), "does not follow"},
@@ -131,7 +132,7 @@ TEST(FirstActions, EachMisplacedOrMisshapenBoxIsReported) {
         {replaced(threatPage(nowBox(4)), "class=\"before\"", "class=\"during\""),
          "no Before section"},
         {replaced(threatPage(nowBox(4)), "Floods0.png", "Floods1.png"), "no banner"},
-    };
+    });
     for (const auto& c : cases) {
         const auto problems = firstActionsProblems(scanHtml(c.html), "Floods");
         ASSERT_EQ(problems.size(), 1u) << c.html;
@@ -197,10 +198,11 @@ TEST(Units, MeasuresWrittenTheOneWayPass) {
 }
 
 TEST(Units, EachMeasureWrittenAnotherWayIsReported) {
-    const struct {
+    struct TextCase {
         const char* body;
         const char* reported;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<TextCase>({
         {"Above 103 °F.", "°C beside it"},
         {"Above 39 °C.", "°C beside it"},
         {"Below 95 degrees Fahrenheit.", "in words"},
@@ -213,7 +215,7 @@ TEST(Units, EachMeasureWrittenAnotherWayIsReported) {
         {"A foot (30 cm) of water.", "number in words"},
         {"A flood watch is out.", "not capitalised"},
         {"A Tornado warning is out.", "not capitalised"},
-    };
+    });
     for (const auto& c : cases) {
         const auto problems = unitsOf(std::string("<p>") + c.body + "</p>");
         ASSERT_EQ(problems.size(), 1u) << c.body << ::testing::PrintToString(problems);
@@ -254,12 +256,11 @@ TEST(AltTexts, MarkersNameTheirNumberAndNoTwoPicturesShareAText) {
                              {"Tornadoes", "<img src=\"Tornadoes0.png\" alt=\"a funnel\">"
                                            "<img src=\"blue1.png\" alt=\"Step 1\">"}})
                     .empty());
-    const auto shared =
-        altProblems({{"Floods", "<img src=\"Floods0.png\" alt=\"a storm\">"},
-                     {"Tornadoes", "<img src=\"Tornadoes0.png\" alt=\"a storm\">"}});
+    const auto shared = altProblems({{"Floods", R"(<img src="Floods0.png" alt="a storm">)"},
+                                     {"Tornadoes", R"(<img src="Tornadoes0.png" alt="a storm">)"}});
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_NE(shared.front().find("Floods0.png Tornadoes0.png"), std::string::npos) << shared[0];
-    const auto marker = altProblems({{"Floods", "<img src=\"red3.png\" alt=\"Step 2\">"}});
+    const auto marker = altProblems({{"Floods", R"(<img src="red3.png" alt="Step 2">)"}});
     ASSERT_EQ(marker.size(), 1u);
     EXPECT_NE(marker.front().find("red3.png"), std::string::npos) << marker.front();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -22,7 +23,7 @@ struct Page {
     }
 };
 
-constexpr Page kPages[] = {
+constexpr auto kPages = std::to_array<Page>({
     {"ThunderLightning", PageKind::Threat},
     {"Tornadoes", PageKind::Threat},
     {"Floods", PageKind::Threat},
@@ -45,7 +46,7 @@ constexpr Page kPages[] = {
     {"EmergencyPlanning", PageKind::BasicPreparedness},
     {"AssembleKit", PageKind::BasicPreparedness},
     {"FindingShelter", PageKind::BasicPreparedness},
-};
+});
 
 std::string joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -125,7 +126,7 @@ TEST_P(ShippedPage, ThreatPageOpensWithWhatToDoNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedPage, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ShippedPages, EveryAltTextDescribesOnePicture) {
     std::vector<HtmlScan> scans;
@@ -162,12 +163,13 @@ std::vector<std::string> boxActions(const HtmlScan& scan) {
 // Where a parent opens the page for the person in danger, the box starts with that person; the
 // steps a box must not lose are in it.
 TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
-    const struct {
+    struct FirstAid {
         const char* page;
         const char* firstSays;
         std::vector<const char*> alsoSays;
         std::vector<const char*> neverSays = {};
-    } cases[] = {
+    };
+    const auto cases = std::to_array<FirstAid>({
         {"ExtremeHeat", "Heat stroke?", {"call 911"}},
         {"WinterStorms", "Hypothermia? Call 911.", {}},
         {"ThunderLightning",
@@ -179,7 +181,7 @@ TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
          "Go to your safe place now",
          {"In a car with no time: stay buckled, head below the windows, or lie in a ditch "
           "lower than the road"}},
-    };
+    });
     for (const auto& c : cases) {
         const auto text = readFile(contentFolder() / (std::string(c.page) + ".html"));
         ASSERT_TRUE(text.has_value()) << c.page;

@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 
 namespace content {
 namespace {
 
-constexpr const char* kSheetsSmallestFirst[] = {"kelvo_xxsm.css", "kelvo_xsm.css", "kelvo_sm.css",
-                                                "kelvo.css",      "kelvo_lg.css",  "kelvo_xlg.css"};
+constexpr auto kSheetsSmallestFirst =
+    std::to_array<const char*>({"kelvo_xxsm.css", "kelvo_xsm.css", "kelvo_sm.css", "kelvo.css",
+                                "kelvo_lg.css", "kelvo_xlg.css"});
 
 // The base type size rule that each sheet sets on its own.
 const std::regex kSizeRule{R"(html\s*\{\s*font-size:\s*([0-9]+(?:\.[0-9]+)?)px;\s*\})"};

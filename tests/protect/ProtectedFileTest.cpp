@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -24,7 +25,7 @@ using Bytes = std::vector<char>;
 namespace {
 
 // The cheapest limits Argon2id takes: the cases below test the file, not the cost.
-constexpr protect::KeyLimits kQuick{1, 64 * 1024};
+constexpr protect::KeyLimits kQuick{1, std::uint64_t{64} * 1024};
 constexpr std::uintmax_t kNoLimit = 64ull * 1024 * 1024;
 constexpr std::size_t kSealedChunk = protect::kChunkBytes + 17;
 
@@ -148,7 +149,7 @@ TEST_F(ProtectedFileTest, OneFlippedByteAnywhereIsRefused) {
         const char* what;
         std::size_t offset;
     };
-    const Place places[] = {
+    const auto places = std::to_array<Place>({
         {"magic", 0},
         {"format version", 8},
         {"algorithm", 9},
@@ -164,7 +165,7 @@ TEST_F(ProtectedFileTest, OneFlippedByteAnywhereIsRefused) {
         {"second chunk's body", 66 + kSealedChunk + 5},
         {"last block", whole.size() - 1},
         {"last block's first byte", whole.size() - 117},
-    };
+    });
     for (const Place& place : places) {
         SCOPED_TRACE(place.what);
         Bytes changed = whole;
@@ -186,8 +187,10 @@ TEST_F(ProtectedFileTest, CutReorderedOrExtendedFileIsRefused) {
                      reordered.begin() + firstChunk + kSealedChunk);
     Bytes extended = whole;
     extended.push_back('\0');
-    const auto cut = [&whole](std::size_t size) { return Bytes(whole.begin(), whole.begin() + size); };
-    const Case cases[] = {
+    const auto cut = [&whole](std::size_t size) {
+        return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+    };
+    const auto cases = std::to_array<Case>({
         {"empty", {}},
         {"header only", cut(protect::kHeaderBytes)},
         {"half a header", cut(30)},
@@ -196,7 +199,7 @@ TEST_F(ProtectedFileTest, CutReorderedOrExtendedFileIsRefused) {
         {"last byte cut", cut(whole.size() - 1)},
         {"two chunks swapped", reordered},
         {"a byte after the final chunk", extended},
-    };
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write(sealed, c.bytes);
@@ -219,10 +222,10 @@ TEST_F(ProtectedFileTest, EmptyPassphraseIsRefusedBothWays) {
 
 TEST_F(ProtectedFileTest, LimitsBeyondTheMostAFileMayAskAreRefusedUnderived) {
     // An authentic file asking for more than a device should spend is still refused.
-    const protect::KeyLimits tooCostly[] = {
+    const auto tooCostly = std::to_array<protect::KeyLimits>({
         {protect::kMostKeyLimits.operations + 1, kQuick.memoryBytes},
         {kQuick.operations, protect::kMostKeyLimits.memoryBytes + 1024},
-    };
+    });
     for (const protect::KeyLimits& limits : tooCostly) {
         fs::remove(sealed);
         write(plain, randomBytes(10));

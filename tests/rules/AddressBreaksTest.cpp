@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 // The shown text with its invisible marks written out: | a break, ~ a joiner.
 std::string marked(std::string_view address) {
@@ -15,14 +17,14 @@ std::string marked(std::string_view address) {
 } // namespace
 
 TEST(AddressBreaks, breaksAtDotsAndSlashesNeverAfterTheScheme) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+    const auto cases = std::to_array<std::pair<std::string_view, std::string_view>>({
         {"https://www.ready.gov/floods", "https://~www.|ready.|gov/|floods"},
         {"http://example.org/", "http://~example.|org/"},
         {"www.ready.gov", "www.|ready.|gov"},
         {"ftp://a//b..c", "ftp://~a//|b..|c"},
         {"", ""},
         {"no-marks", "no-marks"},
-    };
+    });
     for (const auto& [address, expected] : cases)
         EXPECT_EQ(marked(address), expected) << address;
 }

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LargeByWidthOnly", 1100, 900, 240, 200, true, 550, 550.0 / 400 * 0.8, 55},
         // A square window is portrait; here the height is the tighter side: 300/302 * 0.8.
         LayoutCase{"SquareIsPortrait", 600, 600, 240, 240, false, 600, 300.0 / 302 * 0.8, 0}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LayoutCase>& testCase) { return testCase.param.name; });
 
 TEST(IconLayout, LogoHalfTopMixesUnitsAsWritten) {
     // Landscape: (H - T - W/p) / (r + 1/p) = -T / (r + H/W).

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"nobody", {0, 0, 0, 0, 14}, 0, 0, 0, 0, 0},
         AmountCase{"noDays", {2, 2, 1, 1, 0}, 0, 0, 0, 0, 0},
         AmountCase{"negativeCountsAsNone", {-1, 1, -3, -2, 3}, 3, 12, 1400 * 3, 0, 0}),
-    [](const ::testing::TestParamInfo<AmountCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AmountCase>& testCase) { return testCase.param.name; });
 
 TEST(KitAmountsSource, NamesTheGuidanceAndTheExceptions) {
     const std::string_view source = rules::kKitAmountsSource;

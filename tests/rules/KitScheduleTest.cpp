@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace std::chrono;
@@ -20,12 +22,17 @@ TEST(KitSchedule, DayTextRoundTripsAndRefusesImpossibleDays) {
 }
 
 TEST(KitSchedule, UrgencyAtTheEdgesOfThirtyDays) {
-    const struct {
+    struct UrgencyCase {
         int daysFromToday;
         ReplaceUrgency urgency;
-    } cases[] = {{-400, ReplaceUrgency::Now}, {-1, ReplaceUrgency::Now}, {0, ReplaceUrgency::Now},
-                 {1, ReplaceUrgency::Soon},   {30, ReplaceUrgency::Soon}, {31, ReplaceUrgency::Later},
-                 {365, ReplaceUrgency::Later}};
+    };
+    const auto cases = std::to_array<UrgencyCase>({{-400, ReplaceUrgency::Now},
+                                                   {-1, ReplaceUrgency::Now},
+                                                   {0, ReplaceUrgency::Now},
+                                                   {1, ReplaceUrgency::Soon},
+                                                   {30, ReplaceUrgency::Soon},
+                                                   {31, ReplaceUrgency::Later},
+                                                   {365, ReplaceUrgency::Later}});
     for (const auto& c : cases) {
         const Day replaceBy{sys_days{kToday} + days{c.daysFromToday}};
         EXPECT_EQ(rules::urgencyOf(replaceBy, kToday), c.urgency) << c.daysFromToday;

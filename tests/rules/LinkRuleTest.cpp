@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,25 +39,28 @@ TEST_P(WebLinkTable, BuildsOnlyHttpWithAHost) {
 
 const std::nullopt_t refused = std::nullopt;
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, CallLinkTable,
-    testing::Values(
-        // What the phone number rule writes.
-        LinkCase{"TenDigits", "(800) 733-2767", "tel:(800) 733-2767"},
-        LinkCase{"SevenDigits", "555-0188", "tel:555-0188"},
-        LinkCase{"ThreeDigits", "911", "tel:911"},
-        LinkCase{"LeadingPlus", "+1 503 555 0188", "tel:+1 503 555 0188"},
-        // Dialler codes that act on the phone instead of calling.
-        LinkCase{"CallForwarding", "**21*5551234#", refused},
-        LinkCase{"DeviceIdentity", "*#06%23", refused},
-        LinkCase{"PauseAndTones", "5551234,,1#", refused},
-        // Not numbers at all, or read by the launcher as an option.
-        LinkCase{"Option", "--help", refused}, LinkCase{"LeadingDash", "-5551234", refused},
-        LinkCase{"PlusInside", "555+1234", refused}, LinkCase{"Letters", "1-800-FLOWERS", refused},
-        LinkCase{"NoDigits", "( ) -", refused}, LinkCase{"Empty", "", refused},
-        LinkCase{"Newline", "911\n", refused},
-        LinkCase{"Parameters", "911;phone-context=x", refused}),
-    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, CallLinkTable,
+                         testing::Values(
+                             // What the phone number rule writes.
+                             LinkCase{"TenDigits", "(800) 733-2767", "tel:(800) 733-2767"},
+                             LinkCase{"SevenDigits", "555-0188", "tel:555-0188"},
+                             LinkCase{"ThreeDigits", "911", "tel:911"},
+                             LinkCase{"LeadingPlus", "+1 503 555 0188", "tel:+1 503 555 0188"},
+                             // Dialler codes that act on the phone instead of calling.
+                             LinkCase{"CallForwarding", "**21*5551234#", refused},
+                             LinkCase{"DeviceIdentity", "*#06%23", refused},
+                             LinkCase{"PauseAndTones", "5551234,,1#", refused},
+                             // Not numbers at all, or read by the launcher as an option.
+                             LinkCase{"Option", "--help", refused},
+                             LinkCase{"LeadingDash", "-5551234", refused},
+                             LinkCase{"PlusInside", "555+1234", refused},
+                             LinkCase{"Letters", "1-800-FLOWERS", refused},
+                             LinkCase{"NoDigits", "( ) -", refused}, LinkCase{"Empty", "", refused},
+                             LinkCase{"Newline", "911\n", refused},
+                             LinkCase{"Parameters", "911;phone-context=x", refused}),
+                         [](const testing::TestParamInfo<LinkCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, WebLinkTable,
@@ -82,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"ControlCharacter", "https://www.ready.gov/\x01", refused},
         LinkCase{"DashHost", "https://-x.example/", refused},
         LinkCase{"EmptyPort", "https://www.ready.gov:/", refused}, LinkCase{"Empty", "", refused}),
-    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LinkCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 } // namespace
 
@@ -94,7 +100,7 @@ TEST(MessageAndMapLinks, OnlyTheBuildersFormsLeave) {
         const char* link;
         bool allowed;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"sms:5551234?body=I%27m%20safe", true},
         {"sms:+15035550188,5551234?body=", true},
         {"sms:5551234", false},               // no body part
@@ -109,7 +115,7 @@ TEST(MessageAndMapLinks, OnlyTheBuildersFormsLeave) {
         {"geo:0,0?q=", false},
         {"geo:0,0?q=a#b", false},
         {"geo:1,2?q=x", false},
-    };
+    });
     for (const Case& c : cases)
         EXPECT_EQ(rules::isAllowedLink(c.link), c.allowed) << c.link;
     EXPECT_TRUE(rules::isAllowedLink(

@@ -46,11 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Zoë · 安全 · Ёж\n",
                     "sms:5550100?body=Zo%C3%AB%20%C2%B7%20%E5%AE%89%E5%85%A8%20%C2%B7%20%D0%81%D0%"
                     "B6%0A"},
-        MessageCase{"NumbersWithoutDigitsAreLeftOut", {"", "n/a", "5550100"}, "ok",
-                    "sms:5550100?body=ok"},
+        MessageCase{
+            "NumbersWithoutDigitsAreLeftOut", {"", "n/a", "5550100"}, "ok", "sms:5550100?body=ok"},
         MessageCase{"NoRecipientNoLink", {"", "-"}, "ok", ""},
         MessageCase{"PlusOnlyInFront", {"555+0100"}, "", "sms:5550100?body="}),
-    [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MessageCase>& testCase) { return testCase.param.name; });
 
 struct MapCase {
     const char* name;
@@ -79,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"LinesOfAnAddress", "1 Main St\nSpringfield",
                 "geo:0,0?q=1%20Main%20St%0ASpringfield"},
         MapCase{"BlankAddressNoLink", "  \n", ""}),
-    [](const testing::TestParamInfo<MapCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MapCase>& testCase) { return testCase.param.name; });
 
 } // namespace

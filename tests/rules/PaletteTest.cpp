@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 // Every text colour on every colour it stands on, in both themes, reaches WCAG AA (4.5:1).
 TEST(PaletteTest, EveryTextReachesAaOnWhatItStandsOnInBothThemes) {
     for (const rules::Palette* palette : {&rules::darkPalette(), &rules::lightPalette()}) {
-        const std::pair<std::string_view, std::string_view> pairs[] = {
+        const auto pairs = std::to_array<std::pair<std::string_view, std::string_view>>({
             {palette->text, palette->background},
             {palette->text, palette->panel},
             {palette->text, palette->panelPressed},
@@ -25,7 +27,7 @@ TEST(PaletteTest, EveryTextReachesAaOnWhatItStandsOnInBothThemes) {
             {palette->warning, palette->panelPressed},
             {palette->barText, rules::kTitleBarColour},
             {palette->popupText, palette->popupBackground},
-        };
+        });
         for (const auto& [text, ground] : pairs) {
             EXPECT_GE(rules::contrastRatio(text, ground), 4.5)
                 << (palette == &rules::darkPalette() ? "dark " : "light ") << text << " on "

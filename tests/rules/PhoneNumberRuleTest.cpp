@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhoneCase{"NineDigits", "123456789", refused, refused, refused},
         // Only ASCII digits count: a full-width digit is dropped like any other sign.
         PhoneCase{"FullWidthDigitDropped", "911\xEF\xBC\x91", refused, refused, "911"}),
-    [](const testing::TestParamInfo<PhoneCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PhoneCase>& testCase) { return testCase.param.name; });
 
 TEST(PhoneFormatters, OnlyAddSeparatorsAndLeaveOtherLengthsAlone) {
     EXPECT_EQ(rules::phoneDisplay("0123456789"), "(012) 345-6789");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -21,8 +22,9 @@ TEST(StylesheetChoice, UnknownClassGetsTheDesignDensitySheet) {
 
 TEST(StylesheetChoice, EveryClassificationEndsOnARealSheetThatGrowsWithDensity) {
     // Walking the density range, the chosen sheet only ever steps up, never back down.
-    constexpr std::string_view order[] = {"kelvo_xxsm.css", "kelvo_xsm.css", "kelvo_sm.css",
-                                          "kelvo.css",      "kelvo_lg.css",  "kelvo_xlg.css"};
+    constexpr auto order =
+        std::to_array<std::string_view>({"kelvo_xxsm.css", "kelvo_xsm.css", "kelvo_sm.css",
+                                         "kelvo.css", "kelvo_lg.css", "kelvo_xlg.css"});
     auto rank = [&](std::string_view sheet) {
         for (int i = 0; i < 6; ++i)
             if (order[i] == sheet)
@@ -31,7 +33,8 @@ TEST(StylesheetChoice, EveryClassificationEndsOnARealSheetThatGrowsWithDensity) 
     };
     for (bool android : {true, false}) {
         int previous = -1;
-        for (double dpi = 60; dpi <= 700; dpi += 0.5) {
+        for (int halfDpi = 120; halfDpi <= 1400; ++halfDpi) {
+            const double dpi = halfDpi / 2.0;
             const int current = rank(rules::stylesheetFor(rules::densityClass(dpi, android)));
             ASSERT_GE(current, 0) << dpi;
             ASSERT_GE(current, previous) << dpi << (android ? " Android" : " other");

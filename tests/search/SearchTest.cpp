@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -27,7 +28,7 @@ TEST(MatchQueryTest, TypedWordsBecomeQuotedPrefixesAndNothingActsAsSyntax) {
         const char* typed;
         std::optional<std::string> expression;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"", std::nullopt},
         {"  -*()  ", std::nullopt},
         {"flood", R"("flood"*)"},
@@ -35,7 +36,7 @@ TEST(MatchQueryTest, TypedWordsBecomeQuotedPrefixesAndNothingActsAsSyntax) {
         {"Zoë", "\"Zoë\"*"},
         {R"(a" OR b NEAR(c))", R"("a"* "OR"* "b"* "NEAR"* "c"*)"},
         {"(800) 733-2767", R"("800"* "733"* "2767"*)"},
-    };
+    });
     for (const Case& c : cases) {
         EXPECT_EQ(search::matchExpression(c.typed), c.expression) << c.typed;
     }
@@ -68,12 +69,12 @@ TEST(PageIndexTest, ShippedPagesAnswerWhatAPersonTypes) {
         const char* anchor; // and its section
         const char* words;  // a text that hit's sentence holds
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"car water", "Floods", "during", "car"},
         {"gas smell", "Earthquakes", "after", "shut off the gas"},
         {"FLOODING", "Floods", "", "flood"},
         {"tornado basement", "Tornadoes", "", "basement"},
-    };
+    });
     for (const Case& c : cases) {
         const std::vector<search::PageHit> hits = index.find(c.typed, 3);
         const bool found = std::any_of(hits.begin(), hits.end(), [&](const search::PageHit& h) {
@@ -116,13 +117,13 @@ TEST_F(PlanIndexTest, RowsAreFoundByAccentlessNamesDigitsAndDetails) {
         const char* table;
         const char* title;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"zoe", "fpmembers", "Zoë Martin"},
         {"insulin", "fpmembers", "Zoë Martin"},
         {"733-2767", "keynum", "American Red Cross"},
         {"8002221222", "keynum", "Poison Control"},
         {"red cross", "keynum", "American Red Cross"},
-    };
+    });
     for (const Case& c : cases) {
         const std::vector<search::PlanHit> hits = index.find(c.typed, 10);
         ASSERT_EQ(hits.size(), 1u) << c.typed;

@@ -14,11 +14,12 @@
 #include <fstream>
 
 namespace sheet {
-// Card lines compare by what they print.
-bool operator==(const CardLine& a, const CardLine& b) {
+// Card lines compare by what they print (this program's own, hence static; found by lookup in
+// the lines' namespace).
+static bool operator==(const CardLine& a, const CardLine& b) {
     return a.label == b.label && a.phone == b.phone && a.detail == b.detail;
 }
-void PrintTo(const CardLine& line, std::ostream* os) {
+static void PrintTo(const CardLine& line, std::ostream* os) {
     *os << "{" << line.label << ", " << line.phone << (line.detail ? ", detail}" : "}");
 }
 } // namespace sheet

@@ -42,7 +42,7 @@ const QString kNothingEntered = QStringLiteral("Nothing entered yet");
 const QString kMaskStart = QStringLiteral("\u2022\u2022\u2022-\u2022\u2022-");
 
 std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return {QFile::encodeName(path).toStdString()};
 }
 
 QString run(const char* program, const QStringList& arguments) {

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
             "PictureThatIsNoText",
             [](auto& f) { runSql(f, "UPDATE checklist SET checkmark = NULL WHERE ROWID = 2"); },
             ErrorKind::NotADatabase}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using AcceptanceCheckTest = StoreTest;
 

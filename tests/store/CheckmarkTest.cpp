@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CycleCase{"StartingDone",
                               {"assets//images/checkedBoxMy.png", "assets//images/naBoxMy.png",
                                "assets//images/boxUncheckedMy.png"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CheckmarkTest, UnknownPictureWritesNothing) {
     addItems({"assets/images/boxUncheckedMy.png"}); // single slash: not one of the six

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const store::StoreFiles& f, const fs::path& source) {
                                         (void)store::loadUserDatabase(f, source);
                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DatabaseFilesTest, FailedReplacementLeavesTheOldFileWhole) {
     const std::string before = fileBytes(files.userDatabase());
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const store::StoreFiles& f, const fs::path&) {
                            return store::masterResetData(f).folderFlushed;
                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DatabaseFilesTest, ALoadedFileInWriteAheadLogModeLeavesAPlainDatabase) {
     const fs::path chosen = root / "chosen.db";

@@ -60,7 +60,7 @@ protected:
             GTEST_SKIP() << "needs a mount namespace of its own (run as root, or with "
                             "unshare rights) to mount a small file system";
         }
-        mountTmpfs(files.privateFolder, 2 * 1024 * 1024);
+        mountTmpfs(files.privateFolder, std::uintmax_t{2} * 1024 * 1024);
         connection.emplace(Connection::openOrSeed(files));
         ListTable keynum(*connection, store::tableSpec("keynum"), files);
         keynum.insert({"Zulu neighbour", "123-4567", "assets//images/phone.png"});
@@ -71,7 +71,7 @@ protected:
         StoreTest::TearDown();
     }
     ListTable table(const std::string& name) {
-        return ListTable(*connection, store::tableSpec(name), files);
+        return {*connection, store::tableSpec(name), files};
     }
 
     std::optional<Connection> connection;
@@ -104,7 +104,7 @@ TEST_P(FullDisk, FailsWithAnErrorAndChangesNothing) {
 
 ListTable tableOn(std::optional<Connection>& connection, const store::StoreFiles& files,
                   const char* name) {
-    return ListTable(*connection, store::tableSpec(name), files);
+    return {*connection, store::tableSpec(name), files};
 }
 
 const std::vector<FaultCase> kWritingOperations{
@@ -131,7 +131,7 @@ const std::vector<FaultCase> kWritingOperations{
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FullDisk, testing::ValuesIn(kWritingOperations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class ReadOnlyFolder : public OwnFileSystemTest, public testing::WithParamInterface<FaultCase> {};
 
@@ -149,7 +149,7 @@ TEST_P(ReadOnlyFolder, FailsWithAnErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ReadOnlyFolder, testing::ValuesIn(kWritingOperations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Storage the list's rebuild cannot write to: the list still shows every stored row.
 struct StorageCase {
@@ -190,13 +190,13 @@ TEST_P(UnwritableStorage, ListsEveryStoredRowUnsorted) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnwritableStorage,
                          testing::Values(StorageCase{"Full", false}, StorageCase{"ReadOnly", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
     connection.reset();
     fs::remove(files.userDatabase());
     const fs::path documents = root / "documents";
-    mountTmpfs(documents, 1024 * 1024);
+    mountTmpfs(documents, std::uintmax_t{1024} * 1024);
     remountReadOnly(files.privateFolder);
     remountReadOnly(documents);
     EXPECT_THROW((void)Connection::openOrSeed(files), StoreError);
@@ -217,7 +217,7 @@ TEST_F(OwnFileSystemTest, ReadOnlyFoldersRefuseSeedingAndSaving) {
 TEST_F(OwnFileSystemTest, SavingToAFullFolderIsReportedAsNoSpaceAndKeepsTheOldBackup) {
     connection.reset();
     const fs::path documents = root / "documents";
-    mountTmpfs(documents, 1024 * 1024);
+    mountTmpfs(documents, std::uintmax_t{1024} * 1024);
     writeFile(documents / "backup.db", "last week's backup");
     const fs::path ballast = fillFileSystem(documents);
     EXPECT_EQ(failureOf([&] { (void)store::exportUserDatabase(files, documents / "backup.db"); }),
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"ZeroLength", [](auto& f) { writeFile(f, ""); }, true},
         BadFileCase{"TextFileNamedDb", [](auto& f) { writeFile(f, std::string(3000, 't')); }, true},
         BadFileCase{"Folder", [](auto& f) { fs::create_directories(f / "keep"); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using FaultInjectionTest = StoreTest;
 
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Connection& c, const store::StoreFiles& f) {
                         (void)ListTable(c, store::tableSpec("keyweb"), f).deleteAndCompact(1);
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FaultInjectionTest, AKilledWritersHalfTransactionIsRolledBackOnOpening) {
     fs::copy_file(shippedSeed(), files.userDatabase());

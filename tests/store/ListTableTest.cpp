@@ -10,8 +10,8 @@
 #include <optional>
 
 namespace store {
-// Names a table in test output.
-void PrintTo(const TableSpec& spec, std::ostream* os) {
+// Names a table in test output (this program's own, hence static).
+static void PrintTo(const TableSpec& spec, std::ostream* os) {
     *os << spec.name;
 }
 } // namespace store
@@ -68,7 +68,7 @@ protected:
         StoreTest::TearDown();
     }
     ListTable table(const std::string& name) {
-        return ListTable(*connection, store::tableSpec(name), files);
+        return {*connection, store::tableSpec(name), files};
     }
     void emptyTable(const std::string& name) { connection->database().exec("DELETE FROM " + name); }
 
@@ -240,7 +240,7 @@ TEST_P(EveryListTable, AddChangeAndDeleteKeepTheTableSortedAndDense) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryListTable, testing::ValuesIn(store::listTables()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A copy left by a rebuild that the application did not finish.
 struct LeftoverCase {
@@ -269,7 +269,7 @@ TEST_P(LeftoverCopy, TakesTheTablesPlace) {
 INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverCopy,
                          testing::Values(LeftoverCase{"CopyBesideTable", true},
                                          LeftoverCase{"CopyAlone", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ListTableTest, RebuildThatFailsWithoutACopyKeepsTheTable) {
     // A loaded file whose keynum lacks the sort column: the first step fails, and there is no
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "INSERT INTO keynum1 VALUES ('old', '1', '')"},
                     ResetCase{"ViewNamedLikeTheCopy",
                               "CREATE VIEW keynum1 AS SELECT * FROM keyweb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ListTableTest, ResetRestoresExactlyTheSeedRows) {
     ListTable keynum = table("keynum");

@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "replaceby); INSERT INTO kitdates VALUES (1, 'Water', NULL)");
                     },
                     ErrorKind::NotADatabase}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Another program commits to the chosen file while it is loaded: every load that is accepted
 // holds one whole commit (the three tables always grow together), never a mix of two.
@@ -418,7 +418,7 @@ TEST_P(ConcurrentWriter, NeverTearsWhatIsLoaded) {
 INSTANTIATE_TEST_SUITE_P(Writers, ConcurrentWriter,
                          testing::Values(WriterCase{"WriteAheadLog", "WAL"},
                                          WriterCase{"RollbackJournal", "DELETE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using LoadLimitTest = StoreTest;
 

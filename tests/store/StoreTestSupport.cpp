@@ -77,7 +77,7 @@ void StoreTest::TearDown() {
 }
 
 SQLite::Database plainDatabase(const fs::path& file) {
-    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
 }
 
 void runSql(const fs::path& file, const std::string& sql) {
@@ -263,9 +263,9 @@ void remountReadOnly(const fs::path& folder) {
 }
 
 void unmountAll() {
-    for (auto it = mounts().rbegin(); it != mounts().rend(); ++it) {
-        ::umount2(it->c_str(), MNT_DETACH);
-    }
+    // The last mounted first: a mount inside another is unmounted before its parent.
+    std::for_each(mounts().rbegin(), mounts().rend(),
+                  [](const fs::path& mount) { ::umount2(mount.c_str(), MNT_DETACH); });
     mounts().clear();
 }
 

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCheckResult::Abandoned,
                     {},
                     0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using VersionCheckTest = StoreTest;
 

@@ -154,7 +154,8 @@ public:
         QTest::keyRelease(window(), key);
     }
 
-    // Sets the window's size, as a turn of the device does.
+    // Sets the window's size, as a turn of the device does; a size the window never takes fails
+    // the running test (its later checks would look at the old layout).
     void resize(int width, int height) const {
         window()->resize(width, height);
         const bool resized = QTest::qWaitFor(
@@ -163,8 +164,8 @@ public:
                        window()->contentItem()->width() == width;
             },
             ovri::testing::scaledDefaultTimeout());
-        if (!resized)
-            qWarning("the window did not take the size %dx%d", width, height);
+        QVERIFY2(resized, qPrintable(QString::asprintf("the window did not take the size %dx%d",
+                                                       width, height)));
         settle();
     }
 

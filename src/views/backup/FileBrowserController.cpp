@@ -70,7 +70,7 @@ constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
 const auto kExtension = QStringLiteral(".db");
 
 [[nodiscard]] fs::path toPath(const QString& path) {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return {QFile::encodeName(path).toStdString()};
 }
 
 [[nodiscard]] bool isDatabaseFileName(const QString& name) {

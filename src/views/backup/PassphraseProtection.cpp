@@ -33,7 +33,7 @@ namespace {
 }
 
 [[nodiscard]] std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return {QFile::encodeName(path).toStdString()};
 }
 
 // What the log may name of a file: its last part.

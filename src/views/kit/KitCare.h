@@ -102,8 +102,8 @@ public:
     Q_INVOKABLE void pickReplaceBy(int year, int month, int day);
     // The month the picker opens on (0 to 11, as the calendar counts them) and its year: the
     // field's date, or a year from today.
-    Q_INVOKABLE int pickerStartMonth() const { return pickerStart().month() - 1; }
-    Q_INVOKABLE int pickerStartYear() const { return pickerStart().year(); }
+    [[nodiscard]] Q_INVOKABLE int pickerStartMonth() const { return pickerStart().month() - 1; }
+    [[nodiscard]] Q_INVOKABLE int pickerStartYear() const { return pickerStart().year(); }
     Q_INVOKABLE void clearReplaceBy();
     Q_INVOKABLE void openPicker();
     Q_INVOKABLE void closePicker();

@@ -12,7 +12,7 @@
 
 namespace {
 // A minute past midnight, so that the clock has surely turned the day.
-constexpr qint64 kPastMidnightMs = 60 * 1000;
+constexpr qint64 kPastMidnightMs = qint64{60} * 1000;
 } // namespace
 
 ReminderNotifier::ReminderNotifier(Platform& platform, store::StoreFiles files, QObject* parent)

@@ -144,7 +144,7 @@ void RemindersTest::atMostOneADay() {
     QCOMPARE(state(store::appstate::kLastReminder), std::optional<std::string>("2026-12-02"));
 
     // Later the same day, and a start of the application that day: nothing more.
-    m_platform->fixedNow = kNow.addSecs(10 * 3600);
+    m_platform->fixedNow = kNow.addSecs(qint64{10} * 3600);
     QVERIFY(!m_notifier->checkNow());
     m_notifier->start();
     settleBus();

@@ -13,10 +13,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <array>
+
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
-const QSize kSizes[] = {QSize(360, 640), QSize(800, 480)};
+const auto kSizes = std::to_array<QSize>({QSize(360, 640), QSize(800, 480)});
 
 void storeContacts(const AppHarness& app) {
     (void)store::Connection::openOrSeed(app.frame().storeFiles());

@@ -22,6 +22,8 @@
 #include <QtWebView/QtWebView>
 #include <unistd.h>
 
+#include <array>
+
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
 namespace {
@@ -50,13 +52,13 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
 }
 
 // Every content page: the eighteen threat pages, then the four basic-preparedness pages.
-constexpr const char* kPages[] = {
-    "ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
-    "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
-    "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
-    "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
-    "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
-    "AssembleKit",      "FindingShelter"};
+constexpr auto kPages = std::to_array<const char*>(
+    {"ThunderLightning", "Tornadoes",     "Floods",           "HurricanesTyphoons",
+     "Earthquakes",      "Tsunamis",      "Volcanoes",        "LandslidesMudflows",
+     "ExtremeHeat",      "Wildfires",     "WinterStorms",     "MajorAccidents",
+     "HomeFires",        "Terrorism",     "NuclearExplosion", "ActiveShooter",
+     "HazMat",           "Radiological",  "GettingInformed",  "EmergencyPlanning",
+     "AssembleKit",      "FindingShelter"});
 
 bool isThreatPage(const QString& page) {
     return !QStringList{"GettingInformed", "EmergencyPlanning", "AssembleKit", "FindingShelter"}

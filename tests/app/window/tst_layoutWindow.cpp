@@ -180,7 +180,8 @@ void LayoutWindowTest::familyPageSteadyAndFieldsReachable() {
     auto* view = app.item("l");
     QVERIFY(view);
     const QRectF before = sceneRect(view);
-    const QPoint spot = before.topLeft().toPoint() + QPoint(view->width() / 2, 20);
+    const QPoint spot =
+        before.topLeft().toPoint() + QPoint(static_cast<int>(view->width() / 2), 20);
     app.tapAt(spot);
     QTRY_COMPARE(list->shownIndex(), 0);
     app.settle();
