@@ -78,7 +78,7 @@ void BM_WritePlanSheet(benchmark::State& state) {
 // Reading the plan alone, as the UI thread does before the worker starts.
 void BM_ReadPlan(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(sheet::readPlan(device.files.userDatabase()).members.size());
     }
 }
@@ -107,7 +107,7 @@ void reportStall(benchmark::State& state, double worst) {
 // The baseline: the same event loop, left idle for a second.
 void BM_UiStallIdle(benchmark::State& state) {
     double worst = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QDeadlineTimer second(1000);
         worst = std::max(worst, longestStallMs([] {}, [&second] { return second.hasExpired(); }));
     }
@@ -119,7 +119,7 @@ void BM_UiStallSheetOnUiThread(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
     PlanSheetExporter exporter(device.platform, device.files);
     double worst = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         worst = std::max(worst, longestStallMs([&exporter] { (void)exporter.sharePlan(); },
                                                [] { return true; }));
         device.platform.sharedFiles.clear();
@@ -132,7 +132,7 @@ void BM_UiStallSheetOnWorker(benchmark::State& state) {
     BenchDevice device(static_cast<int>(state.range(0)));
     PlanSheetExporter exporter(device.platform, device.files);
     double worst = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         bool finished = false;
         const auto connection = QObject::connect(&exporter, &PlanSheetExporter::finished,
                                                  [&finished] { finished = true; });

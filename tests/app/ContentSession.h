@@ -32,7 +32,7 @@ inline QString screenshotPath(const QString& name) {
 // The application started on a device, past its splash, with helpers for the content screens.
 class Session {
 public:
-    explicit Session(FakePlatform& platform) : platform(platform), app(platform) {}
+    explicit Session(FakePlatform& device) : platform(device), app(device) {}
 
     [[nodiscard]] bool start() {
         return app.start() && QTest::qWaitFor([this] { return !app.item("splash"); },

@@ -5,6 +5,7 @@
 #include "views/lists/ListProfile.h"
 #include "views/lists/RecordListModel.h"
 
+#include <array>
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,7 +121,7 @@ void EntryFormTest::boundValues() {
     const ListProfile profile = *ListProfile::forScreen(screen);
     EntryForm form;
     form.setFields(profile.fields);
-    const char* names[] = {"g", "d", "d0", "d1"};
+    const std::array names = {"g", "d", "d0", "d1"};
     for (qsizetype i = 0; i < typed.size(); ++i)
         form.setText(QString::fromLatin1(names[i]), typed.at(i));
     const std::optional<std::vector<std::string>> values = form.boundValues(

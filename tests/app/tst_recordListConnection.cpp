@@ -15,7 +15,7 @@
 
 namespace {
 using Write = RecordListConnection::Write;
-using Reload = RecordListConnection::Reload;
+using Reloaded = RecordListConnection::Reload;
 
 // What a user typed, which no warning may hold.
 const std::vector<std::string> kTyped = {"", "Secret water stash",
@@ -70,7 +70,7 @@ bool run(Checklist& list, Operation operation, Write* write) {
     const qint64 rowId = list.model.rowId(0);
     switch (operation) {
     case Operation::Reload:
-        return list.table.reload() != Reload::Failed;
+        return list.table.reload() != Reloaded::Failed;
     case Operation::Insert:
         *write = list.table.insert(kTyped);
         return *write == Write::Stored;
@@ -179,7 +179,7 @@ void RecordListConnectionTest::resetOpensAClosedDatabase() {
     list.table.close();
     QVERIFY(list.table.reset(list.files));
     QVERIFY(list.table.isOpen());
-    QCOMPARE(list.table.reload(), Reload::Sorted);
+    QCOMPARE(list.table.reload(), Reloaded::Sorted);
     QCOMPARE(list.model.rowCount(), shipped);
 }
 

@@ -4,6 +4,7 @@
 #include "views/content/ThreatListController.h"
 #include "views/content/ThreatListModel.h"
 
+#include <array>
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QFile>
@@ -25,7 +26,7 @@ struct ThreatRow {
 };
 
 // The list as shipped, top to bottom.
-constexpr ThreatRow kThreatRows[] = {
+constexpr auto kThreatRows = std::to_array<ThreatRow>({
     {"Thunderstorms and Lightning", "tlIcon", "ThunderLightning", ""},
     {"Tornadoes", "tornIcon", "Tornadoes", ""},
     {"Floods", "floodIcon", "Floods", ""},
@@ -44,7 +45,7 @@ constexpr ThreatRow kThreatRows[] = {
     {"Active Shooter", "shooterIcon", "ActiveShooter", "#974102"},
     {"Hazardous Materials Incidents", "hazmatIcon", "HazMat", "#c15a0e"},
     {"Nuclear Power Plants", "nuclearIcon", "Radiological", "#bf2122"},
-};
+});
 constexpr int kThreatCount = int(std::size(kThreatRows));
 
 // Rows of kThreatRows as a data table.
@@ -166,7 +167,7 @@ void ThreatListTest::threatRowsShowTheirBandAndOpenTheirPage() {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(QAccessible::Name), label);
-    QQuickItem* bandItem = row->findChild<QQuickItem*>("band");
+    auto* bandItem = row->findChild<QQuickItem*>("band");
     QCOMPARE(bandItem->isVisible(), !band.isEmpty());
     if (!band.isEmpty()) {
         QCOMPARE(bandItem->property("color").value<QColor>(), QColor(band));

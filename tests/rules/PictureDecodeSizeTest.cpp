@@ -1,5 +1,6 @@
 #include "rules/PictureDecodeSize.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ TEST(PictureDecodeSizeTest, DecodesAtTheDrawnSizeInTheFilesShape) {
         bool scalable;
         PixelSize decoded;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"square logo fitted smaller", {800, 800}, 320, 320, PictureFit::Fit, false, {320, 320}},
         {"fit takes the tighter side", {800, 400}, 200, 300, PictureFit::Fit, false, {200, 100}},
         // A stretched bar keeps enough pixels on the side stretched least.
@@ -34,7 +35,7 @@ TEST(PictureDecodeSizeTest, DecodesAtTheDrawnSizeInTheFilesShape) {
         {"scalable drawn larger", {64, 64}, 256, 256, PictureFit::Fit, true, {256, 256}},
         {"box not laid out yet", {800, 800}, 0, 320, PictureFit::Fit, false, {0, 0}},
         {"unreadable file", {0, 0}, 320, 320, PictureFit::Fit, false, {0, 0}},
-    };
+    });
     for (const Case& c : cases) {
         const PixelSize got =
             rules::pictureDecodeSize(c.file, c.boxWidth, c.boxHeight, c.fit, c.scalable);

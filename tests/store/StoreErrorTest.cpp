@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"LoadingAFileTooLarge", ErrorKind::NotADatabase, "huge.db",
                                 [](store::StoreFiles& f, const fs::path& deep) {
                                     std::ofstream(deep / "huge.db").flush();
-                                    fs::resize_file(deep / "huge.db", 9 * 1024 * 1024);
+                                    fs::resize_file(deep / "huge.db", std::uintmax_t{9} * 1024 * 1024);
                                     (void)store::loadUserDatabase(f, deep / "huge.db");
                                 }},
                     FailureCase{"SavingOverAFolder", ErrorKind::Io, "backup.db",
@@ -78,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.applicationFolder = deep;
                                     (void)store::masterResetData(f);
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -39,7 +39,7 @@ public:
 
     // Copies each planned file that the folder does not hold yet (creating the folder) and
     // returns the names it copied, in order. A shipped file that cannot be copied is skipped.
-    QStringList stage(const Request& request) const;
+    [[nodiscard]] QStringList stage(const Request& request) const;
 
     // Full path of the staged page.
     [[nodiscard]] QString pagePath(const QString& pageName) const;

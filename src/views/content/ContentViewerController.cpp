@@ -145,7 +145,8 @@ void ContentViewerController::showPage() {
     const QString pageName = target.section(QLatin1Char('#'), 0, 0);
     const QString anchor = target.section(QLatin1Char('#'), 1);
     const std::string_view sheet = rules::stylesheetFor(frame().densityClass(), m_textStep);
-    m_stager->stage(
+    // A file that cannot be copied only leaves its picture out; the page is shown anyway.
+    (void)m_stager->stage(
         {pageName,
          QString::fromStdString(m_nightPages ? rules::nightStylesheet(sheet) : std::string(sheet)),
          m_redIcons});

@@ -18,3 +18,4 @@ public:
 
 // The module's one entry point: makes the filter and installs it on the default profile.
 extern "C" using InstallPageRequestFilter = PageRequestFilter * (*)();
+extern "C" PageRequestFilter* ovriInstallPageRequestFilter();

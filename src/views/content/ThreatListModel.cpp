@@ -59,5 +59,5 @@ QColor ThreatListModel::bandColor(const QString& bandKey) {
     for (const auto& [key, colour] : kBands)
         if (bandKey == key)
             return colour;
-    return QColor(Qt::transparent);
+    return {Qt::transparent};
 }

@@ -1,5 +1,7 @@
 #include "views/familyPlan/FamilyRecordProfile.h"
 
+#include <array>
+
 namespace {
 using Slot = FamilyRecordProfile::DetailSlot;
 
@@ -88,7 +90,7 @@ struct Page {
 } // namespace
 
 std::optional<FamilyRecordProfile> FamilyRecordProfile::forScreen(const QString& screenName) {
-    static constexpr Page kPages[] = {
+    static constexpr auto kPages = std::to_array<Page>({
         {.screenName = "familyPlanMemberInfo", .detailSlots = memberSlots, .privacyNotice = true},
         {.screenName = "familyPlanInsurancePolicies",
          .detailSlots = insuranceSlots,
@@ -100,7 +102,7 @@ std::optional<FamilyRecordProfile> FamilyRecordProfile::forScreen(const QString&
          .detailSlots = locationSlots,
          .privacyNotice = false},
         {.screenName = "familyPlanUtilities", .detailSlots = utilitySlots, .privacyNotice = false},
-        {.screenName = "familyPlanContacts", .detailSlots = contactSlots, .privacyNotice = false}};
+        {.screenName = "familyPlanContacts", .detailSlots = contactSlots, .privacyNotice = false}});
     std::optional<ListProfile> list = ListProfile::forScreen(screenName);
     if (!list)
         return std::nullopt;

@@ -2,12 +2,13 @@
 
 #include "views/frame/LogCategories.h"
 
+#include <array>
 #include <QCoreApplication>
 #include <iterator>
 
 namespace {
 // In the order of SharedTexts::Text.
-constexpr const char* kTexts[] = {
+constexpr auto kTexts = std::to_array<const char*>({
     QT_TRANSLATE_NOOP("SharedTexts", "Back"),
     QT_TRANSLATE_NOOP("SharedTexts", "Home"),
     QT_TRANSLATE_NOOP("SharedTexts", "Help"),
@@ -39,7 +40,7 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("SharedTexts", "Protect with a passphrase"),
     // Two parts of one line, such as a name and its number.
     QT_TRANSLATE_NOOP("SharedTexts", "%1, %2"),
-};
+});
 static_assert(std::size(kTexts) == SharedTexts::TwoParts + 1,
               "one text for each of SharedTexts::Text, in its order");
 } // namespace

@@ -4,6 +4,7 @@
 #include "rules/DeviceDensity.h"
 #include "views/frame/LogCategories.h"
 
+#include <array>
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
@@ -11,7 +12,7 @@
 
 namespace {
 // Every screen the frame can show, and its view in the module.
-constexpr std::pair<const char*, const char*> kScreenViews[] = {
+constexpr auto kScreenViews = std::to_array<std::pair<const char*, const char*>>({
     {"ovriMobileHomeView", "frame/OvriMobileHomeView.qml"},
     {"infoPage", "frame/InfoPage.qml"},
     {"numberResources", "lists/NumberResources.qml"},
@@ -33,7 +34,7 @@ constexpr std::pair<const char*, const char*> kScreenViews[] = {
     {"fileBrowser", "backup/FileBrowser.qml"},
     {"searchView", "search/SearchView.qml"},
     {"settingsView", "settings/SettingsView.qml"},
-};
+});
 
 bool isBackKey(int key) {
     return key == Qt::Key_Back || key == Qt::Key_Escape;

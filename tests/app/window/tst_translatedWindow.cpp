@@ -5,6 +5,7 @@
 #include "../../support/AppHarness.h"
 #include "../../support/FakePlatform.h"
 
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -75,7 +76,7 @@ struct Screen {
 };
 
 // Every screen a person can reach; the viewer is shown with one of its pages.
-constexpr Screen kScreens[] = {
+constexpr auto kScreens = std::to_array<Screen>({
     {"ovriMobileHomeView", nullptr, nullptr},
     {"infoPage", nullptr, nullptr},
     {"searchView", nullptr, nullptr},
@@ -97,7 +98,7 @@ constexpr Screen kScreens[] = {
     {"safeMessage", nullptr, nullptr},
     {"fileBrowser", "saveData", nullptr},
     {"fileBrowser", "loadData", nullptr},
-};
+});
 } // namespace
 
 class TranslatedWindowTest : public QObject {
