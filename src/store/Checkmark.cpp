@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <array>
+#include <string_view>
 
 namespace store {
 
@@ -61,14 +62,6 @@ std::optional<std::string> advanceCheckmark(Connection& connection, std::int64_t
 
 void resetCheckmark(Connection& connection, std::int64_t rowId, const std::string& current) {
     runForRow(connection, isUserCheckmark(current) ? kResetUser : kResetShipped, rowId);
-}
-
-bool isShippedCheckmark(std::string_view picture) {
-    return picture == kOpenShipped || picture == kDoneShipped || picture == kNotApplicableShipped;
-}
-
-bool isUserCheckmark(std::string_view picture) {
-    return picture == kOpenUser || picture == kDoneUser || picture == kNotApplicableUser;
 }
 
 } // namespace store

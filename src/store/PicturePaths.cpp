@@ -1,6 +1,6 @@
 #include "store/PicturePaths.h"
 
-#include "store/Checkmark.h"
+#include "store/CheckmarkPictures.h"
 
 #include <algorithm>
 
