@@ -50,10 +50,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Household</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,10 +103,6 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -195,6 +187,7 @@
     <name>FamilyRecordProfile</name>
     <message>
         <source>Name</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -203,18 +196,22 @@
     </message>
     <message>
         <source>Phone</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Birth date</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Social security number</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Medical information</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -223,14 +220,17 @@
     </message>
     <message>
         <source>Insurance</source>
+        <extracomment>The caption of a policy&apos;s kind on a detail page, not the list&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Policy number</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Additional information</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -239,38 +239,42 @@
     </message>
     <message>
         <source>Description</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Evacuation information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utilities</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Utility</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mobile phone</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relation</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other phone</source>
+        <extracomment>A caption on a detail page; the field prompt and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -718,11 +722,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -731,10 +732,6 @@
     </message>
     <message>
         <source>This list contains key emergency numbers that you may find useful.  You can add additional numbers by selecting the “OPTION” button and then choose ᳭it List”.  Note: if you select “Reset List” the page will reset to its original state.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Websites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -758,11 +755,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emergency Supply Kit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -771,6 +765,7 @@
     </message>
     <message>
         <source>Done</source>
+        <extracomment>A ticked box&apos;s meaning: the item is at hand, not the button that ends editing</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -786,27 +781,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Family Members</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Birth date</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Social security number</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Medical information</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select option button to add or edit content. Load pertinent family information, to have readily available in case of emergency. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance Policies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -815,10 +805,12 @@
     </message>
     <message>
         <source>Policy number</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Additional information</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -830,15 +822,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meeting Places</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kind of place</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -854,19 +843,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Family Locations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Evacuation information</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -874,15 +861,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Utilities</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Utility</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -890,11 +875,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Family Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mobile phone</source>
+        <extracomment>An entry field&apos;s prompt; the detail caption and sheet column are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -911,10 +893,6 @@
     </message>
     <message>
         <source>Enter a mobile number for everyone in the family and one out-of-area contact: a relative or friend far away whom everyone calls or texts, since local lines jam in a disaster while long-distance calls often get through. Tap a contact, then choose “Make Out-of-Area Contact” in the options. Text, don&apos;t talk: “Send I&apos;m Safe” writes one message to all of them. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1023,30 +1001,37 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Birth date</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Social security number</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Medical information</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mobile phone</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relation</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other phone</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1059,10 +1044,12 @@
     </message>
     <message>
         <source>Description</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Phone</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1083,30 +1070,32 @@
     </message>
     <message>
         <source>Address</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Evacuation information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance Policies</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Policy number</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Additional information</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Utility</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1127,6 +1116,7 @@
     </message>
     <message>
         <source>Item</source>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1164,6 +1154,7 @@
     <message>
         <source>Insurance</source>
         <comment>the kind of a policy, a column heading</comment>
+        <extracomment>A column of the printed plan sheet; field prompt and caption are apart</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1221,14 +1212,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1268,23 +1251,7 @@
 <context>
     <name>RecordListView</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1530,6 +1497,7 @@
     </message>
     <message>
         <source>Insurance</source>
+        <extracomment>The short name of the insurance policies list, on its tile</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1554,6 +1522,7 @@
     </message>
     <message>
         <source>Done</source>
+        <extracomment>A button that ends a task, such as editing a list</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1562,6 +1531,10 @@
     </message>
     <message>
         <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance Policies</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -91,7 +91,7 @@ Item {
                         implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
                         implicitHeight: 44 * Theme.u
                         anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
-                        text: pane.detail.revealed ? qsTr("Hide") : qsTr("Show")
+                        text: pane.detail.revealed ? qsTr("Hide") : SharedTexts.text(SharedTexts.Show)
                         Accessible.name: pane.detail.revealed ? qsTr("Hide %1").arg(slot.caption) : qsTr("Show %1").arg(slot.caption)
                         onClicked: pane.detail.revealed = !pane.detail.revealed
                     }

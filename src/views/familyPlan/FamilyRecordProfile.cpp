@@ -1,5 +1,7 @@
 #include "views/familyPlan/FamilyRecordProfile.h"
 
+#include "views/frame/SharedTexts.h"
+
 #include <array>
 
 namespace {
@@ -18,16 +20,26 @@ Slot heading(const char* name, const char* text) {
     return {.name = QString::fromLatin1(name), .fixedText = FamilyRecordProfile::tr(text)};
 }
 
+// The page's heading that is a list's own name.
+Slot heading(const char* name, SharedTexts::Text listName) {
+    return {.name = QString::fromLatin1(name), .fixedText = SharedTexts::text(listName)};
+}
+
+//: A caption on a detail page; the field prompt and sheet column are apart
 constexpr const char* kName = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Name");
 constexpr const char* kPlace = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Place");
+//: A caption on a detail page; the field prompt and sheet column are apart
 constexpr const char* kPhone = QT_TRANSLATE_NOOP("FamilyRecordProfile", "Phone");
 
 QVector<Slot> memberSlots() {
     return {
         value("nameLabelIn", kName, "name"),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Birth date"), "birthdate"),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Social security number"),
               "ssnumber", {.masked = true}),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Medical information"),
               "medinfo", {.multiLine = true})};
 }
@@ -35,11 +47,14 @@ QVector<Slot> memberSlots() {
 QVector<Slot> insuranceSlots() {
     return {heading("numberLabelIn1",
                     QT_TRANSLATE_NOOP("FamilyRecordProfile", "Family Insurance Policies")),
+            //: The caption of a policy's kind on a detail page, not the list's name
             value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Insurance"),
                   "insurancetype"),
+            //: A caption on a detail page; the field prompt and sheet column are apart
             value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Policy number"),
                   "policynumber", {.multiLine = true}),
             value("numberLabelIn0",
+                  //: A caption on a detail page; the field prompt and sheet column are apart
                   QT_TRANSLATE_NOOP("FamilyRecordProfile", "Additional information"),
                   "additionalinfo")};
 }
@@ -50,24 +65,29 @@ QVector<Slot> meetingPlaceSlots() {
             value("nameLabelIn", kPlace, "locationtype"),
             // The number to call stands before the long description.
             value("numberLabelIn0", kPhone, "locationphone", {.phone = true}),
+            //: A caption on a detail page; the field prompt and sheet column are apart
             value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Description"),
                   "locationdescription", {.multiLine = true, .address = true})};
 }
 
 QVector<Slot> locationSlots() {
     return {value("nameLabelIn", kPlace, "locationname"),
+            //: A caption on a detail page; the field prompt and sheet column are apart
             value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Address"),
                   "locationaddress", {.address = true}),
             value("numberLabelIn0", kPhone, "locationphone", {.phone = true}),
             value("numberLabelIn1",
+                  //: A caption on a detail page; the field prompt and sheet column are apart
                   QT_TRANSLATE_NOOP("FamilyRecordProfile", "Evacuation information"),
                   "locationevacuation", {.multiLine = true})};
 }
 
 QVector<Slot> utilitySlots() {
     return {
-        heading("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utilities")),
+        heading("numberLabelIn1", SharedTexts::Utilities),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("nameLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Utility"), "utilitytype"),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Information"),
               "utilityinformation", {.multiLine = true})};
 }
@@ -75,9 +95,12 @@ QVector<Slot> utilitySlots() {
 QVector<Slot> contactSlots() {
     return {
         value("nameLabelIn", kName, "name"),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Mobile phone"),
               "mobilephone", {.phone = true}),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn0", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Relation"), "relation"),
+        //: A caption on a detail page; the field prompt and sheet column are apart
         value("numberLabelIn1", QT_TRANSLATE_NOOP("FamilyRecordProfile", "Other phone"),
               "otherphone")};
 }

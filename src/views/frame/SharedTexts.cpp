@@ -18,6 +18,7 @@ constexpr auto kTexts = std::to_array<const char*>({
     QT_TRANSLATE_NOOP("SharedTexts", "Cancel"),
     QT_TRANSLATE_NOOP("SharedTexts", "Close"),
     QT_TRANSLATE_NOOP("SharedTexts", "Exit"),
+    //: A button that ends a task, such as editing a list
     QT_TRANSLATE_NOOP("SharedTexts", "Done"),
     QT_TRANSLATE_NOOP("SharedTexts", "Show"),
     QT_TRANSLATE_NOOP("SharedTexts", "Household"),
@@ -33,7 +34,9 @@ constexpr auto kTexts = std::to_array<const char*>({
     QT_TRANSLATE_NOOP("SharedTexts", "Emergency Numbers"),
     QT_TRANSLATE_NOOP("SharedTexts", "Meeting Places"),
     QT_TRANSLATE_NOOP("SharedTexts", "Family Locations"),
+    //: The short name of the insurance policies list, on its tile
     QT_TRANSLATE_NOOP("SharedTexts", "Insurance"),
+    QT_TRANSLATE_NOOP("SharedTexts", "Insurance Policies"),
     QT_TRANSLATE_NOOP("SharedTexts", "Utilities"),
     QT_TRANSLATE_NOOP("SharedTexts", "Out-of-area contact"),
     QT_TRANSLATE_NOOP("SharedTexts", "Pick the replace-by date"),

@@ -39,6 +39,7 @@ public:
         MeetingPlaces,
         FamilyLocations,
         Insurance,
+        InsurancePolicies,
         Utilities,
         OutOfAreaContact,
         PickReplaceByDate,

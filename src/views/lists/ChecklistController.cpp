@@ -6,6 +6,7 @@
 #include "store/TableSpec.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/frame/SharedTexts.h"
 #include "views/kit/KitCare.h"
 #include "views/lists/RecordListModel.h"
 
@@ -40,7 +41,7 @@ void ChecklistController::setKit(KitCare* kit) {
             m_kit->showLines(*model());
     });
     addMenuItem(tr("Due soon"), QStringLiteral("dueSoonItem"), [this] { showDueSoon(true); });
-    addMenuItem(tr("Household"), QStringLiteral("householdItem"), [this] { m_kit->openHousehold(); });
+    addMenuItem(SharedTexts::text(SharedTexts::Household), QStringLiteral("householdItem"), [this] { m_kit->openHousehold(); });
     addMenuItem(tr("Reminders"), QStringLiteral("remindersItem"),
                 [this] { m_kit->confirmReminders(); });
     emit kitChanged();

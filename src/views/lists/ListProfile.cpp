@@ -2,6 +2,7 @@
 
 #include "store/Checkmark.h"
 #include "store/FamilyContacts.h"
+#include "views/frame/SharedTexts.h"
 
 namespace {
 using Field = ListProfile::Field;
@@ -65,9 +66,10 @@ constexpr const char* kNumbersHelp = QT_TRANSLATE_NOOP(
 ListProfile keyNumbers() {
     ListProfile p;
     p.screenName = QStringLiteral("numberResources");
-    p.title = ListProfile::tr("Key Numbers");
+    p.title = SharedTexts::text(SharedTexts::KeyNumbers);
     p.table = QStringLiteral("keynum");
     p.fields = {
+        //: An entry field's prompt; the detail caption and sheet column are apart
         field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
         field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Required),
@@ -86,7 +88,7 @@ ListProfile keyNumbers() {
 ListProfile keyWebsites() {
     ListProfile p;
     p.screenName = QStringLiteral("webResources");
-    p.title = ListProfile::tr("Key Websites");
+    p.title = SharedTexts::text(SharedTexts::KeyWebsites);
     p.table = QStringLiteral("keyweb");
     p.fields = {
         field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name")),
@@ -111,8 +113,9 @@ ListProfile keyWebsites() {
 ListProfile supplyChecklist() {
     ListProfile p;
     p.screenName = QStringLiteral("checklist");
-    p.title = ListProfile::tr("Emergency Supply Kit");
+    p.title = SharedTexts::text(SharedTexts::EmergencySupplyKit);
     p.table = QStringLiteral("checklist");
+    //: An entry field's prompt; the detail caption and sheet column are apart
     p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"))};
     p.values = {{.source = Value::Source::Constant},
                 typed("d"),
@@ -125,6 +128,7 @@ ListProfile supplyChecklist() {
     for (std::string_view open : {store::kOpenShipped, store::kOpenUser})
         p.pictureDescriptions.insert(text(open), ListProfile::tr("Not done"));
     for (std::string_view done : {store::kDoneShipped, store::kDoneUser}) {
+        //: A ticked box's meaning: the item is at hand, not the button that ends editing
         p.pictureDescriptions.insert(text(done), ListProfile::tr("Done"));
         p.tickedPictures.append(text(done));
     }
@@ -141,10 +145,10 @@ ListProfile supplyChecklist() {
 
 // What the family record pages share: a back button, every tap counting, and no pictures or
 // shipped rows; their detail pane is their FamilyRecordProfile's.
-ListProfile familyRecordPage(const char* screenName, const char* title, const char* table) {
+ListProfile familyRecordPage(const char* screenName, SharedTexts::Text title, const char* table) {
     ListProfile p;
     p.screenName = QString::fromLatin1(screenName);
-    p.title = ListProfile::tr(title);
+    p.title = SharedTexts::text(title);
     p.table = QString::fromLatin1(table);
     p.rowAction = ListProfile::RowAction::Select;
     p.hasLinkJump = false;
@@ -161,10 +165,14 @@ QString withPrivacy(const QString& help) {
 
 ListProfile familyMembers() {
     ListProfile p = familyRecordPage(
-        "familyPlanMemberInfo", QT_TRANSLATE_NOOP("ListProfile", "Family Members"), "fpmembers");
+        "familyPlanMemberInfo", SharedTexts::FamilyMembers, "fpmembers");
+    //: An entry field's prompt; the detail caption and sheet column are apart
     p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"))};
     p.values = asTyped(p.fields);
     p.helpText = withPrivacy(
@@ -175,11 +183,13 @@ ListProfile familyMembers() {
 
 ListProfile insurancePolicies() {
     ListProfile p = familyRecordPage("familyPlanInsurancePolicies",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Insurance Policies"),
+                                     SharedTexts::InsurancePolicies,
                                      "fpinsurancepolicies");
     p.fields = {
         field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance")),
+        //: An entry field's prompt; the detail caption and sheet column are apart
         field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number")),
+        //: An entry field's prompt; the detail caption and sheet column are apart
         field("d0", "additionalinfo", QT_TRANSLATE_NOOP("ListProfile", "Additional information"))};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("An insurance policy");
@@ -192,8 +202,9 @@ ListProfile insurancePolicies() {
 ListProfile meetingPlaces() {
     ListProfile p =
         familyRecordPage("familyPlanMeetingPlaces",
-                         QT_TRANSLATE_NOOP("ListProfile", "Meeting Places"), "fpmeetingplaces");
+                         SharedTexts::MeetingPlaces, "fpmeetingplaces");
     p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description")),
                 field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
                       Keyboard::Phone)};
@@ -212,12 +223,14 @@ ListProfile meetingPlaces() {
 ListProfile familyLocations() {
     ListProfile p =
         familyRecordPage("familyPlanFamilyLocations",
-                         QT_TRANSLATE_NOOP("ListProfile", "Family Locations"), "fplocations");
+                         SharedTexts::FamilyLocations, "fplocations");
     p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address")),
                 field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
                       Keyboard::Phone),
                 field("d1", "locationevacuation",
+                      //: An entry field's prompt; the detail caption and sheet column are apart
                       QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"))};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional), typed("d1")};
     p.hasLinkJump = true;
@@ -231,8 +244,10 @@ ListProfile familyLocations() {
 
 ListProfile utilities() {
     ListProfile p = familyRecordPage("familyPlanUtilities",
-                                     QT_TRANSLATE_NOOP("ListProfile", "Utilities"), "fputilities");
+                                     SharedTexts::Utilities, "fputilities");
+    //: An entry field's prompt; the detail caption and sheet column are apart
     p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"))};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("A utility");
@@ -244,9 +259,11 @@ ListProfile utilities() {
 // marks that one, and its menu chooses it and opens the "I'm safe" message.
 ListProfile familyContacts() {
     ListProfile p = familyRecordPage(
-        "familyPlanContacts", QT_TRANSLATE_NOOP("ListProfile", "Family Contacts"), "fpcontacts");
+        "familyPlanContacts", SharedTexts::FamilyContacts, "fpcontacts");
     p.order = text(store::kContactsOrder);
+    //: An entry field's prompt; the detail caption and sheet column are apart
     p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+                //: An entry field's prompt; the detail caption and sheet column are apart
                 field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
                       Keyboard::Phone),
                 field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)")),
@@ -271,7 +288,7 @@ ListProfile familyContacts() {
 ListProfile localNumbers() {
     ListProfile p;
     p.screenName = QStringLiteral("familyPlanLocalNumbers");
-    p.title = ListProfile::tr("Emergency Numbers");
+    p.title = SharedTexts::text(SharedTexts::EmergencyNumbers);
     p.table = QStringLiteral("fplocalnumbers");
     p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number")),
                 field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),

@@ -5,6 +5,7 @@
 #include "rules/LinkRule.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/frame/SharedTexts.h"
 
 namespace {
 constexpr const char* kResetQuestion =
@@ -44,8 +45,8 @@ QString RecordListController::saveButtonName() const {
 
 QString RecordListController::cancelDoneName() const {
     if (!cancelDoneAbandons())
-        return tr("Done");
-    return m_editingRow && m_selected >= 0 ? tr("Cancel") : tr("Clear");
+        return SharedTexts::text(SharedTexts::Done);
+    return m_editingRow && m_selected >= 0 ? SharedTexts::text(SharedTexts::Cancel) : tr("Clear");
 }
 
 void RecordListController::setProfileName(const QString& screenName) {

@@ -22,13 +22,13 @@ ScreenPage {
     navigationItems: [
         CustomActionBarButtonSkin {
             objectName: "homeButton"
-            text: qsTr("Home")
+            text: SharedTexts.text(SharedTexts.Home)
             picture: "homeButton"
             onClicked: screen.list.leavePageCheckHome()
         },
         CustomActionBarButtonSkin {
             objectName: "backButton"
-            text: qsTr("Back")
+            text: SharedTexts.text(SharedTexts.Back)
             picture: "backButton"
             visible: screen.list.hasBackButton
             onClicked: screen.list.leavePageCheckBack()
@@ -37,7 +37,7 @@ ScreenPage {
     actionItems: [
         CustomActionBarButtonSkin {
             objectName: "helpButton"
-            text: qsTr("Help")
+            text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             // A detail page calling out keeps only the option button, as while editing.
             visible: !screen.editing && !(screen.detailPane !== null && screen.list.state === "linkJump")
@@ -67,7 +67,7 @@ ScreenPage {
         },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
-            text: qsTr("Options")
+            text: SharedTexts.text(SharedTexts.Options)
             picture: "optionButton"
             onClicked: OvriMobile.optionsMenuOpen = true
         }
