@@ -106,13 +106,19 @@ public:
     // Lets the window lay out and draw once, so positioners have placed what changed.
     void settle() const {
         // Queued: the render thread emits the signal, and a direct receiver destroyed here while
-        // it is being called would be a race.
-        bool rendered = false;
+        // it is being called would be a race. The first frame seen may have begun before this
+        // call, with the layout's polish still to come (on a slow machine it often has), so the
+        // wait is for the frame after it, asked for once the first has been drawn.
+        int frames = 0;
         QObject receiver;
         QObject::connect(window(), &QQuickWindow::afterRendering, &receiver,
-                         [&rendered] { rendered = true; }, Qt::QueuedConnection);
+                         [this, &frames] {
+                             if (++frames == 1)
+                                 window()->update();
+                         },
+                         Qt::QueuedConnection);
         window()->update();
-        (void)QTest::qWaitFor([&rendered] { return rendered; }, ovri::testing::scaledTimeout(500));
+        (void)QTest::qWaitFor([&frames] { return frames >= 2; }, ovri::testing::scaledTimeout(500));
     }
 
     // Taps the centre of the named control; false if it is not shown.
