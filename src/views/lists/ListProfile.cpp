@@ -13,13 +13,14 @@ QString text(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-// An entry field loaded from `column`, its prompt translated.
-Field field(const char* name, const char* column, const char* prompt,
+// An entry field loaded from `column`, its prompt translated, holding `characterLimit`.
+Field field(const char* name, const char* column, const char* prompt, int characterLimit,
             Keyboard keyboard = Keyboard::Text) {
     return {.name = QString::fromLatin1(name),
             .column = QString::fromLatin1(column),
             .prompt = ListProfile::tr(prompt),
-            .keyboard = keyboard};
+            .keyboard = keyboard,
+            .characterLimit = characterLimit};
 }
 
 // A field's text bound as typed.
@@ -70,8 +71,8 @@ ListProfile keyNumbers() {
     p.table = QStringLiteral("keynum");
     p.fields = {
         //: An entry field's prompt; the detail caption and sheet column are apart
-        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), Keyboard::Phone)};
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Required),
                 markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture,
                                        kYourNumber)};
@@ -91,8 +92,8 @@ ListProfile keyWebsites() {
     p.title = SharedTexts::text(SharedTexts::KeyWebsites);
     p.table = QStringLiteral("keyweb");
     p.fields = {
-        field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name")),
-        field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"), Keyboard::Url)};
+        field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name"), ListProfile::kNameLength),
+        field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"), ListProfile::kWebAddressLength, Keyboard::Url)};
     p.values = {typed("g"),
                 {.source = Value::Source::Field,
                  .text = QStringLiteral("d"),
@@ -116,7 +117,7 @@ ListProfile supplyChecklist() {
     p.title = SharedTexts::text(SharedTexts::EmergencySupplyKit);
     p.table = QStringLiteral("checklist");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"))};
+    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"), ListProfile::kItemLength)};
     p.values = {{.source = Value::Source::Constant},
                 typed("d"),
                 {.source = Value::Source::Constant,
@@ -167,13 +168,13 @@ ListProfile familyMembers() {
     ListProfile p = familyRecordPage(
         "familyPlanMemberInfo", SharedTexts::FamilyMembers, "fpmembers");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date")),
+                field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date"), ListProfile::kNumberLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number")),
+                field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number"), ListProfile::kNumberLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"))};
+                field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"), ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.helpText = withPrivacy(
         ListProfile::tr("Select option button to add or edit content. Load pertinent family "
@@ -186,11 +187,11 @@ ListProfile insurancePolicies() {
                                      SharedTexts::InsurancePolicies,
                                      "fpinsurancepolicies");
     p.fields = {
-        field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance")),
+        field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance"), ListProfile::kNameLength),
         //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number")),
+        field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number"), ListProfile::kNumberLength),
         //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d0", "additionalinfo", QT_TRANSLATE_NOOP("ListProfile", "Additional information"))};
+        field("d0", "additionalinfo", QT_TRANSLATE_NOOP("ListProfile", "Additional information"), ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("An insurance policy");
     p.helpText = withPrivacy(ListProfile::tr(
@@ -203,10 +204,10 @@ ListProfile meetingPlaces() {
     ListProfile p =
         familyRecordPage("familyPlanMeetingPlaces",
                          SharedTexts::MeetingPlaces, "fpmeetingplaces");
-    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place")),
+    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place"), ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description")),
-                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description"), ListProfile::kNoteLength),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"), ListProfile::kNumberLength,
                       Keyboard::Phone)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
@@ -224,14 +225,14 @@ ListProfile familyLocations() {
     ListProfile p =
         familyRecordPage("familyPlanFamilyLocations",
                          SharedTexts::FamilyLocations, "fplocations");
-    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place")),
+    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place"), ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address")),
-                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address"), ListProfile::kAddressLength),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"), ListProfile::kNumberLength,
                       Keyboard::Phone),
                 field("d1", "locationevacuation",
                       //: An entry field's prompt; the detail caption and sheet column are apart
-                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"))};
+                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"), ListProfile::kNoteLength)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional), typed("d1")};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -246,9 +247,9 @@ ListProfile utilities() {
     ListProfile p = familyRecordPage("familyPlanUtilities",
                                      SharedTexts::Utilities, "fputilities");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility")),
+    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility"), ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"))};
+                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"), ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("A utility");
     p.helpText = ListProfile::tr(kNumbersHelp);
@@ -262,13 +263,13 @@ ListProfile familyContacts() {
         "familyPlanContacts", SharedTexts::FamilyContacts, "fpcontacts");
     p.order = text(store::kContactsOrder);
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
+    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
+                field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"), ListProfile::kNumberLength,
                       Keyboard::Phone),
-                field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)")),
+                field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)"), ListProfile::kNameLength),
                 field("d1", "otherphone",
-                      QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"), Keyboard::Phone)};
+                      QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"), ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Optional), typed("d0"),
                 phone("d1", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
@@ -290,8 +291,8 @@ ListProfile localNumbers() {
     p.screenName = QStringLiteral("familyPlanLocalNumbers");
     p.title = SharedTexts::text(SharedTexts::EmergencyNumbers);
     p.table = QStringLiteral("fplocalnumbers");
-    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number")),
-                field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
+    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number"), ListProfile::kNameLength),
+                field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), ListProfile::kNumberLength,
                       Keyboard::Phone)};
     Value picture =
         markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture, kYourNumber);
