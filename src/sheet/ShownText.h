@@ -15,8 +15,9 @@ namespace sheet {
 inline constexpr std::size_t kRowLength = 200;
 // The detail pane at first, and each "show more" after: a screenful.
 inline constexpr std::size_t kPaneLength = 2000;
-// One cell or wallet-card line of the printed plan: a part of a page.
-inline constexpr std::size_t kSheetCellLength = 1000;
+// One cell or wallet-card line of the printed plan: the longest note an entry field takes (a
+// taller row is split across pages); only a longer loaded value is cut.
+inline constexpr std::size_t kSheetCellLength = 4000;
 
 // Where `text` is cut to show at most `limit` code units, on a character boundary: `text.size()`
 // when it fits. Works on UTF-8 (char) and UTF-16 (char16_t).

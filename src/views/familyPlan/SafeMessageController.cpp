@@ -13,6 +13,7 @@
 #include "rules/LinkRule.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLocale>
 
 namespace {
@@ -40,9 +41,11 @@ void SafeMessageController::setText(const QString& text) {
 
 void SafeMessageController::takeText(const QString& text, const QString& cutNotice) {
     const qsizetype kept = shownLength(text, kMessageLength);
-    const QString notice = kept < text.size() ? cutNotice : QString();
-    if (text.first(kept) == m_text && notice == m_cutNotice)
+    const bool cut = kept < text.size();
+    // The message handed back as it is keeps what was said about it.
+    if (text.first(kept) == m_text && (!cut || cutNotice == m_cutNotice))
         return;
+    const QString notice = cut ? cutNotice : QString();
     m_text = text.first(kept);
     m_cutNotice = notice;
     emit textChanged();
@@ -115,7 +118,12 @@ void SafeMessageController::onCreated() {
     }
     m_recipients->setRecipients(std::move(recipients));
     m_templates = templateTexts(places);
-    takeText(lastSent && !lastSent->empty() ? fromStd(*lastSent) : m_templates.constFirst(),
+    // Only the part a message can hold is converted (a loaded file may keep megabytes there).
+    const auto kept = [](const std::string& text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min<std::size_t>(
+                                                  text.size(), 4 * kMessageLength + 4)));
+    };
+    takeText(lastSent && !lastSent->empty() ? kept(*lastSent) : m_templates.constFirst(),
              tr("The last message was longer than a message holds; its first %n characters are "
                 "shown.",
                 nullptr, static_cast<int>(kMessageLength)));

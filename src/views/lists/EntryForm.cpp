@@ -109,14 +109,19 @@ void EntryForm::edit(int row, const QString& text) {
     if (m_texts.at(row).size() > limit && text == shownEntry(row))
         return;
     const qsizetype kept = shownLength(text, limit);
-    m_notices[row] =
+    const QString notice =
         kept < text.size()
             ? tr("Only the first %n characters were kept: this field holds no more.", nullptr,
                  static_cast<int>(limit))
             : QString();
-    setRowText(row, text.first(kept));
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, {NoticeRole});
+    const bool noticeChanged = notice != m_notices.at(row);
+    m_notices[row] = notice;
+    if (m_texts.at(row) != text.first(kept)) {
+        setRowText(row, text.first(kept));
+    } else if (noticeChanged) {
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {NoticeRole});
+    }
 }
 
 void EntryForm::setRowText(qsizetype row, const QString& text) {
@@ -124,7 +129,7 @@ void EntryForm::setRowText(qsizetype row, const QString& text) {
         return;
     m_texts[row] = text;
     const QModelIndex changed = index(static_cast<int>(row));
-    emit dataChanged(changed, changed, {EntryRole, RemainingRole});
+    emit dataChanged(changed, changed, {EntryRole, RemainingRole, NoticeRole});
     emit textsChanged();
 }
 

@@ -1,8 +1,12 @@
 #include "views/lists/ListProfile.h"
 
+#include "sheet/ShownText.h"
 #include "store/Checkmark.h"
 #include "store/FamilyContacts.h"
 #include "views/frame/SharedTexts.h"
+
+// Whatever a field takes prints whole on the sheet.
+static_assert(ListProfile::kNoteLength <= sheet::kSheetCellLength);
 
 namespace {
 using Field = ListProfile::Field;
