@@ -172,7 +172,7 @@ BENCHMARK(BM_LongValueKeystrokeToResults)
 BENCHMARK(BM_LongValueComposerShown)
     ->Arg(16)
     ->Arg(1'000'000)
-    ->Arg(20 * 1024 * 1024)
+    ->Arg(std::int64_t{20} * 1024 * 1024)
     ->ArgName("length")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -17,6 +17,7 @@
 #include "views/frame/ovriMobile.h"
 #include "views/lists/EntryForm.h"
 #include "views/lists/ListProfile.h"
+#include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 #include "views/search/SearchResultsModel.h"
 
@@ -87,6 +88,7 @@ private slots:
     void searchResultsShowTheMatchBounded();
     void composerTakesOnlyNumbersAndBoundsItsTexts();
     void aHugeStoredMessageOpensTheComposerBounded();
+    void theDiallerTakesOnlyANumberAFieldCouldHold();
     void theSheetCutsLongValues();
 };
 
@@ -240,7 +242,7 @@ void LongValuesTest::aHugeStoredMessageOpensTheComposerBounded() {
     {
         SQLite::Database db = device.database();
         store::writeAppState(db, store::appstate::kLastSafeMessage,
-                             std::string(20 * 1024 * 1024, 'm'));
+                             std::string(std::size_t{20} * 1024 * 1024, 'm'));
     }
     auto composer = device.composer();
     QCOMPARE(composer->text().size(), SafeMessageController::kMessageLength);
@@ -250,6 +252,29 @@ void LongValuesTest::aHugeStoredMessageOpensTheComposerBounded() {
     QCOMPARE(composer->text().size(), SafeMessageController::kMessageLength);
     QVERIFY(composer->notice().contains(QStringLiteral("1000")) ||
             composer->notice().contains(QStringLiteral("1,000")));
+}
+
+void LongValuesTest::theDiallerTakesOnlyANumberAFieldCouldHold() {
+    Device device;
+    {
+        SQLite::Database db = device.database();
+        db.exec("DELETE FROM keynum");
+        SQLite::Statement insert(db, "INSERT INTO keynum VALUES ('Huge', ?, "
+                                     "'assets//images/phone.png')");
+        insert.bind(1, std::string(static_cast<std::size_t>(kMegabyte), '5'));
+        insert.exec();
+    }
+    RecordListController list;
+    list.setFrame(&device.frame);
+    list.setProfileName(QStringLiteral("numberResources"));
+    list.created();
+    list.activated();
+    QCOMPARE(list.model()->rowCount(), 1);
+    list.rowTapped(0);
+    QVERIFY(device.platform.openedUrls.isEmpty());
+    QVERIFY(list.popups()->helpOpen());
+    QCOMPARE(list.popups()->helpText(),
+             QStringLiteral("This entry is not a phone number that can be called."));
 }
 
 void LongValuesTest::theSheetCutsLongValues() {
