@@ -21,7 +21,8 @@ void ContactsController::addOwnMenuItems() {
 void ContactsController::rowChosen(int index) {
     m_shownId = index >= 0 ? model()->rowId(index) : 0;
     // The name as a row shows it: the questions below lay it out.
-    m_shownName = index >= 0 ? shownValue(model()->value(index, QStringLiteral("name"))) : QString();
+    m_shownName =
+        index >= 0 ? shownValue(model()->value(index, QStringLiteral("name"))) : QString();
     FamilyRecordController::rowChosen(index);
 }
 

@@ -76,7 +76,8 @@ ListProfile keyNumbers() {
     p.fields = {
         //: An entry field's prompt; the detail caption and sheet column are apart
         field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
-        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), ListProfile::kNumberLength, Keyboard::Phone)};
+        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
+              ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Required),
                 markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture,
                                        kYourNumber)};
@@ -95,9 +96,10 @@ ListProfile keyWebsites() {
     p.screenName = QStringLiteral("webResources");
     p.title = SharedTexts::text(SharedTexts::KeyWebsites);
     p.table = QStringLiteral("keyweb");
-    p.fields = {
-        field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name"), ListProfile::kNameLength),
-        field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"), ListProfile::kWebAddressLength, Keyboard::Url)};
+    p.fields = {field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name"),
+                      ListProfile::kNameLength),
+                field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"),
+                      ListProfile::kWebAddressLength, Keyboard::Url)};
     p.values = {typed("g"),
                 {.source = Value::Source::Field,
                  .text = QStringLiteral("d"),
@@ -121,7 +123,8 @@ ListProfile supplyChecklist() {
     p.title = SharedTexts::text(SharedTexts::EmergencySupplyKit);
     p.table = QStringLiteral("checklist");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"), ListProfile::kItemLength)};
+    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"),
+                      ListProfile::kItemLength)};
     p.values = {{.source = Value::Source::Constant},
                 typed("d"),
                 {.source = Value::Source::Constant,
@@ -172,13 +175,17 @@ ListProfile familyMembers() {
     ListProfile p = familyRecordPage(
         "familyPlanMemberInfo", SharedTexts::FamilyMembers, "fpmembers");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date"), ListProfile::kNumberLength),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number"), ListProfile::kNumberLength),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"), ListProfile::kNoteLength)};
+    p.fields = {
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date"),
+              ListProfile::kNumberLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number"),
+              ListProfile::kNumberLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"),
+              ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.helpText = withPrivacy(
         ListProfile::tr("Select option button to add or edit content. Load pertinent family "
@@ -190,12 +197,15 @@ ListProfile insurancePolicies() {
     ListProfile p = familyRecordPage("familyPlanInsurancePolicies",
                                      SharedTexts::InsurancePolicies,
                                      "fpinsurancepolicies");
-    p.fields = {
-        field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance"), ListProfile::kNameLength),
-        //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number"), ListProfile::kNumberLength),
-        //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d0", "additionalinfo", QT_TRANSLATE_NOOP("ListProfile", "Additional information"), ListProfile::kNoteLength)};
+    p.fields = {field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance"),
+                      ListProfile::kNameLength),
+                //: An entry field's prompt; the detail caption and sheet column are apart
+                field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number"),
+                      ListProfile::kNumberLength),
+                //: An entry field's prompt; the detail caption and sheet column are apart
+                field("d0", "additionalinfo",
+                      QT_TRANSLATE_NOOP("ListProfile", "Additional information"),
+                      ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("An insurance policy");
     p.helpText = withPrivacy(ListProfile::tr(
@@ -208,11 +218,13 @@ ListProfile meetingPlaces() {
     ListProfile p =
         familyRecordPage("familyPlanMeetingPlaces",
                          SharedTexts::MeetingPlaces, "fpmeetingplaces");
-    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place"), ListProfile::kNameLength),
+    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description"), ListProfile::kNoteLength),
-                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"), ListProfile::kNumberLength,
-                      Keyboard::Phone)};
+                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description"),
+                      ListProfile::kNoteLength),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                      ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -229,14 +241,17 @@ ListProfile familyLocations() {
     ListProfile p =
         familyRecordPage("familyPlanFamilyLocations",
                          SharedTexts::FamilyLocations, "fplocations");
-    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place"), ListProfile::kNameLength),
+    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address"), ListProfile::kAddressLength),
-                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"), ListProfile::kNumberLength,
-                      Keyboard::Phone),
+                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address"),
+                      ListProfile::kAddressLength),
+                field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
+                      ListProfile::kNumberLength, Keyboard::Phone),
                 field("d1", "locationevacuation",
                       //: An entry field's prompt; the detail caption and sheet column are apart
-                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"), ListProfile::kNoteLength)};
+                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"),
+                      ListProfile::kNoteLength)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional), typed("d1")};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -251,9 +266,11 @@ ListProfile utilities() {
     ListProfile p = familyRecordPage("familyPlanUtilities",
                                      SharedTexts::Utilities, "fputilities");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility"), ListProfile::kNameLength),
+    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"), ListProfile::kNoteLength)};
+                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"),
+                      ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("A utility");
     p.helpText = ListProfile::tr(kNumbersHelp);
@@ -267,13 +284,15 @@ ListProfile familyContacts() {
         "familyPlanContacts", SharedTexts::FamilyContacts, "fpcontacts");
     p.order = text(store::kContactsOrder);
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"), ListProfile::kNumberLength,
-                      Keyboard::Phone),
-                field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)"), ListProfile::kNameLength),
-                field("d1", "otherphone",
-                      QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"), ListProfile::kNumberLength, Keyboard::Phone)};
+    p.fields = {
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
+              ListProfile::kNumberLength, Keyboard::Phone),
+        field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)"),
+              ListProfile::kNameLength),
+        field("d1", "otherphone", QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"),
+              ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Optional), typed("d0"),
                 phone("d1", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
@@ -295,9 +314,10 @@ ListProfile localNumbers() {
     p.screenName = QStringLiteral("familyPlanLocalNumbers");
     p.title = SharedTexts::text(SharedTexts::EmergencyNumbers);
     p.table = QStringLiteral("fplocalnumbers");
-    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number"), ListProfile::kNameLength),
-                field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), ListProfile::kNumberLength,
-                      Keyboard::Phone)};
+    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number"),
+                      ListProfile::kNameLength),
+                field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
+                      ListProfile::kNumberLength, Keyboard::Phone)};
     Value picture =
         markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture, kYourNumber);
     picture.shippedRowKeepsItsOwn = true;

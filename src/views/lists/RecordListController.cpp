@@ -350,12 +350,11 @@ void RecordListController::openLink(int index) {
 void RecordListController::launchLink(const QString& target) {
     const bool call = m_profile.linkPrefix == QLatin1String("tel:");
     // A loaded file may hold a "number" of any length; only one a field could take is dialled.
-    const bool fits = target.size() <= (call ? ListProfile::kNumberLength
-                                             : ListProfile::kWebAddressLength);
-    const std::optional<std::string> link =
-        !fits  ? std::nullopt
-        : call ? rules::callLink(target.toStdString())
-               : rules::webLink(target.toStdString());
+    const bool fits =
+        target.size() <= (call ? ListProfile::kNumberLength : ListProfile::kWebAddressLength);
+    const std::optional<std::string> link = !fits  ? std::nullopt
+                                            : call ? rules::callLink(target.toStdString())
+                                                   : rules::webLink(target.toStdString());
     const Platform::LinkOutcome outcome =
         link ? frame().platform().openLink(QString::fromStdString(*link))
              : Platform::LinkOutcome::Refused;
