@@ -18,8 +18,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -73,6 +75,30 @@ void BM_WritePlanSheet(benchmark::State& state) {
     }
     state.counters["bytes"] =
         static_cast<double>(QFileInfo(exporter.targetPath(QDate::currentDate())).size());
+}
+
+// "Share Family Plan" whole with one value `length` characters long without a space (as a
+// loaded file may hold) in a family contact's name, a member's medical note or a supply kit
+// item (state.range(1)), beside the same with a short value.
+void BM_WritePlanSheetWithLongValue(benchmark::State& state) {
+    static constexpr std::array<const char*, 3> kInserts = {
+        "INSERT INTO fpcontacts (name, mobilephone, outofarea) VALUES (?1, '555-0102', 1)",
+        "INSERT INTO fpmembers VALUES ('Ada', '2001-02-03', '123-45-6789', ?1)",
+        "INSERT INTO checklist VALUES ('Water', ?1, 'assets//images/boxUncheckedMy.png')"};
+    static constexpr std::array<const char*, 3> kPlaces = {"contactName", "memberNote", "kitItem"};
+    BenchDevice device(1);
+    {
+        SQLite::Database db(device.files.userDatabase().string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(db, kInserts.at(static_cast<std::size_t>(state.range(1))));
+        insert.bind(1, std::string(static_cast<std::size_t>(state.range(0)), 'x'));
+        insert.exec();
+    }
+    state.SetLabel(kPlaces.at(static_cast<std::size_t>(state.range(1))));
+    PlanSheetExporter exporter(device.platform, device.files);
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(exporter.sharePlan());
+        device.platform.sharedFiles.clear();
+    }
 }
 
 // Reading the plan alone, as the UI thread does before the worker starts.
@@ -148,6 +174,11 @@ BENCHMARK(BM_SaveUserDatabase)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ReadPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndLayOutPlan)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlanSheet)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlanSheetWithLongValue)
+    ->ArgsProduct({{16, 1'000'000}, {0, 1, 2}})
+    ->ArgNames({"length", "place"})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiStallIdle)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiStallSheetOnUiThread)
     ->Arg(10)

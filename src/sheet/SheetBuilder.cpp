@@ -1,5 +1,7 @@
 #include "sheet/SheetBuilder.h"
 
+#include "sheet/ShownText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -97,6 +99,25 @@ void addContactLines(const PlanRows& plan, const SheetLabels& labels, CardFace& 
         }
     }
     return card;
+}
+
+// Every value printed within a cell's bound, so that a value of any length lays out in a part of
+// a page; the rest stays in the app.
+void boundValues(Sheet& sheet, const SheetLabels& labels) {
+    const auto bound = [&](std::string& value) {
+        if (value.size() > kSheetCellLength)
+            value = shownPart(value, kSheetCellLength, labels.continuedInApp);
+    };
+    for (SheetSection& section : sheet.sections)
+        for (SheetTable& table : section.tables)
+            for (std::vector<std::string>& cells : table.rows)
+                for (std::string& cell : cells)
+                    bound(cell);
+    for (CardFace* face : {&sheet.card.front, &sheet.card.back})
+        for (CardLine& line : face->lines) {
+            bound(line.label);
+            bound(line.phone);
+        }
 }
 
 } // namespace
@@ -199,6 +220,7 @@ Sheet buildSheet(const PlanRows& plan, std::string_view shownDate, const SheetLa
     sheet.sections.push_back(section(labels.utilities, false, {std::move(utilities)}));
     sheet.sections.push_back(supplyKit(plan.supplies, labels));
     sheet.card = walletCard(plan, labels);
+    boundValues(sheet, labels);
     return sheet;
 }
 

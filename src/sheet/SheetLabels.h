@@ -62,6 +62,8 @@ struct SheetLabels {
         "Cut out along the solid line, fold along the dashed line, and keep it in your wallet.";
     std::string callEmergency = "In an emergency call 911";
     std::string moreOnThePlan = "more on the plan";
+    // After the printed part of a value longer than a cell shows.
+    std::string continuedInApp = "\u2026 (continued in the app)";
     std::string cardNumbers = "Emergency Numbers"; // the card's back: the plan's, then key numbers
 };
 

@@ -7,6 +7,7 @@
 #include "views/frame/PopupHost.h"
 #include "views/frame/SharedTexts.h"
 #include "views/lists/RecordListModel.h"
+#include "views/lists/ShownValue.h"
 
 ContactsController::ContactsController(QObject* parent) : FamilyRecordController(parent) {}
 
@@ -19,7 +20,9 @@ void ContactsController::addOwnMenuItems() {
 
 void ContactsController::rowChosen(int index) {
     m_shownId = index >= 0 ? model()->rowId(index) : 0;
-    m_shownName = index >= 0 ? model()->value(index, QStringLiteral("name")) : QString();
+    // The name as a row shows it: the questions below lay it out.
+    m_shownName =
+        index >= 0 ? shownValue(model()->value(index, QStringLiteral("name"))) : QString();
     FamilyRecordController::rowChosen(index);
 }
 
@@ -39,7 +42,7 @@ void ContactsController::outOfArea_clickHandler(const QVariant& tap) {
                 tap, tr("%1 is already the out-of-area contact.").arg(m_shownName));
             return;
         }
-        current = model()->value(row, QStringLiteral("name"));
+        current = shownValue(model()->value(row, QStringLiteral("name")));
     }
     if (current.isNull()) {
         makeOutOfAreaContact(tap);

@@ -87,14 +87,8 @@ QString DetailPane::shownText(const QString& slotName) const {
 QString DetailPane::shownText(qsizetype slot) const {
     const QString& value = m_texts.at(slot);
     if (!m_slots.at(slot).masked || m_revealed) {
-        if (value.size() <= m_shownLength)
-            return value;
-        // Text layout grows with the square of a line's length when it has no spaces: only the
-        // first part is laid out, never cutting a character in two.
-        qsizetype cut = m_shownLength;
-        if (value.at(cut - 1).isHighSurrogate())
-            --cut;
-        return value.first(cut);
+        // Only the first part is laid out; showMore() lays out more.
+        return value.first(shownLength(value, m_shownLength));
     }
     // The same masked form as the printed plan.
     return QString::fromStdString(sheet::maskSocialSecurityNumber(value.toStdString()));

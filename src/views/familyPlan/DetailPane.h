@@ -1,6 +1,8 @@
 #pragma once
 
+#include "sheet/ShownText.h"
 #include "views/familyPlan/FamilyRecordProfile.h"
+#include "views/lists/ShownValue.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -35,7 +37,7 @@ public:
     };
     // How much of a value the pane lays out at first, and how much more each showMore() adds:
     // a screenful, so that a row with a value of any length shows within a frame.
-    static constexpr qsizetype kShownChunk = 2000;
+    static constexpr auto kShownChunk = static_cast<qsizetype>(sheet::kPaneLength);
 
     explicit DetailPane(QObject* parent = nullptr);
 

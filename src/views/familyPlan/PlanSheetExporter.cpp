@@ -95,6 +95,8 @@ Q_LOGGING_CATEGORY(lcPlanSheet, "ovri.backup")
         "Cut out along the solid line, fold along the dashed line, and keep it in your wallet."));
     l.callEmergency = utf8(PlanSheetExporter::tr("In an emergency call 911"));
     l.moreOnThePlan = utf8(PlanSheetExporter::tr("more on the plan"));
+    //: After the printed part of an entry too long for the sheet; the rest is in the app
+    l.continuedInApp = utf8(PlanSheetExporter::tr("\u2026 (continued in the app)"));
     l.cardNumbers = utf8(SharedTexts::text(SharedTexts::EmergencyNumbers));
     return l;
 }

@@ -97,7 +97,14 @@ ScreenPage {
                     visible: composer.hasRecipients
                     width: parent.width
                     text: composer.text
-                    onTextChanged: composer.text = text
+                    onTextChanged: {
+                        composer.text = text
+                        // The composer kept the first part of a longer paste; where that is what
+                        // it held already, the binding does not show it.
+                        if (text !== composer.text && text.startsWith(composer.text))
+                            remove(composer.text.length, length)
+                    }
+                    Accessible.description: composer.notice
                     wrapMode: TextEdit.Wrap
                     font: Theme.popupFontBig
                     color: Theme.popupText
@@ -110,6 +117,18 @@ ScreenPage {
                         border.width: message.activeFocus ? 3 * Theme.u : 1 * Theme.u
                         border.color: message.activeFocus ? Theme.sky : "#8A99A8"
                     }
+                }
+                Text {
+                    objectName: "safeTextNote"
+                    textFormat: Text.PlainText
+                    visible: composer.hasRecipients && text.length > 0
+                    width: parent.width
+                    text: composer.notice
+                    color: Theme.secondaryText
+                    font: Theme.bodyFont
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     visible: composer.hasRecipients

@@ -8,8 +8,12 @@
 #include "views/familyPlan/SafeRecipientsModel.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/PopupHost.h"
+#include "views/lists/ListProfile.h"
+#include "views/lists/ShownValue.h"
+#include "rules/LinkRule.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLocale>
 
 namespace {
@@ -31,11 +35,29 @@ SafeMessageController::SafeMessageController(QObject* parent)
 }
 
 void SafeMessageController::setText(const QString& text) {
-    if (text == m_text)
+    takeText(text, tr("Only the first %n characters were kept: a message holds no more.",
+                      nullptr, static_cast<int>(kMessageLength)));
+}
+
+void SafeMessageController::takeText(const QString& text, const QString& cutNotice) {
+    const qsizetype kept = shownLength(text, kMessageLength);
+    const bool cut = kept < text.size();
+    // The message handed back as it is keeps what was said about it.
+    if (text.first(kept) == m_text && (!cut || cutNotice == m_cutNotice))
         return;
-    m_text = text;
+    const QString notice = cut ? cutNotice : QString();
+    m_text = text.first(kept);
+    m_cutNotice = notice;
     emit textChanged();
     emit canSendChanged();
+}
+
+QString SafeMessageController::notice() const {
+    if (!m_cutNotice.isEmpty())
+        return m_cutNotice;
+    const qsizetype left = kMessageLength - m_text.size();
+    return left <= kMessageLength / 10 ? tr("%n characters left", nullptr, static_cast<int>(left))
+                                       : QString();
 }
 
 bool SafeMessageController::hasRecipients() const {
@@ -74,12 +96,21 @@ void SafeMessageController::onCreated() {
     std::optional<std::string> lastSent;
     try {
         store::Connection connection = store::Connection::openOrSeed(frame().storeFiles());
-        for (const store::Contact& contact : store::readContacts(connection.database()))
-            if (!contact.mobilePhone.empty())
-                recipients.append({fromStd(contact.name), fromStd(contact.mobilePhone),
-                                   contact.outOfArea, true});
+        for (const store::Contact& contact : store::readContacts(connection.database())) {
+            // Only a number goes to the composer: a loaded file may hold anything there.
+            if (contact.mobilePhone.empty())
+                continue;
+            if (contact.mobilePhone.size() > static_cast<std::size_t>(ListProfile::kNumberLength) ||
+                !rules::callLink(contact.mobilePhone)) {
+                qCWarning(lcViews) << "a family contact's mobile phone is not a number; it is "
+                                      "left out of the safe message";
+                continue;
+            }
+            recipients.append({fromStd(contact.name), fromStd(contact.mobilePhone),
+                               contact.outOfArea, true});
+        }
         for (const std::string& place : store::readMeetingPlaceNames(connection.database()))
-            places.append(fromStd(place));
+            places.append(shownValue(fromStd(place))); // a template names a few lines of it
         lastSent = store::readAppState(connection.database(), store::appstate::kLastSafeMessage);
     } catch (const std::exception& failure) {
         // The composer opens empty and offers to open Family Contacts.
@@ -87,7 +118,15 @@ void SafeMessageController::onCreated() {
     }
     m_recipients->setRecipients(std::move(recipients));
     m_templates = templateTexts(places);
-    setText(lastSent && !lastSent->empty() ? fromStd(*lastSent) : m_templates.constFirst());
+    // Only the part a message can hold is converted (a loaded file may keep megabytes there).
+    const auto kept = [](const std::string& text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min<std::size_t>(
+                                                  text.size(), 4 * kMessageLength + 4)));
+    };
+    takeText(lastSent && !lastSent->empty() ? kept(*lastSent) : m_templates.constFirst(),
+             tr("The last message was longer than a message holds; its first %n characters are "
+                "shown.",
+                nullptr, static_cast<int>(kMessageLength)));
     emit loaded();
 }
 

@@ -17,11 +17,23 @@ class SafeMessageController : public ScreenController {
     Q_PROPERTY(bool hasRecipients READ hasRecipients NOTIFY loaded)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     Q_PROPERTY(QString sendName READ sendName NOTIFY canSendChanged)
+    Q_PROPERTY(int messageLength READ messageLength CONSTANT)
+    Q_PROPERTY(QString notice READ notice NOTIFY textChanged)
 
 public:
+    // The longest message: a long text message (about seven parts), and what the editor lays
+    // out at once.
+    static constexpr qsizetype kMessageLength = 1000;
+
     explicit SafeMessageController(QObject* parent = nullptr);
 
+    [[nodiscard]] static int messageLength() { return static_cast<int>(kMessageLength); }
+    // Why the message is shorter than what was pasted or kept, or how much is left near the
+    // end; empty otherwise.
+    [[nodiscard]] QString notice() const;
+
     [[nodiscard]] QString text() const { return m_text; }
+    // The person's text, cut to the longest message (and said so).
     void setText(const QString& text);
     [[nodiscard]] QStringList templates() const { return m_templates; }
     [[nodiscard]] SafeRecipientsModel* recipients() const { return m_recipients; }
@@ -52,7 +64,11 @@ private:
     // The templates for the plan's meeting places and the time an hour from now.
     [[nodiscard]] static QStringList templateTexts(const QStringList& meetingPlaces);
 
+    // Takes `text` as the message, cut to the longest message; says `cutNotice` when it was cut.
+    void takeText(const QString& text, const QString& cutNotice);
+
     QString m_text;
+    QString m_cutNotice;
     QStringList m_templates;
     SafeRecipientsModel* m_recipients;
 };

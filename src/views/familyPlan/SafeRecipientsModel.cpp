@@ -1,5 +1,7 @@
 #include "views/familyPlan/SafeRecipientsModel.h"
 
+#include "views/lists/ShownValue.h"
+
 SafeRecipientsModel::SafeRecipientsModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int SafeRecipientsModel::rowCount(const QModelIndex& parent) const {
@@ -12,7 +14,7 @@ QVariant SafeRecipientsModel::data(const QModelIndex& index, int role) const {
     const Recipient& recipient = m_recipients.at(index.row());
     switch (role) {
     case NameRole:
-        return recipient.name;
+        return shownValue(recipient.name);
     case PhoneRole:
         return recipient.phone;
     case OutOfAreaRole:

@@ -11,6 +11,7 @@
 #include "views/kit/KitStatus.h"
 #include "views/kit/KitTexts.h"
 #include "views/lists/RecordListModel.h"
+#include "views/lists/ShownValue.h"
 
 #include <QLocale>
 
@@ -77,7 +78,7 @@ void KitCare::setReplaceBy(const QString& text) {
 QString KitCare::dateCaption() const {
     if (!m_dateItemChosen)
         return tr("Replace by (optional), for the new item");
-    return tr("Replace by, for “%1”").arg(m_dateItem);
+    return tr("Replace by, for “%1”").arg(shownValue(m_dateItem));
 }
 
 QString KitCare::householdGuidance() const {

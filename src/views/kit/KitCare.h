@@ -33,6 +33,7 @@ class KitCare : public QObject {
     // The entry panel's replace-by field: its text (YYYY-MM-DD) and what it is for.
     Q_PROPERTY(QString replaceBy READ replaceBy WRITE setReplaceBy NOTIFY dateFieldChanged)
     Q_PROPERTY(QString dateCaption READ dateCaption NOTIFY dateFieldChanged)
+    Q_PROPERTY(int dateLength READ dateLength CONSTANT)
     // The calendar the date is picked from, open while it shows.
     Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
     // The household form, open while it asks: the household as kept until changed here.
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] QString replaceBy() const { return m_replaceBy; }
     void setReplaceBy(const QString& text);
     [[nodiscard]] QString dateCaption() const;
+    // The longest replace-by date the field takes: a date in words ("14 March 2027") with room.
+    [[nodiscard]] static int dateLength() { return 32; }
     [[nodiscard]] bool pickerOpen() const { return m_pickerOpen; }
     [[nodiscard]] bool householdOpen() const { return m_householdOpen; }
     [[nodiscard]] int adults() const { return m_form.adults; }

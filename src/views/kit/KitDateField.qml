@@ -28,6 +28,7 @@ Column {
         height: 60 * Theme.u
         placeholderText: qsTr("e.g. 2027-03-14")
         inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
+        maximumLength: dateField.kit.dateLength
         text: dateField.kit.replaceBy
         onTextEdited: dateField.kit.replaceBy = text
         onEditingFinished: dateField.kit.commitReplaceBy()

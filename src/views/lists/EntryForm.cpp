@@ -3,7 +3,9 @@
 #include "rules/AddressCompletion.h"
 #include "rules/PhoneNumberRule.h"
 #include "views/lists/RecordListModel.h"
+#include "views/lists/ShownValue.h"
 
+#include <QLocale>
 #include <algorithm>
 
 EntryForm::EntryForm(QObject* parent) : QAbstractListModel(parent) {}
@@ -32,7 +34,15 @@ QVariant EntryForm::data(const QModelIndex& index, int role) const {
         }
         return {};
     case EntryRole:
-        return m_texts.at(index.row());
+        return shownEntry(index.row());
+    case CharacterLimitRole:
+        return field.characterLimit;
+    case InputLengthRole:
+        return field.characterLimit + 1;
+    case RemainingRole:
+        return remainingText(index.row());
+    case NoticeRole:
+        return m_notices.at(index.row());
     default:
         return {};
     }
@@ -42,13 +52,32 @@ QHash<int, QByteArray> EntryForm::roleNames() const {
     return {{FieldNameRole, "fieldName"},
             {PromptRole, "prompt"},
             {InputHintsRole, "inputHints"},
-            {EntryRole, "entry"}};
+            {EntryRole, "entry"},
+            {CharacterLimitRole, "characterLimit"},
+            {InputLengthRole, "inputLength"},
+            {RemainingRole, "remaining"},
+            {NoticeRole, "notice"}};
+}
+
+QString EntryForm::shownEntry(qsizetype row) const {
+    const QString& text = m_texts.at(row);
+    return text.first(shownLength(text, m_fields.at(row).characterLimit));
+}
+
+QString EntryForm::remainingText(qsizetype row) const {
+    const int limit = m_fields.at(row).characterLimit;
+    const auto left = static_cast<int>(limit - std::min<qsizetype>(m_texts.at(row).size(), limit));
+    // Only near the end, where it helps: the last tenth of the field.
+    if (left > std::max(limit / 10, 5))
+        return {};
+    return tr("%n characters left", nullptr, left);
 }
 
 void EntryForm::setFields(QVector<ListProfile::Field> fields) {
     beginResetModel();
     m_fields = std::move(fields);
     m_texts = QStringList(m_fields.size(), QString());
+    m_notices = m_texts;
     endResetModel();
     emit textsChanged();
 }
@@ -72,8 +101,27 @@ void EntryForm::setText(const QString& name, const QString& text) {
 }
 
 void EntryForm::edit(int row, const QString& text) {
-    if (row >= 0 && row < m_texts.size())
-        setRowText(row, text);
+    if (row < 0 || row >= m_texts.size())
+        return;
+    const qsizetype limit = m_fields.at(row).characterLimit;
+    // What the field shows of a longer stored value, handed back unchanged (Save commits every
+    // field): the value stays whole.
+    if (m_texts.at(row).size() > limit && text == shownEntry(row))
+        return;
+    const qsizetype kept = shownLength(text, limit);
+    const QString notice =
+        kept < text.size()
+            ? tr("Only the first %n characters were kept: this field holds no more.", nullptr,
+                 static_cast<int>(limit))
+            : QString();
+    const bool noticeChanged = notice != m_notices.at(row);
+    m_notices[row] = notice;
+    if (m_texts.at(row) != text.first(kept)) {
+        setRowText(row, text.first(kept));
+    } else if (noticeChanged) {
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {NoticeRole});
+    }
 }
 
 void EntryForm::setRowText(qsizetype row, const QString& text) {
@@ -81,7 +129,26 @@ void EntryForm::setRowText(qsizetype row, const QString& text) {
         return;
     m_texts[row] = text;
     const QModelIndex changed = index(static_cast<int>(row));
-    emit dataChanged(changed, changed, {EntryRole});
+    emit dataChanged(changed, changed, {EntryRole, RemainingRole, NoticeRole});
+    emit textsChanged();
+}
+
+void EntryForm::noteLoadedLengths() {
+    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        const int limit = m_fields.at(i).characterLimit;
+        m_notices[i] = m_texts.at(i).size() > limit
+                           ? tr("This entry is longer than the field shows (%1 of %2 "
+                                "characters). All of it is kept unless you change it.")
+                                 .arg(QLocale().toString(limit),
+                                      QLocale().toString(m_texts.at(i).size()))
+                           : QString();
+    }
+}
+
+void EntryForm::reportAllChanged() {
+    if (!m_texts.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1),
+                         {EntryRole, RemainingRole, NoticeRole});
     emit textsChanged();
 }
 
@@ -92,17 +159,15 @@ bool EntryForm::anyTyped() const {
 
 void EntryForm::clear() {
     m_texts.fill(QString());
-    if (!m_texts.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1), {EntryRole});
-    emit textsChanged();
+    m_notices.fill(QString());
+    reportAllChanged();
 }
 
 void EntryForm::load(const RecordListModel& model, int row) {
     for (qsizetype i = 0; i < m_fields.size(); ++i)
         m_texts[i] = model.value(row, m_fields.at(i).column);
-    if (!m_texts.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1), {EntryRole});
-    emit textsChanged();
+    noteLoadedLengths();
+    reportAllChanged();
 }
 
 std::optional<std::vector<std::string>>

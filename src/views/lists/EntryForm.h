@@ -20,7 +20,20 @@ class EntryForm : public QAbstractListModel {
     QML_UNCREATABLE("Made by a record list controller")
 
 public:
-    enum Role { FieldNameRole = Qt::UserRole, PromptRole, InputHintsRole, EntryRole };
+    // EntryRole is what the field shows: a stored value longer than the field takes shows its
+    // first part (and is kept whole unless the person changes it). InputLengthRole is one past
+    // the field's limit, so that the field lets a longer paste through far enough for the form
+    // to cut it and say so in NoticeRole; RemainingRole counts down near the end.
+    enum Role {
+        FieldNameRole = Qt::UserRole,
+        PromptRole,
+        InputHintsRole,
+        EntryRole,
+        CharacterLimitRole,
+        InputLengthRole,
+        RemainingRole,
+        NoticeRole
+    };
 
     explicit EntryForm(QObject* parent = nullptr);
 
@@ -34,7 +47,8 @@ public:
     [[nodiscard]] QString text(const QString& name) const;
     // Sets the text of the field `name` (ignored for a field the form does not have).
     void setText(const QString& name, const QString& text);
-    // What the field in row `row` shows now, as the person typed it.
+    // What the field in row `row` shows now, as the person typed it: cut to the field's limit
+    // (and said so) when longer; what the field shows of a longer stored value keeps it whole.
     Q_INVOKABLE void edit(int row, const QString& text);
     // Whether any field holds text.
     [[nodiscard]] bool anyTyped() const;
@@ -57,7 +71,14 @@ signals:
 private:
     [[nodiscard]] qsizetype rowOf(const QString& name) const;
     void setRowText(qsizetype row, const QString& text);
+    // The part of row `row`'s text its field shows.
+    [[nodiscard]] QString shownEntry(qsizetype row) const;
+    [[nodiscard]] QString remainingText(qsizetype row) const;
+    // Every row's notice: a loaded value longer than its field says it is kept whole.
+    void noteLoadedLengths();
+    void reportAllChanged();
 
     QVector<ListProfile::Field> m_fields;
     QStringList m_texts;
+    QStringList m_notices;
 };

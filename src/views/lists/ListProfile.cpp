@@ -1,8 +1,12 @@
 #include "views/lists/ListProfile.h"
 
+#include "sheet/ShownText.h"
 #include "store/Checkmark.h"
 #include "store/FamilyContacts.h"
 #include "views/frame/SharedTexts.h"
+
+// Whatever a field takes prints whole on the sheet.
+static_assert(ListProfile::kNoteLength <= sheet::kSheetCellLength);
 
 namespace {
 using Field = ListProfile::Field;
@@ -13,13 +17,14 @@ QString text(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-// An entry field loaded from `column`, its prompt translated.
-Field field(const char* name, const char* column, const char* prompt,
+// An entry field loaded from `column`, its prompt translated, holding `characterLimit`.
+Field field(const char* name, const char* column, const char* prompt, int characterLimit,
             Keyboard keyboard = Keyboard::Text) {
     return {.name = QString::fromLatin1(name),
             .column = QString::fromLatin1(column),
             .prompt = ListProfile::tr(prompt),
-            .keyboard = keyboard};
+            .keyboard = keyboard,
+            .characterLimit = characterLimit};
 }
 
 // A field's text bound as typed.
@@ -70,8 +75,9 @@ ListProfile keyNumbers() {
     p.table = QStringLiteral("keynum");
     p.fields = {
         //: An entry field's prompt; the detail caption and sheet column are apart
-        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"), Keyboard::Phone)};
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        field("d", "phone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
+              ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Required),
                 markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture,
                                        kYourNumber)};
@@ -90,9 +96,10 @@ ListProfile keyWebsites() {
     p.screenName = QStringLiteral("webResources");
     p.title = SharedTexts::text(SharedTexts::KeyWebsites);
     p.table = QStringLiteral("keyweb");
-    p.fields = {
-        field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name")),
-        field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"), Keyboard::Url)};
+    p.fields = {field("g", "webname", QT_TRANSLATE_NOOP("ListProfile", "Site name"),
+                      ListProfile::kNameLength),
+                field("d", "webadd", QT_TRANSLATE_NOOP("ListProfile", "Web address"),
+                      ListProfile::kWebAddressLength, Keyboard::Url)};
     p.values = {typed("g"),
                 {.source = Value::Source::Field,
                  .text = QStringLiteral("d"),
@@ -116,7 +123,8 @@ ListProfile supplyChecklist() {
     p.title = SharedTexts::text(SharedTexts::EmergencySupplyKit);
     p.table = QStringLiteral("checklist");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"))};
+    p.fields = {field("d", "description", QT_TRANSLATE_NOOP("ListProfile", "Item"),
+                      ListProfile::kItemLength)};
     p.values = {{.source = Value::Source::Constant},
                 typed("d"),
                 {.source = Value::Source::Constant,
@@ -167,13 +175,17 @@ ListProfile familyMembers() {
     ListProfile p = familyRecordPage(
         "familyPlanMemberInfo", SharedTexts::FamilyMembers, "fpmembers");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date")),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number")),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"))};
+    p.fields = {
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d", "birthdate", QT_TRANSLATE_NOOP("ListProfile", "Birth date"),
+              ListProfile::kNumberLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d0", "ssnumber", QT_TRANSLATE_NOOP("ListProfile", "Social security number"),
+              ListProfile::kNumberLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d1", "medinfo", QT_TRANSLATE_NOOP("ListProfile", "Medical information"),
+              ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.helpText = withPrivacy(
         ListProfile::tr("Select option button to add or edit content. Load pertinent family "
@@ -185,12 +197,15 @@ ListProfile insurancePolicies() {
     ListProfile p = familyRecordPage("familyPlanInsurancePolicies",
                                      SharedTexts::InsurancePolicies,
                                      "fpinsurancepolicies");
-    p.fields = {
-        field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance")),
-        //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number")),
-        //: An entry field's prompt; the detail caption and sheet column are apart
-        field("d0", "additionalinfo", QT_TRANSLATE_NOOP("ListProfile", "Additional information"))};
+    p.fields = {field("g", "insurancetype", QT_TRANSLATE_NOOP("ListProfile", "Kind of insurance"),
+                      ListProfile::kNameLength),
+                //: An entry field's prompt; the detail caption and sheet column are apart
+                field("d", "policynumber", QT_TRANSLATE_NOOP("ListProfile", "Policy number"),
+                      ListProfile::kNumberLength),
+                //: An entry field's prompt; the detail caption and sheet column are apart
+                field("d0", "additionalinfo",
+                      QT_TRANSLATE_NOOP("ListProfile", "Additional information"),
+                      ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("An insurance policy");
     p.helpText = withPrivacy(ListProfile::tr(
@@ -203,11 +218,13 @@ ListProfile meetingPlaces() {
     ListProfile p =
         familyRecordPage("familyPlanMeetingPlaces",
                          SharedTexts::MeetingPlaces, "fpmeetingplaces");
-    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place")),
+    p.fields = {field("g", "locationtype", QT_TRANSLATE_NOOP("ListProfile", "Kind of place"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description")),
+                field("d", "locationdescription", QT_TRANSLATE_NOOP("ListProfile", "Description"),
+                      ListProfile::kNoteLength),
                 field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
-                      Keyboard::Phone)};
+                      ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -224,14 +241,17 @@ ListProfile familyLocations() {
     ListProfile p =
         familyRecordPage("familyPlanFamilyLocations",
                          SharedTexts::FamilyLocations, "fplocations");
-    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place")),
+    p.fields = {field("g", "locationname", QT_TRANSLATE_NOOP("ListProfile", "Name of the place"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address")),
+                field("d", "locationaddress", QT_TRANSLATE_NOOP("ListProfile", "Address"),
+                      ListProfile::kAddressLength),
                 field("d0", "locationphone", QT_TRANSLATE_NOOP("ListProfile", "Phone (optional)"),
-                      Keyboard::Phone),
+                      ListProfile::kNumberLength, Keyboard::Phone),
                 field("d1", "locationevacuation",
                       //: An entry field's prompt; the detail caption and sheet column are apart
-                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"))};
+                      QT_TRANSLATE_NOOP("ListProfile", "Evacuation information"),
+                      ListProfile::kNoteLength)};
     p.values = {typed("g"), typed("d"), phone("d0", rules::PhoneForm::Optional), typed("d1")};
     p.hasLinkJump = true;
     p.linkPrefix = QStringLiteral("tel:");
@@ -246,9 +266,11 @@ ListProfile utilities() {
     ListProfile p = familyRecordPage("familyPlanUtilities",
                                      SharedTexts::Utilities, "fputilities");
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility")),
+    p.fields = {field("g", "utilitytype", QT_TRANSLATE_NOOP("ListProfile", "Utility"),
+                      ListProfile::kNameLength),
                 //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"))};
+                field("d", "utilityinformation", QT_TRANSLATE_NOOP("ListProfile", "Information"),
+                      ListProfile::kNoteLength)};
     p.values = asTyped(p.fields);
     p.entryCaption = ListProfile::tr("A utility");
     p.helpText = ListProfile::tr(kNumbersHelp);
@@ -262,13 +284,15 @@ ListProfile familyContacts() {
         "familyPlanContacts", SharedTexts::FamilyContacts, "fpcontacts");
     p.order = text(store::kContactsOrder);
     //: An entry field's prompt; the detail caption and sheet column are apart
-    p.fields = {field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name")),
-                //: An entry field's prompt; the detail caption and sheet column are apart
-                field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
-                      Keyboard::Phone),
-                field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)")),
-                field("d1", "otherphone",
-                      QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"), Keyboard::Phone)};
+    p.fields = {
+        field("g", "name", QT_TRANSLATE_NOOP("ListProfile", "Name"), ListProfile::kNameLength),
+        //: An entry field's prompt; the detail caption and sheet column are apart
+        field("d", "mobilephone", QT_TRANSLATE_NOOP("ListProfile", "Mobile phone"),
+              ListProfile::kNumberLength, Keyboard::Phone),
+        field("d0", "relation", QT_TRANSLATE_NOOP("ListProfile", "Relation (optional)"),
+              ListProfile::kNameLength),
+        field("d1", "otherphone", QT_TRANSLATE_NOOP("ListProfile", "Other phone (optional)"),
+              ListProfile::kNumberLength, Keyboard::Phone)};
     p.values = {typed("g"), phone("d", rules::PhoneForm::Optional), typed("d0"),
                 phone("d1", rules::PhoneForm::Optional)};
     p.hasLinkJump = true;
@@ -290,9 +314,10 @@ ListProfile localNumbers() {
     p.screenName = QStringLiteral("familyPlanLocalNumbers");
     p.title = SharedTexts::text(SharedTexts::EmergencyNumbers);
     p.table = QStringLiteral("fplocalnumbers");
-    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number")),
+    p.fields = {field("g", "emergencytype", QT_TRANSLATE_NOOP("ListProfile", "Kind of number"),
+                      ListProfile::kNameLength),
                 field("d", "emergencyphone", QT_TRANSLATE_NOOP("ListProfile", "Phone number"),
-                      Keyboard::Phone)};
+                      ListProfile::kNumberLength, Keyboard::Phone)};
     Value picture =
         markShippedAndUserRows(p, kShippedPhonePicture, kShippedNumber, kPhonePicture, kYourNumber);
     picture.shippedRowKeepsItsOwn = true;

@@ -16,6 +16,15 @@ struct ListProfile {
     Q_DECLARE_TR_FUNCTIONS(ListProfile)
 
 public:
+    // How many characters each kind of entry field takes: room for what it holds, and no more,
+    // so that what is typed or pasted lays out at once on every screen and on the sheet.
+    static constexpr int kNameLength = 100;        // a name, a kind of place or number, a relation
+    static constexpr int kNumberLength = 40;       // a phone, policy or social security number, a date
+    static constexpr int kAddressLength = 500;     // a postal address
+    static constexpr int kItemLength = 500;        // a supply kit item
+    static constexpr int kWebAddressLength = 2000; // a web address
+    static constexpr int kNoteLength = 4000;       // a note: medical, evacuation, a description
+
     // One single-line entry field (`g`, `d`, `d0`, `d1`) and the column it loads from.
     struct Field {
         QString name{};
@@ -23,6 +32,8 @@ public:
         QString prompt{};
         // Shows a phone or a URL keyboard.
         enum class Keyboard { Text, Phone, Url } keyboard = Keyboard::Text;
+        // How many characters it takes (one of the lengths below).
+        int characterLimit = kNameLength;
     };
     // Where one bound value of an insert or update comes from.
     struct Value {

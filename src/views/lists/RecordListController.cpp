@@ -349,8 +349,12 @@ void RecordListController::openLink(int index) {
 
 void RecordListController::launchLink(const QString& target) {
     const bool call = m_profile.linkPrefix == QLatin1String("tel:");
-    const std::optional<std::string> link =
-        call ? rules::callLink(target.toStdString()) : rules::webLink(target.toStdString());
+    // A loaded file may hold a "number" of any length; only one a field could take is dialled.
+    const bool fits =
+        target.size() <= (call ? ListProfile::kNumberLength : ListProfile::kWebAddressLength);
+    const std::optional<std::string> link = !fits  ? std::nullopt
+                                            : call ? rules::callLink(target.toStdString())
+                                                   : rules::webLink(target.toStdString());
     const Platform::LinkOutcome outcome =
         link ? frame().platform().openLink(QString::fromStdString(*link))
              : Platform::LinkOutcome::Refused;

@@ -2,6 +2,7 @@
 
 #include "store/PicturePaths.h"
 #include "views/frame/LogCategories.h"
+#include "views/lists/ShownValue.h"
 
 RecordListModel::RecordListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -60,7 +61,8 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     const int column = role - Qt::UserRole;
     if (column < 0 || column >= m_columns.size())
         return {};
-    return m_rows.at(index.row()).value(column);
+    // A row lays out a few lines of a value of any length; value() gives the whole.
+    return shownValue(m_rows.at(index.row()).value(column));
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const {

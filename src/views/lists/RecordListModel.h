@@ -6,7 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of one list table, in the order the table returned them. Its roles are the table's
-// column names, so a row renderer reads `name`, `phone` or `checkmark` directly, the address of
+// column names, so a row renderer reads `name`, `phone` or `checkmark` directly (a row's part of
+// a long value: value() gives it whole), the address of
 // the row's picture (`pictureUrl`), and two roles that say in words what the picture means:
 // `pictureDescription` and `ticked`; a list may also give each row a line under its text
 // (`note`, and `noteUrgent` when it asks to act now).

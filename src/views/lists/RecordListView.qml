@@ -154,24 +154,54 @@ ScreenPage {
                     Repeater {
                         id: entryFields
                         model: screen.list.form
-                        delegate: CustomTextFieldSkin {
-                            id: field
+                        // A field, and under it what is left near its end or why its text was cut.
+                        delegate: Column {
+                            id: entryItem
                             required property int index
                             required property string fieldName
                             required property string prompt
                             required property int inputHints
                             required property string entry
-                            objectName: fieldName
+                            required property int inputLength
+                            required property string remaining
+                            required property string notice
                             width: entryPanel.width
-                            height: 56 * Theme.u
-                            placeholderText: prompt
-                            inputMethodHints: inputHints
-                            text: entry
-                            onTextEdited: screen.list.form.edit(index, text)
-                            function commitDisplayed() { screen.list.form.edit(index, displayText) }
-                            Connections {
-                                target: screen.list
-                                function onRowLoaded(name: string) { if (name === field.fieldName) { field.forceActiveFocus(); field.selectAll() } }
+                            spacing: 2 * Theme.u
+                            function commitDisplayed() { screen.list.form.edit(index, field.displayText) }
+
+                            CustomTextFieldSkin {
+                                id: field
+                                objectName: entryItem.fieldName
+                                width: parent.width
+                                height: 56 * Theme.u
+                                placeholderText: entryItem.prompt
+                                inputMethodHints: entryItem.inputHints
+                                maximumLength: entryItem.inputLength
+                                text: entryItem.entry
+                                Accessible.description: entryItem.notice.length > 0 ? entryItem.notice : entryItem.remaining
+                                onTextEdited: {
+                                    screen.list.form.edit(entryItem.index, text)
+                                    // The form kept the first part of a longer paste; where that
+                                    // is what it held already, the binding does not show it.
+                                    if (text !== entryItem.entry && text.startsWith(entryItem.entry))
+                                        remove(entryItem.entry.length, length)
+                                }
+                                Connections {
+                                    target: screen.list
+                                    function onRowLoaded(name: string) { if (name === field.objectName) { field.forceActiveFocus(); field.selectAll() } }
+                                }
+                            }
+                            Text {
+                                objectName: entryItem.fieldName + "Note"
+                                textFormat: Text.PlainText
+                                width: parent.width
+                                visible: text.length > 0
+                                text: entryItem.notice.length > 0 ? entryItem.notice : entryItem.remaining
+                                color: entryItem.notice.length > 0 ? Theme.warning : Theme.secondaryText
+                                font: Theme.bodyFont
+                                wrapMode: Text.Wrap
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }

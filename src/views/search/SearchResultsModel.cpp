@@ -1,6 +1,7 @@
 #include "views/search/SearchResultsModel.h"
 
 #include "search/MatchQuery.h"
+#include "views/lists/ShownValue.h"
 
 SearchResultsModel::SearchResultsModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -16,13 +17,14 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
     case GroupRole:
         return r.group;
     case HeadingRole:
-        return r.heading;
+        return shownValue(r.heading);
     case PlaceRole:
-        return r.place;
+        return shownValue(r.place);
     case MarkedTextRole:
-        return styledText(r.matched);
+        return styledText(shownMatch(r.matched));
     case SpokenTextRole:
-        return QStringLiteral("%1, %2. %3").arg(r.heading, r.place, plainText(r.matched));
+        return QStringLiteral("%1, %2. %3")
+            .arg(shownValue(r.heading), shownValue(r.place), plainText(shownMatch(r.matched)));
     default:
         return {};
     }
@@ -40,6 +42,20 @@ void SearchResultsModel::setResults(std::vector<Result> results) {
     beginResetModel();
     m_results = std::move(results);
     endResetModel();
+}
+
+QString SearchResultsModel::shownMatch(const QString& marked) {
+    const auto limit = static_cast<qsizetype>(sheet::kRowLength);
+    if (marked.size() <= limit)
+        return marked;
+    // From a little before the first matched word, so that it is among what is shown.
+    qsizetype start = std::max<qsizetype>(0, marked.indexOf(QLatin1Char(search::kMatchStart)) -
+                                                 limit / 4);
+    if (start > 0 && marked.at(start).isLowSurrogate())
+        --start;
+    const QString rest = marked.sliced(start);
+    const QString shown = shownValue(rest, limit);
+    return start > 0 ? QChar(0x2026) + shown : shown;
 }
 
 QString SearchResultsModel::styledText(const QString& marked) {

@@ -45,6 +45,9 @@ public:
     // Styled text of a marked text: every character escaped, so a stored "<img>" stays text,
     // and only the matched words in bold.
     [[nodiscard]] static QString styledText(const QString& marked);
+    // The part of a marked text a result shows: a few lines from a little before its first
+    // match, marked "…" where it was cut.
+    [[nodiscard]] static QString shownMatch(const QString& marked);
     // The text without its match markers.
     [[nodiscard]] static QString plainText(const QString& marked);
 
