@@ -10,7 +10,6 @@
 namespace {
 // A reply that has failed before it started: nothing is opened or sent.
 class RefusedReply : public QNetworkReply {
-    Q_OBJECT
 public:
     RefusedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
                  QObject* parent)
@@ -68,5 +67,3 @@ QNetworkReply* LocalNetworkAccessManager::createRequest(Operation operation,
 QNetworkAccessManager* LocalNetworkAccessFactory::create(QObject* parent) {
     return new LocalNetworkAccessManager(m_folder, parent);
 }
-
-#include "LocalNetworkAccess.moc"

@@ -24,6 +24,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <array>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -257,9 +258,9 @@ void HostileValuesTest::theComposerDateFieldAndSearchShowTheCharactersAndFetchNo
     QVERIFY2(nothingConnects(listener), "search");
 
     // Every other screen, with the same database.
-    const std::pair<const char*, const char*> others[] = {
+    const auto others = std::to_array<std::pair<const char*, const char*>>({
         {"familyPlan", ""},        {"infoPage", ""},          {"threatsListPage", ""},
-        {"basicPreparedness", ""}, {"fileBrowser", "loadData"}, {"settingsView", ""}};
+        {"basicPreparedness", ""}, {"fileBrowser", "loadData"}, {"settingsView", ""}});
     for (const auto& [screen, data] : others) {
         app.frame().slideView(QLatin1String(screen), QString::fromLatin1(data));
         QVERIFY2(app.waitForScreen(QLatin1String(screen)), screen);
