@@ -1,5 +1,6 @@
 #include "ApplicationShell.h"
 
+#include "LocalNetworkAccess.h"
 #include "platform/Platform.h"
 #include "store/PrivateStorage.h"
 #include "store/VersionCheck.h"
@@ -32,9 +33,12 @@ ApplicationShell::ApplicationShell(Platform& platform, QObject* parent)
       m_files{platform.privateFolder().toStdString(), platform.applicationFolder().toStdString()},
       m_frame(std::make_unique<OvriMobile>(platform, m_files)),
       m_settings(std::make_unique<AppSettings>(platform, m_files)),
+      m_networkAccess(std::make_unique<LocalNetworkAccessFactory>(platform.applicationFolder())),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_reminders(std::make_unique<ReminderNotifier>(platform, m_files)) {
     registerFonts(platform.applicationFolder());
+    // Whatever a text or picture names, the interface reaches no network and no user file.
+    m_engine->setNetworkAccessManagerFactory(m_networkAccess.get());
     // Before any screen can read or write it: the user's data is for this user alone.
     if (!store::preparePrivateStorage(m_files))
         qCWarning(lcStore) << "private storage could not be made private throughout";

@@ -9,6 +9,7 @@
 
 class AppSettings;
 class AppTranslation;
+class LocalNetworkAccessFactory;
 class OvriMobile;
 class Platform;
 class QQmlApplicationEngine;
@@ -69,6 +70,8 @@ private:
     store::StoreFiles m_files;
     std::unique_ptr<OvriMobile> m_frame;
     std::unique_ptr<AppSettings> m_settings;
+    // Before the engine, which uses it until it goes.
+    std::unique_ptr<LocalNetworkAccessFactory> m_networkAccess;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<ReminderNotifier> m_reminders;
     QQuickWindow* m_window = nullptr;

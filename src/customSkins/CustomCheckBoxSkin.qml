@@ -37,6 +37,7 @@ CheckBox {
         }
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: box.text
         font: box.font
         color: box.labelColor

@@ -20,6 +20,7 @@ TextField {
     bottomPadding: 4 * Theme.u
     onActiveFocusChanged: if (activeFocus && focusReason !== Qt.PopupFocusReason) selectAll()
     Text {
+        textFormat: Text.PlainText
         objectName: "fieldLabel"
         visible: field.text.length > 0 && field.placeholderText.length > 0
         x: field.leftPadding

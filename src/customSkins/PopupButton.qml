@@ -24,6 +24,7 @@ AbstractButton {
         border.width: 2 * Theme.u
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.text
         font: Theme.popupFontBig
         color: button.primary ? "#FFFFFF" : "#0B5CAD"

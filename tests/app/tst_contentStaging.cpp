@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +32,8 @@ private slots:
     // Staging on the fixture.
     void stagesTheFilesOfThePageInOrder_data();
     void stagesTheFilesOfThePageInOrder();
-    void keepsFilesAlreadyPresent();
+    void replacesWhateverTheFolderHeld();
+    void aLinkInPlaceOfTheFolderIsNotFollowed();
     void linksTheCopyAndRemovesTheFolder();
     // The shipped pages.
     void shippedPagesAreSelfContained_data();
@@ -86,21 +88,46 @@ void ContentStagingTest::stagesTheFilesOfThePageInOrder() {
     QVERIFY(files::read(staged.filePath("kelvo.css")).contains("kelvo_lg.css"));
 }
 
-void ContentStagingTest::keepsFilesAlreadyPresent() {
+void ContentStagingTest::replacesWhateverTheFolderHeld() {
     QTemporaryDir storage;
     const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
-    // Left behind by a run that ended while a viewer was open.
-    const QByteArray leftBehind = "/* left behind */";
-    QVERIFY(files::write(stager.targetFolder() + "/kelvo.css", leftBehind));
-    QVERIFY(files::write(stager.targetFolder() + "/Floods0.png", leftBehind));
+    // Left behind by a run that ended while a viewer was open, or planted: a page of the same
+    // name, a picture, a page of another name and a folder.
+    const QByteArray planted = "<p>planted</p>";
+    QVERIFY(files::write(stager.targetFolder() + "/Floods.html", planted));
+    QVERIFY(files::write(stager.targetFolder() + "/Floods0.png", planted));
+    QVERIFY(files::write(stager.targetFolder() + "/Other.html", planted));
+    QVERIFY(files::write(stager.targetFolder() + "/sub/Floods.html", planted));
 
     const QStringList copied = stager.stage({"Floods", "kelvo.css", true});
-    QVERIFY(!copied.contains("kelvo.css") && !copied.contains("Floods0.png"));
-    QVERIFY(copied.contains("Floods1.png") && copied.contains("Floods.html"));
-    QCOMPARE(files::read(stager.targetFolder() + "/kelvo.css"), leftBehind);
-    QCOMPARE(files::read(stager.targetFolder() + "/Floods0.png"), leftBehind);
-    // A second staging finds everything in place.
-    QVERIFY(stager.stage({"Floods", "kelvo.css", true}).isEmpty());
+    QVERIFY(copied.contains("Floods0.png") && copied.contains("Floods.html"));
+    QCOMPARE(files::read(stager.targetFolder() + "/Floods.html"),
+             files::read(fixtureFolder() + "/assets/threatPages/Floods.html"));
+    QCOMPARE(files::read(stager.targetFolder() + "/Floods0.png"),
+             files::read(fixtureFolder() + "/assets/threatPages/images/Floods0.png"));
+    QStringList held = QDir(stager.targetFolder())
+                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList expected = copied;
+    held.sort();
+    expected.sort();
+    QCOMPARE(held, expected);
+    // For this user only.
+    QCOMPARE(QFile::permissions(stager.targetFolder()) & 0x7077, // owner, group, others
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A second staging copies everything again.
+    QCOMPARE(stager.stage({"Floods", "kelvo.css", true}), copied);
+}
+
+void ContentStagingTest::aLinkInPlaceOfTheFolderIsNotFollowed() {
+    QTemporaryDir storage;
+    const ContentStager stager(fixtureFolder(), storage.filePath("threatPages"));
+    QVERIFY(files::write(storage.filePath("elsewhere/keep.txt"), "kept"));
+    QVERIFY(QFile::link(storage.filePath("elsewhere"), stager.targetFolder()));
+
+    QVERIFY(stager.stage({"Floods", "kelvo.css", false}).contains("Floods.html"));
+    QVERIFY(!QFileInfo(stager.targetFolder()).isSymLink());
+    QCOMPARE(files::read(storage.filePath("elsewhere/keep.txt")), QByteArray("kept"));
+    QVERIFY(!QFile::exists(storage.filePath("elsewhere/Floods.html")));
 }
 
 void ContentStagingTest::linksTheCopyAndRemovesTheFolder() {

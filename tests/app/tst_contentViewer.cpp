@@ -33,6 +33,8 @@ private slots:
     void withoutWebViewNothingIsStaged();
     void iosStagesIntoTheCacheFolder();
     void returnToForegroundRestagesARemovedFolder();
+    void aFilePlantedInTheFolderIsNeverShown();
+    void onlyATappedOutsideAddressGoesToTheSystem();
 };
 
 void ContentViewerTest::init() {
@@ -199,6 +201,41 @@ void ContentViewerTest::returnToForegroundRestagesARemovedFolder() {
     QTRY_VERIFY(s.webView() && s.webView() != first.data());
     QCOMPARE(s.webView()->property("url").toUrl(),
              QUrl::fromLocalFile(s.tempFolder() + "/Floods.html"));
+}
+
+void ContentViewerTest::aFilePlantedInTheFolderIsNeverShown() {
+    FakePlatform platform;
+    Session s(platform);
+    QVERIFY(s.start());
+    // Put there while the application runs, under the page's own name and another.
+    const QByteArray planted = "<p>Not the guidance</p>";
+    QVERIFY(files::write(s.tempFolder() + "/Floods.html", planted));
+    QVERIFY(files::write(s.tempFolder() + "/Other.html", planted));
+    QVERIFY(s.openThreatList());
+    QVERIFY(s.openThreat(2));
+    QCOMPARE(s.webView()->property("url").toUrl(),
+             QUrl::fromLocalFile(s.tempFolder() + "/Floods.html"));
+    QCOMPARE(files::read(s.tempFolder() + "/Floods.html"),
+             files::read(QStringLiteral(OVRI_APP_DIR "/assets/threatPages/Floods.html")));
+    QVERIFY(!QFile::exists(s.tempFolder() + "/Other.html"));
+}
+
+void ContentViewerTest::onlyATappedOutsideAddressGoesToTheSystem() {
+    FakePlatform platform;
+    Session s(platform);
+    QVERIFY(s.start());
+    QVERIFY(s.openThreatList());
+    QVERIFY(s.openThreat(2));
+    const QUrl outside(QStringLiteral("https://www.ready.gov/"));
+    // A frame, an object or a refresh of the page asks: nothing is opened.
+    QVERIFY(!s.viewer()->admitNavigation(outside, false));
+    QVERIFY(platform.openedUrls.isEmpty());
+    // A link the person tapped: the system opens it; the page stays.
+    QVERIFY(!s.viewer()->admitNavigation(outside, true));
+    QCOMPARE(platform.openedUrls, QList<QUrl>{outside});
+    // A staged page of the folder is loaded either way (the page itself, its history).
+    QVERIFY(
+        s.viewer()->admitNavigation(QUrl::fromLocalFile(s.tempFolder() + "/Floods.html"), false));
 }
 
 QTEST_MAIN(ContentViewerTest)

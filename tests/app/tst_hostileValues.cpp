@@ -1,19 +1,30 @@
-// A user database written by someone else, full of values that look like HTML: every list and
-// the detail pane show them as the characters stored, and nothing is fetched from anywhere.
+// A user database written by someone else, full of values that look like HTML: every screen,
+// the detail pane, the "I'm safe" composer, the kit's date field and the search results show them
+// as the characters stored, and nothing is fetched from anywhere; nor can the interface fetch
+// from anywhere but its own resources and folder.
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
+#include "ContentSession.h"
+#include "views/frame/PopupHost.h"
+#include "views/lists/ChecklistController.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
+#include "views/search/SearchController.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <array>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(OvriPlugin)
 
@@ -65,6 +76,22 @@ void writeHostileRows(const QString& database, quint16 port) {
     }
 }
 
+// The rows the screens added later show: a contact (its name and mobile number in the
+// composer), and a replace-by date for the checklist's hostile row (its label in the date
+// field's caption).
+void writeHostileExtensionRows(const QString& database, quint16 port) {
+    SQLite::Database db(database.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement contact(db, "INSERT INTO fpcontacts (name, mobilephone, relation, otherphone)"
+                                  " VALUES (?, ?, ?, ?)");
+    for (int i = 1; i <= 4; ++i)
+        contact.bind(i, hostileValue(port, "fpcontacts").toStdString());
+    contact.exec();
+    SQLite::Statement date(db, "INSERT INTO kitdates (description, replaceby) VALUES (?, ?)");
+    date.bind(1, hostileValue(port, "checklist").toStdString());
+    date.bind(2, "2027-03-14");
+    date.exec();
+}
+
 // Every text item in the window that shows a hostile value.
 QList<QQuickItem*> hostileTexts(QQuickItem* root) {
     QList<QQuickItem*> found;
@@ -76,12 +103,35 @@ QList<QQuickItem*> hostileTexts(QQuickItem* root) {
         found += hostileTexts(child);
     return found;
 }
+
+// Each hostile value shown is drawn as its characters: as HTML the tags would take no room and
+// only "Mom" would be left. Empty when so, else what is wrong.
+QString drawnAsTyped(const AppHarness& app, const char* where) {
+    const QList<QQuickItem*> texts = hostileTexts(app.window()->contentItem());
+    if (texts.isEmpty())
+        return QStringLiteral("%1: no hostile value shown").arg(QLatin1String(where));
+    for (QQuickItem* text : texts) {
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        if (text->property("contentWidth").toReal() < metrics.horizontalAdvance(kTyped))
+            return QStringLiteral("%1: %2 drawn as HTML")
+                .arg(QLatin1String(where), text->objectName());
+    }
+    return {};
+}
+
+// A fetch of a remote picture would have connected by now.
+bool nothingConnects(QTcpServer& listener) {
+    return !QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 300);
+}
 } // namespace
 
 class HostileValuesTest : public QObject {
     Q_OBJECT
 private slots:
     void everyScreenShowsTheCharactersAndFetchesNothing();
+    void theComposerDateFieldAndSearchShowTheCharactersAndFetchNothing();
+    void theInterfaceFetchesOnlyItsOwnFiles_data();
+    void theInterfaceFetchesOnlyItsOwnFiles();
 };
 
 void HostileValuesTest::everyScreenShowsTheCharactersAndFetchesNothing() {
@@ -130,6 +180,135 @@ void HostileValuesTest::everyScreenShowsTheCharactersAndFetchesNothing() {
         app.frame().slideViewHome();
         QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
     }
+}
+
+void HostileValuesTest::theComposerDateFieldAndSearchShowTheCharactersAndFetchNothing() {
+    ContentViewerController::setWebViewSource(content_testing::kStandInWebView);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    FakePlatform platform;
+    const QString database = platform.privateFolder() + "/kelvoApp.db";
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"), database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    writeHostileRows(database, listener.serverPort());
+    writeHostileExtensionRows(database, listener.serverPort());
+    AppHarness app(platform);
+    QVERIFY(app.startPastSplash());
+
+    // "Send I'm Safe": the templates name the meeting place; the recipient rows show the
+    // contact's name and number.
+    app.frame().slideView(QStringLiteral("safeMessage"));
+    QVERIFY(app.waitForScreen(QStringLiteral("safeMessage")));
+    app.settle();
+    QVERIFY2(app.item(QStringLiteral("recipient0")), "no recipient row");
+    QString fault = drawnAsTyped(app, "composer");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(nothingConnects(listener), "composer");
+    app.frame().slideViewHome();
+    QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
+
+    // The contacts list and its detail pane.
+    app.frame().slideView(QStringLiteral("familyPlanContacts"));
+    QVERIFY(app.waitForScreen(QStringLiteral("familyPlanContacts")));
+    if (app.popups()->ackOpen())
+        QVERIFY(app.tap("ackCloseButton"));
+    auto* contacts = qobject_cast<RecordListController*>(app.controller());
+    QVERIFY(contacts && contacts->model()->rowCount() > 0);
+    contacts->rowTapped(contacts->model()->rowCount() - 1);
+    app.settle();
+    fault = drawnAsTyped(app, "contacts");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(nothingConnects(listener), "contacts");
+    app.frame().slideViewHome();
+    QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
+
+    // Edit List with the hostile kit item loaded: the date field's caption names it.
+    app.frame().slideView(QStringLiteral("checklist"));
+    QVERIFY(app.waitForScreen(QStringLiteral("checklist")));
+    if (app.popups()->ackOpen())
+        QVERIFY(app.tap("ackCloseButton"));
+    auto* checklist = qobject_cast<ChecklistController*>(app.controller());
+    QVERIFY(checklist);
+    checklist->editContent_changeStatesClick();
+    int row = -1;
+    for (int i = 0; i < checklist->model()->rowCount() && row < 0; ++i)
+        if (checklist->model()->data(checklist->model()->index(i), Qt::UserRole).toString().contains(kTyped))
+            row = i;
+    QVERIFY(row >= 0);
+    checklist->rowTapped(row);
+    app.settle();
+    QQuickItem* caption = app.item(QStringLiteral("replaceByCaption"));
+    QVERIFY(caption && caption->property("text").toString().contains(kTyped));
+    fault = drawnAsTyped(app, "date field");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(nothingConnects(listener), "date field");
+    app.frame().slideViewHome();
+    QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
+
+    // Search: the hostile rows among the results.
+    app.frame().slideView(QStringLiteral("searchView"));
+    QVERIFY(app.waitForScreen(QStringLiteral("searchView")));
+    auto* search = qobject_cast<SearchController*>(app.controller());
+    QVERIFY(search);
+    QSignalSpy searched(search, &SearchController::resultsChanged);
+    search->setQuery(QStringLiteral("Mom"));
+    QVERIFY(searched.count() > 0 || searched.wait());
+    QVERIFY(search->results()->rowCount() > 0);
+    app.settle();
+    QVERIFY2(nothingConnects(listener), "search");
+
+    // Every other screen, with the same database.
+    const auto others = std::to_array<std::pair<const char*, const char*>>({
+        {"familyPlan", ""},        {"infoPage", ""},          {"threatsListPage", ""},
+        {"basicPreparedness", ""}, {"fileBrowser", "loadData"}, {"settingsView", ""}});
+    for (const auto& [screen, data] : others) {
+        app.frame().slideView(QLatin1String(screen), QString::fromLatin1(data));
+        QVERIFY2(app.waitForScreen(QLatin1String(screen)), screen);
+        app.settle();
+        QVERIFY2(nothingConnects(listener), screen);
+        app.frame().slideViewHome();
+        QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));
+    }
+    QVERIFY2(nothingConnects(listener), "home");
+}
+
+void HostileValuesTest::theInterfaceFetchesOnlyItsOwnFiles_data() {
+    QTest::addColumn<QString>("address"); // "PORT" is the listener's port
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("network") << "http://127.0.0.1:PORT/x.png" << false;
+    QTest::newRow("network, secure") << "https://127.0.0.1:PORT/x.png" << false;
+    QTest::newRow("a file of the family") << "PRIVATE/kelvoApp.db" << false;
+    QTest::newRow("out of the folder by ..") << "APP/assets/../../kelvoApp.db" << false;
+    QTest::newRow("a system file") << "file:///etc/hostname" << false;
+    QTest::newRow("a shipped picture") << "APP/assets/images/phone.png" << true;
+    QTest::newRow("a resource") << "qrc:/Ovri/Main.qml" << true;
+}
+
+void HostileValuesTest::theInterfaceFetchesOnlyItsOwnFiles() {
+    QFETCH(QString, address);
+    QFETCH(bool, fetched);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    FakePlatform platform;
+    QVERIFY(QFile::copy(QStringLiteral(OVRI_APP_DIR "/assets/database/kelvoApp.db"),
+                        platform.privateFolder() + "/kelvoApp.db"));
+    AppHarness app(platform);
+    QVERIFY(app.start());
+    address.replace(QStringLiteral("PORT"), QString::number(listener.serverPort()));
+    if (address.startsWith(QLatin1String("PRIVATE")))
+        address = QUrl::fromLocalFile(platform.privateFolder()).toString() + address.mid(7);
+    if (address.startsWith(QLatin1String("APP")))
+        address = QUrl::fromLocalFile(platform.applicationFolder()).toString() + address.mid(3);
+
+    QNetworkAccessManager* network = qmlEngine(app.window())->networkAccessManager();
+    QNetworkReply* reply = network->get(QNetworkRequest(QUrl(address)));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait());
+    QCOMPARE(reply->error() == QNetworkReply::NoError, fetched);
+    QCOMPARE(reply->readAll().isEmpty(), !fetched);
+    QVERIFY(nothingConnects(listener));
+    reply->deleteLater();
 }
 
 QTEST_MAIN(HostileValuesTest)

@@ -11,6 +11,7 @@
 #include "views/search/SearchController.h"
 #include "views/search/SearchResultsModel.h"
 
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -39,6 +40,9 @@ private slots:
     void planRowsAreFoundAndOpenedWhereTheyStand();
     void storedTextIsShownAsTypedWithOnlyTheMatchesMarked();
     void nothingFoundOffersTheThreatList();
+    void searchesOnceTypingPauses();
+    void whatIsSearchedForIsBounded_data();
+    void whatIsSearchedForIsBounded();
 };
 
 namespace {
@@ -47,14 +51,23 @@ SearchController* searchOf(const AppHarness& app) {
     return qobject_cast<SearchController*>(app.controller());
 }
 
-// Types into the search field key by key, as a person does.
-void typeSearch(const AppHarness& app, const QString& text) {
+// Types into the search field key by key, as a person does, without a pause.
+void typeKeys(const AppHarness& app, const QString& text) {
     for (const QChar character : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(app.window(), &press);
         QCoreApplication::sendEvent(app.window(), &release);
     }
+}
+
+// Types `text`, then waits for the search that follows the pause in typing; the number of
+// searches made.
+int typeSearch(const AppHarness& app, const QString& text) {
+    auto* search = qobject_cast<SearchController*>(app.controller());
+    QSignalSpy searched(search, &SearchController::resultsChanged);
+    typeKeys(app, text);
+    return searched.wait() ? static_cast<int>(searched.count()) : 0;
 }
 
 // The first result of a group whose heading is `heading`, or -1.
@@ -85,7 +98,7 @@ void SearchTest::pageResultOpensThePageAtItsSection() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(openSearch(app));
-    typeSearch(app, "car water");
+    QVERIFY(typeSearch(app, "car water") > 0);
     SearchController* search = searchOf(app);
     QCOMPARE(search->query(), QStringLiteral("car water"));
     const int floods = resultIn(*search->results(), "What to do", "Floods");
@@ -117,7 +130,7 @@ void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
     QVERIFY(openSearch(app));
 
     // A shipped Key Numbers row by its digits: the list opens scrolled to it.
-    typeSearch(app, "7332767");
+    QVERIFY(typeSearch(app, "7332767") > 0);
     SearchController* search = searchOf(app);
     int row = resultIn(*search->results(), "Your plan", "American Red Cross");
     QVERIFY(row >= 0);
@@ -136,7 +149,7 @@ void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
     search = searchOf(app);
     QTRY_VERIFY(app.item("searchField") && app.item("searchField")->hasActiveFocus());
     QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
-    typeSearch(app, "zoe");
+    QVERIFY(typeSearch(app, "zoe") > 0);
     row = resultIn(*search->results(), "Your plan", QStringLiteral("Zoë Martin"));
     QVERIFY(row >= 0);
     search->openResult(row);
@@ -154,7 +167,7 @@ void SearchTest::storedTextIsShownAsTypedWithOnlyTheMatchesMarked() {
             "'Meter <b>behind</b> the house')");
     AppHarness app(platform);
     QVERIFY(openSearch(app));
-    typeSearch(app, "meter");
+    QVERIFY(typeSearch(app, "meter") > 0);
     SearchController* search = searchOf(app);
     const int row = resultIn(*search->results(), "Your plan",
                              QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\">Gas"));
@@ -172,10 +185,60 @@ void SearchTest::nothingFoundOffersTheThreatList() {
     FakePlatform platform;
     AppHarness app(platform);
     QVERIFY(openSearch(app));
-    typeSearch(app, "qqxyzzy");
+    QVERIFY(typeSearch(app, "qqxyzzy") > 0);
     QCOMPARE(searchOf(app)->nothingFoundText(), QStringLiteral("Nothing found for “qqxyzzy”."));
     QVERIFY(app.tap("threatListButton"));
     QVERIFY(app.waitForScreen("threatsListPage"));
+}
+
+void SearchTest::searchesOnceTypingPauses() {
+    FakePlatform platform;
+    AppHarness app(platform);
+    QVERIFY(openSearch(app));
+    // Nine keys without a pause: one search, for all of them.
+    QCOMPARE(typeSearch(app, "car water"), 1);
+    QCOMPARE(searchOf(app)->query(), QStringLiteral("car water"));
+    QVERIFY(searchOf(app)->results()->rowCount() > 0);
+    // Emptied: the results go at once.
+    QSignalSpy searched(searchOf(app), &SearchController::resultsChanged);
+    QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(app.window(), Qt::Key_Backspace);
+    QCOMPARE(searched.count(), 1);
+    QCOMPARE(searchOf(app)->results()->rowCount(), 0);
+    // The field takes no more than is searched for.
+    QQuickItem* field = app.item("searchField");
+    QVERIFY(field);
+    QCOMPARE(field->property("maximumLength").toInt(), SearchController::kMaxQueryLength);
+    typeKeys(app, QString(SearchController::kMaxQueryLength + 20, QLatin1Char('x')));
+    QCOMPARE(field->property("text").toString().size(), SearchController::kMaxQueryLength);
+}
+
+void SearchTest::whatIsSearchedForIsBounded_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("searched");
+
+    QTest::newRow("each word once, whatever its case") << "gas Gas smell GAS smell gas"
+                                                       << "gas smell";
+    QTest::newRow("a number's groups are all kept") << "555 555-0102"
+                                                    << "555 555 0102";
+    QStringList many;
+    for (int i = 0; i < 1000; ++i)
+        many << QStringLiteral("w%1").arg(i);
+    QTest::newRow("a dozen words")
+        << many.join(' ') << QStringList(many.mid(0, SearchController::kMaxQueryWords)).join(' ');
+    QTest::newRow("repeats") << QString("flood ").repeated(30) << "flood";
+    // One long word is cut where the field would stop it.
+    QTest::newRow("two hundred characters")
+        << QString(300, QLatin1Char('a'))
+        << QString(SearchController::kMaxQueryLength, QLatin1Char('a'));
+    QTest::newRow("punctuation only") << "?!  --"
+                                      << "";
+}
+
+void SearchTest::whatIsSearchedForIsBounded() {
+    QFETCH(QString, typed);
+    QFETCH(QString, searched);
+    QCOMPARE(SearchController::boundedQuery(typed), searched);
 }
 
 QTEST_MAIN(SearchTest)

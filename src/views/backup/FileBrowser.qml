@@ -111,6 +111,7 @@ ScreenPage {
     }
     Text {
         id: lastSavedLine
+        textFormat: Text.PlainText
         objectName: "lastSavedCopy"
         anchors { left: parent.left; right: parent.right; bottom: protectionBar.top }
         padding: 12 * Theme.u

@@ -76,6 +76,7 @@ Popup {
 
                 Text {
                     id: title
+                    textFormat: Text.PlainText
                     objectName: "passphraseTitle"
                     width: parent.width
                     text: popup.choosing ? SharedTexts.text(SharedTexts.ProtectWithPassphrase) : qsTr("This file is protected")
@@ -87,6 +88,7 @@ Popup {
                     Accessible.name: text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "passphraseExplanation"
                     width: parent.width
                     text: popup.choosing
@@ -141,6 +143,7 @@ Popup {
             }
             spacing: 12 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 objectName: "passphraseError"
                 visible: text.length > 0
                 width: parent.width

@@ -35,6 +35,7 @@ Rectangle {
             Accessible.description: qsTr("The saved copy then opens only with the passphrase you choose.")
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "progressText"
             visible: bar.protection.busy
             width: parent.width

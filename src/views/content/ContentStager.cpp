@@ -1,7 +1,11 @@
 #include "views/content/ContentStager.h"
 
+#include "views/frame/LogCategories.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 namespace {
 struct IconSeries {
@@ -49,17 +53,42 @@ QList<ContentStager::Copy> ContentStager::plan(const Request& request) const {
 }
 
 QStringList ContentStager::stage(const Request& request) const {
-    QDir().mkpath(m_target);
+    // A link where the folder should be is deleted as a link, never followed.
+    bool emptied = false;
+    if (QFileInfo(m_target).isSymLink()) {
+        emptied = QFile::remove(m_target);
+    } else {
+        remove();
+        emptied = !exists();
+    }
+    if (!emptied) {
+        qCWarning(lcContent) << "cannot empty the folder the pages are staged into";
+        return {};
+    }
+    const QFileInfo target(m_target);
+    if (!QDir().mkpath(target.path()) ||
+        !QDir().mkdir(m_target,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        qCWarning(lcContent) << "cannot make the folder the pages are staged into";
+        return {};
+    }
     QStringList copied;
     for (const Copy& copy : plan(request)) {
-        const QString target = m_target + QLatin1Char('/') + copy.name;
-        if (QFile::exists(target))
-            continue;
-        if (QFile::copy(copy.source, target)) {
+        const QString path = m_target + QLatin1Char('/') + copy.name;
+        if (QFile::copy(copy.source, path)) {
             // Shipped assets may be read-only; the copy must stay deletable with its folder.
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
             copied.append(copy.name);
         }
+    }
+    // Nothing but the copies: a file that appeared meanwhile could be shown as the guidance.
+    const QStringList held = QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden |
+                                                      QDir::System | QDir::NoDotAndDotDot);
+    if (QSet<QString>(held.begin(), held.end()) != QSet<QString>(copied.begin(), copied.end())) {
+        qCWarning(lcContent) << "the staging folder holds" << held.size() - copied.size()
+                             << "files besides the staged ones; nothing is shown";
+        remove();
+        return {};
     }
     return copied;
 }

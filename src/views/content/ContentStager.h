@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // Copies one content page and every file it may refer to, flat, into the temporary content
-// folder, so that the page loads through a file link with plain relative names. Files already in
-// the folder are used as they are: a folder left behind by an earlier run is reused, not refreshed.
+// folder, so that the page loads through a file link with plain relative names. The folder is made
+// afresh for each page: whatever it held (left by a run that was killed, or put there by anyone)
+// is deleted first, and a folder holding anything but the copies is not used.
 class ContentStager {
 public:
     // Name of the temporary folder, inside the private (or, on iOS, the cache) folder.
@@ -37,8 +38,10 @@ public:
     // pictures from 0 up to the first missing number, and the page last.
     [[nodiscard]] QList<Copy> plan(const Request& request) const;
 
-    // Copies each planned file that the folder does not hold yet (creating the folder) and
-    // returns the names it copied, in order. A shipped file that cannot be copied is skipped.
+    // Deletes the folder with whatever it holds, makes it again for this user only, copies every
+    // planned file into it and returns the names it copied, in order. A shipped file that cannot
+    // be copied is skipped. Empty, with the folder deleted, when the folder could not be made
+    // afresh or holds anything else once the copies are made.
     [[nodiscard]] QStringList stage(const Request& request) const;
 
     // Full path of the staged page.

@@ -20,7 +20,8 @@ namespace {
 #if defined(OVRI_DESKTOP_WEB_ENGINE)
 // The desktop's view, locked down: no script, no plug-ins, no storage, no network access from a
 // page, no error pages that could name a path; every navigation is put to the viewer, which
-// loads only staged pages and hands an outside address to the system browser. A page may load
+// loads only staged pages and hands an outside address to the system browser when it was a link
+// the person tapped in the page itself (not a frame's, an object's or a refresh's). A page may load
 // local files (its own pictures and stylesheet), and the interceptor keeps those to the staged
 // folder.
 const QByteArray kRealWebView = QByteArrayLiteral(R"(import QtQuick
@@ -40,8 +41,13 @@ WebEngineView {
     settings.errorPageEnabled: false
     settings.pdfViewerEnabled: false
     settings.autoLoadIconsForPage: false
-    onNavigationRequested: function(request) { if (!guard || !guard.admitNavigation(request.url)) request.reject() }
-    onNewWindowRequested: function(request) { if (guard) guard.admitNavigation(request.requestedUrl) }
+    onNavigationRequested: function(request) {
+        const tapped = request.isMainFrame
+            && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation
+        if (!guard || !guard.admitNavigation(request.url, tapped))
+            request.reject()
+    }
+    onNewWindowRequested: function(request) { if (guard) guard.admitNavigation(request.requestedUrl, request.userInitiated) }
 }
 )");
 #else
@@ -145,11 +151,20 @@ void ContentViewerController::showPage() {
     const QString pageName = target.section(QLatin1Char('#'), 0, 0);
     const QString anchor = target.section(QLatin1Char('#'), 1);
     const std::string_view sheet = rules::stylesheetFor(frame().densityClass(), m_textStep);
-    // A file that cannot be copied only leaves its picture out; the page is shown anyway.
-    (void)m_stager->stage(
+    // A file that cannot be copied only leaves its picture out; the page is shown anyway. A
+    // folder that could not be made afresh shows nothing, as there is no knowing what it holds.
+    const QStringList staged = m_stager->stage(
         {pageName,
          QString::fromStdString(m_nightPages ? rules::nightStylesheet(sheet) : std::string(sheet)),
          m_redIcons});
+    if (staged.isEmpty()) {
+        qCWarning(lcContent) << "the page could not be staged; the viewer stays empty";
+        m_initialUrl.clear();
+        m_guard.setFolder({});
+        emit stagingChanged();
+        disposeWebView();
+        return;
+    }
     m_initialUrl = m_stager->pageUrl(pageName);
     if (!anchor.isEmpty())
         m_initialUrl += QLatin1Char('#') + anchor;
@@ -174,11 +189,15 @@ void ContentViewerController::attachWebView(QObject* view) {
     view->setProperty("url", QUrl(m_initialUrl));
 }
 
-bool ContentViewerController::admitNavigation(const QUrl& url) {
+bool ContentViewerController::admitNavigation(const QUrl& url, bool tapped) {
     if (m_guard.admits(url))
         return true;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+    if (!tapped) {
+        // A frame, an embedded object or a refresh of the page: nobody asked to leave.
+        qCWarning(lcContent) << "a content page tried to open a" << scheme
+                             << "address that was not tapped";
+    } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         // The page stays; the address goes to the system browser under the one link rule.
         frame().platform().openLink(url.toString(QUrl::FullyEncoded));
     } else {

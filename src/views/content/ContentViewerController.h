@@ -70,8 +70,9 @@ public:
     // The loader has made the web view: load the staged page in it.
     Q_INVOKABLE void attachWebView(QObject* view);
     // A page asks to go to `url`: true for a staged page of this viewer's folder; anything else
-    // stays out of the view, and an http(s) address is handed to the system browser instead.
-    Q_INVOKABLE bool admitNavigation(const QUrl& url);
+    // stays out of the view, and an http(s) address is handed to the system browser instead when
+    // `tapped` (a link the person tapped in the page, not in a frame; a new window they opened).
+    Q_INVOKABLE bool admitNavigation(const QUrl& url, bool tapped);
     // The loader could not make the web view after all.
     Q_INVOKABLE void webViewFailed();
     // The window was resized; the web view follows after kResizeDelayMs.

@@ -132,6 +132,7 @@ Item {
                         onClicked: pane.page.openMap_clickHandler()
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: mapButton.verticalCenter
                         text: qsTr("Open in maps")
                         color: Theme.sky

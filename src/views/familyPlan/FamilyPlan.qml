@@ -64,6 +64,7 @@ IconScreen {
                 spacing: 8 * Theme.u
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "sheetProgressText"
                     width: parent.width
                     text: hubController.sheet.progressText

@@ -66,6 +66,7 @@ ScreenPage {
 
                 // No one to send to: say so, and offer the page where contacts are entered.
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "noRecipientsText"
                     width: parent.width
                     visible: !composer.hasRecipients
@@ -85,6 +86,7 @@ ScreenPage {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     visible: composer.hasRecipients
                     text: qsTr("Message")
                     color: Theme.secondaryText
@@ -131,6 +133,7 @@ ScreenPage {
                     Accessible.name: text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: composer.hasRecipients
                     text: qsTr("Or choose a message")
                     color: Theme.secondaryText
@@ -155,6 +158,7 @@ ScreenPage {
                             border.color: Theme.steel
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: templateButton.modelData
                             color: Theme.text
                             font: Theme.bodyFont
@@ -171,6 +175,7 @@ ScreenPage {
 
         Text {
             id: sendToCaption
+            textFormat: Text.PlainText
             visible: composer.hasRecipients
             x: (area.wide ? area.width / 2 : 0) + 16 * Theme.u
             y: area.wide ? 12 * Theme.u : editor.height + 8 * Theme.u
@@ -235,6 +240,7 @@ ScreenPage {
                         width: recipient.availableWidth - 56 * Theme.u
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: recipient.name
                             color: Theme.text
@@ -242,6 +248,7 @@ ScreenPage {
                             wrapMode: Text.Wrap
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: recipient.outOfArea ? qsTr("Out-of-area contact \u00B7 %1").arg(recipient.phone) : recipient.phone
                             color: Theme.secondaryText

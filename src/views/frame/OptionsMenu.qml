@@ -42,6 +42,7 @@ Popup {
                     radius: 6 * Theme.u
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: 16 * Theme.u
                     text: entry.text
                     font: Theme.popupFontBig

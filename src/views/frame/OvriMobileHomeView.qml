@@ -66,6 +66,7 @@ IconScreen {
                 border.width: 2 * Theme.u
                 Text {
                     id: countText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: kitTile.reminders
                     color: Theme.deepNavy

@@ -41,6 +41,7 @@ Column {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             x: 20 * Theme.u
             y: banner.narrow || !line.hasButton ? 8 * Theme.u : (line.height - implicitHeight) / 2
             width: (banner.narrow || !line.hasButton ? line.width : button.x) - x - 12 * Theme.u

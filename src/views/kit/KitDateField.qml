@@ -12,6 +12,7 @@ Column {
     spacing: 8 * Theme.u
 
     Text {
+        textFormat: Text.PlainText
         objectName: "replaceByCaption"
         width: parent.width
         text: dateField.kit.dateCaption

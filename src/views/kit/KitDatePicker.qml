@@ -58,6 +58,7 @@ Popup {
                 onClicked: picker.step(-1)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "shownMonth"
                 anchors.centerIn: parent
                 text: grid.title
@@ -79,6 +80,7 @@ Popup {
         DayOfWeekRow {
             width: parent.width
             delegate: Text {
+                textFormat: Text.PlainText
                 required property string shortName
                 text: shortName
                 font: Theme.bodyFont
@@ -93,6 +95,7 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             delegate: Text {
+                textFormat: Text.PlainText
                 required property var model
                 objectName: "day" + model.day
                 text: model.day

@@ -41,6 +41,7 @@ Popup {
         Accessible.name: caption.text + " " + value
         Text {
             id: caption
+            textFormat: Text.PlainText
             anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: less.left }
             font: Theme.popupFontBig
             color: Theme.popupText
@@ -60,6 +61,7 @@ Popup {
         }
         Text {
             id: shown
+            textFormat: Text.PlainText
             objectName: count.objectName + "Value"
             anchors { right: more.left; verticalCenter: parent.verticalCenter }
             width: 56 * Theme.u
@@ -102,6 +104,7 @@ Popup {
                 width: parent.width - 12 * Theme.u
                 spacing: 2 * Theme.u
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTr("Who is the kit for?")
                     font: Theme.popupFontBig
@@ -116,6 +119,7 @@ Popup {
                 Count { id: pets; objectName: "pets"; label: qsTr("Pets"); value: form.kit.pets; onStepped: (n) => form.kit.pets = n }
                 Count { id: days; objectName: "days"; label: qsTr("Days"); minimum: 1; maximum: 90; value: form.kit.days; onStepped: (n) => form.kit.days = n }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "householdGuidance"
                     width: parent.width
                     topPadding: 6 * Theme.u

@@ -88,6 +88,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "rowNote"
             width: parent.width
             visible: text.length > 0

@@ -1,12 +1,14 @@
 #include "views/search/SearchController.h"
 
-#include "views/frame/ovriMobile.h"
+#include "search/MatchQuery.h"
 #include "search/PageIndex.h"
 #include "search/PlanIndex.h"
 #include "views/frame/LogCategories.h"
 #include "views/frame/SharedTexts.h"
+#include "views/frame/ovriMobile.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -60,6 +62,9 @@ SearchController::SearchController(QObject* parent)
     setHelpText(tr("Type what is wrong or what you need, such as “gas smell” or a name. Results "
                    "come from the guidance pages and from the lists of your plan. Nothing you "
                    "type here is kept."));
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(kTypingPauseMs);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] { setQuery(m_typed); });
 }
 
 SearchController::~SearchController() = default;
@@ -69,6 +74,7 @@ void SearchController::onCreated() {
 }
 
 void SearchController::leaveView() {
+    m_typingPause.stop();
     // The plan's rows stay in memory only while the screen is shown.
     m_plan.reset();
 }
@@ -91,13 +97,42 @@ void SearchController::openIndexes() {
     }
 }
 
+QString SearchController::boundedQuery(const QString& typed) {
+    QStringList kept;
+    QSet<QString> seen;
+    for (const std::string& word : search::typedWords(typed.left(kMaxQueryLength).toStdString())) {
+        if (kept.size() == kMaxQueryWords)
+            break;
+        const QString text = fromUtf8(word);
+        const QString folded = text.toCaseFolded();
+        const bool number =
+            std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!number && seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        kept.append(text);
+    }
+    return kept.join(QLatin1Char(' '));
+}
+
+void SearchController::queryTyped(const QString& typed) {
+    m_typed = typed;
+    if (typed.trimmed().isEmpty()) {
+        m_typingPause.stop();
+        setQuery(typed);
+    } else {
+        m_typingPause.start();
+    }
+}
+
 void SearchController::setQuery(const QString& typed) {
-    if (typed == m_query)
+    const QString query = typed.left(kMaxQueryLength);
+    if (query == m_query)
         return;
-    m_query = typed;
+    m_query = query;
     if (!m_plan && isActive())
         openIndexes(); // back on the screen after a list was opened from it
-    const std::string words = typed.toStdString();
+    const std::string words = boundedQuery(query).toStdString();
     std::vector<SearchResultsModel::Result> results;
     try {
         if (m_pages) {

@@ -3,6 +3,7 @@
 #include "views/frame/ScreenController.h"
 #include "views/search/SearchResultsModel.h"
 
+#include <QTimer>
 #include <memory>
 
 namespace search {
@@ -10,9 +11,10 @@ class PageIndex;
 class PlanIndex;
 } // namespace search
 
-// The search screen (`searchView`): results as the person types, from the content pages' index
-// and the family's lists, and a tap that opens the page at its section or the list at its row.
-// Nothing typed is kept or logged.
+// The search screen (`searchView`): results once the person pauses in typing, from the content
+// pages' index and the family's lists, and a tap that opens the page at its section or the list
+// at its row. What is searched for is bounded (each word once, a dozen words, a couple of lines),
+// so that no amount of typing holds the screen up. Nothing typed is kept or logged.
 class SearchController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -20,16 +22,32 @@ class SearchController : public ScreenController {
     Q_PROPERTY(SearchResultsModel* results READ results CONSTANT)
     // "Nothing found for …" when the typed words find nothing, else empty.
     Q_PROPERTY(QString nothingFoundText READ nothingFoundText NOTIFY resultsChanged)
+    // The most characters the field takes.
+    Q_PROPERTY(int maxQueryLength READ maxQueryLength CONSTANT)
 
 public:
     // Results of each group shown at most.
     static constexpr int kMaxResultsPerGroup = 25;
+    // What is searched for: at most this many characters and words.
+    static constexpr int kMaxQueryLength = 200;
+    static constexpr int kMaxQueryWords = 12;
+    // The pause in typing after which the search runs.
+    static constexpr int kTypingPauseMs = 250;
 
     explicit SearchController(QObject* parent = nullptr);
     ~SearchController() override;
 
     [[nodiscard]] QString query() const { return m_query; }
+    // Searches for `typed` at once.
     void setQuery(const QString& typed);
+    [[nodiscard]] static int maxQueryLength() { return kMaxQueryLength; }
+    // The words searched for in `typed`: in order, each word once (a group of digits every time,
+    // being part of a number), at most kMaxQueryWords of the first kMaxQueryLength characters.
+    [[nodiscard]] static QString boundedQuery(const QString& typed);
+
+    // The field's text changed: it is searched for once typing pauses for kTypingPauseMs (at
+    // once when the field was emptied).
+    Q_INVOKABLE void queryTyped(const QString& typed);
     [[nodiscard]] SearchResultsModel* results() const { return m_results; }
     [[nodiscard]] QString nothingFoundText() const;
 
@@ -49,6 +67,8 @@ private:
     void openIndexes();
 
     QString m_query;
+    QString m_typed;
+    QTimer m_typingPause;
     SearchResultsModel* m_results;
     std::unique_ptr<search::PageIndex> m_pages;
     std::unique_ptr<search::PlanIndex> m_plan;

@@ -31,9 +31,10 @@ ScreenPage {
         objectName: "searchField"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 * Theme.u }
         placeholderText: qsTr("Search the guidance and your plan")
-        // A word still being composed counts, so results follow every keystroke.
+        maximumLength: search.maxQueryLength
+        // A word still being composed counts, so results follow the typing.
         inputMethodHints: Qt.ImhNoPredictiveText
-        onDisplayTextChanged: search.query = displayText
+        onDisplayTextChanged: search.queryTyped(displayText)
         focus: true
         Component.onCompleted: forceActiveFocus()
     }

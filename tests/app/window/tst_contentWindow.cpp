@@ -375,14 +375,15 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
 
     const ContentStager stager(platform.applicationFolder(), controller->tempStoragePath());
     const QString largeSheet = QStringLiteral("kelvo_lg.css");
-    QVERIFY(QFile::copy(platform.applicationFolder() + "/assets/threatPages/" + largeSheet,
-                        stager.targetFolder() + QLatin1Char('/') + largeSheet));
     QStringList overflowing;
     for (const char* name : kPages) {
         const QString page = QString::fromLatin1(name);
         if (!isThreatPage(page))
             continue;
         (void)stager.stage({page, QStringLiteral("kelvo.css"), true});
+        // Beside the page once it is staged: staging makes the folder afresh.
+        QVERIFY(QFile::copy(platform.applicationFolder() + "/assets/threatPages/" + largeSheet,
+                            stager.targetFolder() + QLatin1Char('/') + largeSheet));
         QVERIFY2(loadPage(web, QUrl(stager.pageUrl(page))), name);
         QImage shown;
         for (const QString& size : {QStringLiteral("16px"), QStringLiteral("18px")}) {

@@ -29,6 +29,7 @@ private slots:
     void aPageScriptDoesNotRun();
     void aPageReadsNothingOutsideItsFolder();
     void anOutsideLinkGoesToTheBrowser();
+    void whatNobodyTappedStaysOut();
 
 private:
     // Opens the Floods page from the threat list, then loads `probe` (written into the staged
@@ -143,6 +144,24 @@ void LockedViewerTest::anOutsideLinkGoesToTheBrowser() {
     QVERIFY(QTest::qWaitFor([&] { return loaded(m_web); }, 10000));
     QCOMPARE(m_web->property("url").toUrl(), probe);
     QCOMPARE(m_platform->openedUrls.size(), 1);
+}
+
+void LockedViewerTest::whatNobodyTappedStaysOut() {
+    // Each asks for an outside address as the page loads, without a tap.
+    QVERIFY(openProbe("<!DOCTYPE html><html><head><title>Probe</title>"
+                      "<meta http-equiv='refresh' content='0; url=https://refresh.invalid/'>"
+                      "</head><body>"
+                      "<iframe src='https://frame.invalid/'></iframe>"
+                      "<object data='https://object.invalid/' type='text/html'></object>"
+                      "<embed src='https://embed.invalid/' type='text/html'>"
+                      "<a id='out' href='https://www.ready.gov/'>Ready</a></body></html>"));
+    // The refresh is due at once; give the frames and the refresh their time to ask.
+    QVERIFY2(!QTest::qWaitFor([&] { return !m_platform->openedUrls.isEmpty(); }, 2000),
+             qPrintable(m_platform->openedUrls.value(0).toString()));
+    // A tap still goes out, and is the only address that did.
+    runPageScript(m_web, "document.getElementById('out').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform->openedUrls, (QList<QUrl>{QUrl("https://www.ready.gov/")}),
+                              10000);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,5 @@
+import QtQuick
+
+TextEdit {
+    textFormat: TextEdit.RichText
+}

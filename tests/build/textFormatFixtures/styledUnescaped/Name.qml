@@ -1,0 +1,7 @@
+import QtQuick
+
+Text {
+    property string name
+    text: "<b>" + name + "</b>"
+    textFormat: Text.StyledText
+}
