@@ -83,8 +83,11 @@ void writeHostileExtensionRows(const QString& database, quint16 port) {
     SQLite::Database db(database.toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Statement contact(db, "INSERT INTO fpcontacts (name, mobilephone, relation, otherphone)"
                                   " VALUES (?, ?, ?, ?)");
-    for (int i = 1; i <= 4; ++i)
+    // The mobile is a real number: the composer lists only contacts it can send to, and a
+    // mobile that is no number is never a recipient.
+    for (int i : {1, 3, 4})
         contact.bind(i, hostileValue(port, "fpcontacts").toStdString());
+    contact.bind(2, "555-0102");
     contact.exec();
     SQLite::Statement date(db, "INSERT INTO kitdates (description, replaceby) VALUES (?, ?)");
     date.bind(1, hostileValue(port, "checklist").toStdString());
@@ -196,7 +199,7 @@ void HostileValuesTest::theComposerDateFieldAndSearchShowTheCharactersAndFetchNo
     QVERIFY(app.startPastSplash());
 
     // "Send I'm Safe": the templates name the meeting place; the recipient rows show the
-    // contact's name and number.
+    // contact's name.
     app.frame().slideView(QStringLiteral("safeMessage"));
     QVERIFY(app.waitForScreen(QStringLiteral("safeMessage")));
     app.settle();
