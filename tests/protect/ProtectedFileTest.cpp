@@ -226,7 +226,7 @@ TEST_F(ProtectedFileTest, EmptyPassphraseIsRefusedBothWays) {
 // What a header may ask of the key derivation is capped at what a phone with 2 GB of memory
 // gives without risk; beyond it the file is damaged, refused before any key is made.
 TEST_F(ProtectedFileTest, LimitsBeyondTheMostAFileMayAskAreRefusedUnderived) {
-    constexpr std::uint64_t kMiB = 1024 * 1024;
+    constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
     EXPECT_EQ(protect::kMostKeyLimits, (protect::KeyLimits{8, 256 * kMiB}));
     const auto tooCostly = std::to_array<protect::KeyLimits>({
         {9, kQuick.memoryBytes},
