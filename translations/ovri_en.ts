@@ -391,6 +391,18 @@
         <source>Load from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file you selected could not be read. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your data could not be read. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free memory for this. Close other apps, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserModel</name>

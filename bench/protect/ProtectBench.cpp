@@ -1,11 +1,15 @@
 // Saving and loading an 8 MiB user database as a protected copy beside the plain save and load
 // of the same file, in the same run; and the key derivation alone (an empty file protected),
-// which is the part a person waits for.
+// which is the part a person waits for. The protected save and load hold the plain contents in
+// memory; the "ThroughFiles" cases are the baseline they replaced, which wrote the plain
+// contents to a scratch file in private storage on the way.
 #include "protect/Passphrase.h"
 #include "protect/ProtectedCopy.h"
 #include "protect/ProtectedFile.h"
 #include "store/AcceptanceCheck.h"
+#include "store/DataLimits.h"
 #include "store/DatabaseFiles.h"
+#include "store/AtomicCopy.h"
 #include "store/StoreFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -61,9 +65,9 @@ public:
         exec(db, "COMMIT");
         sqlite3_close(db);
         (void)store::exportUserDatabase(files, plainCopy());
-        const auto snapshot = protect::snapshotUserDatabase(files);
-        (void)protect::writeProtectedCopy(*snapshot, protectedCopy(), passphrase);
-        (void)protect::writeProtectedCopy(*snapshot, cheapCopy(), passphrase, {}, kCheapKey);
+        const protect::WipedBytes snapshot = protect::snapshotUserDatabase(files);
+        (void)protect::writeProtectedCopy(snapshot, protectedCopy(), passphrase);
+        (void)protect::writeProtectedCopy(snapshot, cheapCopy(), passphrase, {}, kCheapKey);
     }
     BenchFiles(const BenchFiles&) = delete;
     BenchFiles& operator=(const BenchFiles&) = delete;
@@ -76,6 +80,8 @@ public:
     [[nodiscard]] fs::path plainCopy() const { return documents() / "plain.db"; }
     [[nodiscard]] fs::path protectedCopy() const { return documents() / "protected.db"; }
     [[nodiscard]] fs::path cheapCopy() const { return documents() / "cheap.db"; }
+    // Where the baseline put its plain intermediate files.
+    [[nodiscard]] fs::path scratch() const { return files.privateFolder / ".scratch"; }
 
     fs::path root;
     store::StoreFiles files;
@@ -105,8 +111,24 @@ void BM_SavePlain(benchmark::State& state) {
 void saveProtected(benchmark::State& state, protect::KeyLimits limits, const fs::path& target) {
     BenchFiles& b = benchFiles();
     for ([[maybe_unused]] auto _ : state) {
-        const auto snapshot = protect::snapshotUserDatabase(b.files);
-        (void)protect::writeProtectedCopy(*snapshot, target, b.passphrase, {}, limits);
+        const protect::WipedBytes snapshot = protect::snapshotUserDatabase(b.files);
+        (void)protect::writeProtectedCopy(snapshot, target, b.passphrase, {}, limits);
+    }
+    setBytes(state);
+}
+
+// The baseline: a plain snapshot file, protected into a second scratch file, copied into place.
+void saveThroughFiles(benchmark::State& state, protect::KeyLimits limits, const fs::path& target) {
+    BenchFiles& b = benchFiles();
+    fs::create_directories(b.scratch());
+    const fs::path snapshot = b.scratch() / "snapshot.db";
+    const fs::path sealed = b.scratch() / "sealed.protected";
+    for ([[maybe_unused]] auto _ : state) {
+        (void)store::exportUserDatabase(b.files, snapshot);
+        protect::protectFile(snapshot, sealed, b.passphrase, {}, limits);
+        (void)store::atomicCopy(sealed, target);
+        fs::remove(snapshot);
+        fs::remove(sealed);
     }
     setBytes(state);
 }
@@ -117,6 +139,12 @@ void BM_SaveProtected(benchmark::State& state) {
 // The same with the cheapest key: what the stream and the copies cost.
 void BM_SaveProtectedCheapKey(benchmark::State& state) {
     saveProtected(state, kCheapKey, benchFiles().cheapCopy());
+}
+void BM_SaveProtectedThroughFiles(benchmark::State& state) {
+    saveThroughFiles(state, protect::kKeyLimits, benchFiles().protectedCopy());
+}
+void BM_SaveProtectedCheapKeyThroughFiles(benchmark::State& state) {
+    saveThroughFiles(state, kCheapKey, benchFiles().cheapCopy());
 }
 
 // The baseline: today's load (copy into private storage, acceptance test, rename).
@@ -130,8 +158,21 @@ void BM_LoadPlain(benchmark::State& state) {
 void loadProtected(benchmark::State& state, const fs::path& chosen) {
     BenchFiles& b = benchFiles();
     for ([[maybe_unused]] auto _ : state) {
-        const auto contents = protect::openProtectedCopy(b.files, chosen, b.passphrase);
-        (void)store::loadUserDatabase(b.files, contents->path());
+        protect::WipedBytes contents = protect::openProtectedCopy(chosen, b.passphrase);
+        (void)protect::loadProtectedContents(b.files, contents);
+    }
+    setBytes(state);
+}
+
+// The baseline: the contents decrypted into a scratch file, loaded as a plain file.
+void loadThroughFiles(benchmark::State& state, const fs::path& chosen) {
+    BenchFiles& b = benchFiles();
+    fs::create_directories(b.scratch());
+    const fs::path contents = b.scratch() / "contents.db";
+    for ([[maybe_unused]] auto _ : state) {
+        protect::unprotectFile(chosen, contents, b.passphrase, store::kMaxDataFileBytes);
+        (void)store::loadUserDatabase(b.files, contents);
+        fs::remove(contents);
     }
     setBytes(state);
 }
@@ -141,6 +182,12 @@ void BM_LoadProtected(benchmark::State& state) {
 }
 void BM_LoadProtectedCheapKey(benchmark::State& state) {
     loadProtected(state, benchFiles().cheapCopy());
+}
+void BM_LoadProtectedThroughFiles(benchmark::State& state) {
+    loadThroughFiles(state, benchFiles().protectedCopy());
+}
+void BM_LoadProtectedCheapKeyThroughFiles(benchmark::State& state) {
+    loadThroughFiles(state, benchFiles().cheapCopy());
 }
 
 // The key derivation with the limits new files use: an empty file protected.
@@ -159,10 +206,14 @@ void BM_KeyDerivation(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SavePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProtectedCheapKeyThroughFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProtectedCheapKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProtectedThroughFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveProtected)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProtectedCheapKeyThroughFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProtectedCheapKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProtectedThroughFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadProtected)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -10,7 +10,9 @@ enum class ErrorKind {
     NotAuthentic,    // the passphrase is not right, or the file was changed, cut or damaged
     TooLarge,        // an authentic file whose contents exceed what a data file may hold
     EmptyPassphrase, // no passphrase at all
-    Io,              // reading or writing a file failed
+    Unreadable,      // the file to open could not be read (a read error; trying again may work)
+    Unwritable,      // the protected copy could not be written (permissions, a read-only folder)
+    NoSpace,         // the storage the copy goes to is full
     Crypto           // the library could not start or ran out of memory
 };
 
@@ -24,5 +26,8 @@ public:
 private:
     ErrorKind m_kind;
 };
+
+// A kind in a few words, for logs.
+[[nodiscard]] const char* errorKindName(ErrorKind kind) noexcept;
 
 } // namespace protect

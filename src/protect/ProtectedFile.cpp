@@ -2,6 +2,7 @@
 
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
+#include "store/FileDescriptor.h"
 
 #include <sodium.h>
 
@@ -43,8 +44,11 @@ void startSodium() {
         throw ProtectError(ErrorKind::Crypto, "libsodium could not start");
 }
 
-[[nodiscard]] std::string systemError(const std::string& step) {
-    return step + ": " + std::strerror(errno);
+// A failed write: full storage told apart from the rest, which a person acts on differently.
+[[noreturn]] void writeFailed(int error) {
+    const bool full = error == ENOSPC || error == EDQUOT;
+    throw ProtectError(full ? ErrorKind::NoSpace : ErrorKind::Unwritable,
+                       std::string("writing the protected copy: ") + std::strerror(error));
 }
 
 void putLittleEndian(unsigned char* out, std::uint64_t value) {
@@ -59,59 +63,45 @@ void putLittleEndian(unsigned char* out, std::uint64_t value) {
     return value;
 }
 
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor() {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
+// Reads until `size` bytes or the end of the file; the count read.
+std::size_t readFully(int descriptor, unsigned char* out, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(descriptor, out + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw ProtectError(ErrorKind::Unreadable,
+                               std::string("reading the file: ") + std::strerror(errno));
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
     }
-    [[nodiscard]] int get() const { return m_descriptor; }
-    [[nodiscard]] bool isOpen() const { return m_descriptor >= 0; }
+    return done;
+}
 
-    // Reads until `size` bytes or the end of the file; the count read.
-    std::size_t readFully(unsigned char* out, std::size_t size) const {
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t got = ::read(m_descriptor, out + done, size - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw ProtectError(ErrorKind::Io, systemError("reading"));
-            if (got == 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        return done;
+void writeAll(int descriptor, const unsigned char* in, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(descriptor, in + done, size - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            writeFailed(errno);
+        if (put == 0)
+            writeFailed(EIO);
+        done += static_cast<std::size_t>(put);
     }
+}
 
-    void writeAll(const unsigned char* in, std::size_t size) const {
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t put = ::write(m_descriptor, in + done, size - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                throw ProtectError(ErrorKind::Io, systemError("writing"));
-            done += static_cast<std::size_t>(put);
-        }
-    }
-
-private:
-    int m_descriptor;
-};
-
-// A regular file opened for reading; a folder, pipe or missing file is an Io failure.
-[[nodiscard]] Descriptor openForReading(const fs::path& file) {
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+// A regular file opened for reading, and its size; a folder, pipe or missing file cannot be
+// read.
+[[nodiscard]] store::FileDescriptor openForReading(const fs::path& file, std::uintmax_t& size) {
+    store::FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!in.isOpen() || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw ProtectError(ErrorKind::Io, "the file to read is missing or not a file");
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw ProtectError(ErrorKind::Unreadable, "the file to read is missing or not a file");
+    size = static_cast<std::uintmax_t>(status.st_size);
     return in;
 }
 
@@ -120,8 +110,8 @@ class NewFile {
 public:
     explicit NewFile(const fs::path& path)
         : m_path(path), m_out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) {
-        if (!m_out.isOpen())
-            throw ProtectError(ErrorKind::Io, systemError("creating the new file"));
+        if (m_out.get() < 0)
+            writeFailed(errno);
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -131,33 +121,39 @@ public:
             fs::remove(m_path, ignored);
         }
     }
-    [[nodiscard]] const Descriptor& out() const { return m_out; }
+    [[nodiscard]] int out() const { return m_out.get(); }
 
     // Flushes the file to the device and keeps it.
     void keep() {
         if (::fsync(m_out.get()) != 0)
-            throw ProtectError(ErrorKind::Io, systemError("flushing the new file"));
+            writeFailed(errno);
         m_kept = true;
     }
 
 private:
     fs::path m_path;
-    Descriptor m_out;
+    store::FileDescriptor m_out;
     bool m_kept = false;
 };
 
-// A buffer for contents or key material, wiped when it goes.
-class WipedBuffer {
+// The key, locked in memory where the system allows, and wiped when it goes.
+class Key {
 public:
-    explicit WipedBuffer(std::size_t size) : m_bytes(size) {}
-    WipedBuffer(const WipedBuffer&) = delete;
-    WipedBuffer& operator=(const WipedBuffer&) = delete;
-    ~WipedBuffer() { wipe(m_bytes.data(), m_bytes.size()); }
+    Key() { m_locked = sodium_mlock(m_bytes.data(), m_bytes.size()) == 0; }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+    ~Key() {
+        if (m_locked)
+            sodium_munlock(m_bytes.data(), m_bytes.size());
+        else
+            wipe(m_bytes.data(), m_bytes.size());
+    }
     [[nodiscard]] unsigned char* data() { return m_bytes.data(); }
-    [[nodiscard]] std::size_t size() const { return m_bytes.size(); }
+    [[nodiscard]] static constexpr std::size_t size() { return kKeyBytes; }
 
 private:
-    std::vector<unsigned char> m_bytes;
+    std::array<unsigned char, kKeyBytes> m_bytes{};
+    bool m_locked = false;
 };
 
 // The stream's state holds the key: wiped when it goes.
@@ -170,7 +166,7 @@ struct StreamState {
 };
 
 // The key for a file's salt and limits, from Argon2id.
-void makeKey(WipedBuffer& key, const Passphrase& passphrase, const unsigned char* salt,
+void makeKey(Key& key, const Passphrase& passphrase, const unsigned char* salt,
              KeyLimits limits) {
     if (crypto_pwhash(key.data(), key.size(), passphrase.data(), passphrase.size(), salt,
                       limits.operations, static_cast<std::size_t>(limits.memoryBytes),
@@ -197,24 +193,62 @@ void report(const Progress& progress, Stage stage) {
            limits.memoryBytes <= kMostKeyLimits.memoryBytes;
 }
 
+// The number of bytes of contents a protected file of `fileBytes` holds, if its size can be
+// that of a whole file at all.
+[[nodiscard]] bool contentsSize(std::uintmax_t fileBytes, std::uintmax_t& contents) {
+    if (fileBytes < kHeaderBytes + crypto_secretstream_xchacha20poly1305_ABYTES)
+        return false;
+    const std::uintmax_t sealed = fileBytes - kHeaderBytes;
+    const std::uintmax_t chunks = sealed / kSealedChunkBytes + 1; // the last is shorter
+    const std::uintmax_t tags = chunks * crypto_secretstream_xchacha20poly1305_ABYTES;
+    if (sealed % kSealedChunkBytes < crypto_secretstream_xchacha20poly1305_ABYTES)
+        return false;
+    contents = sealed - tags;
+    return true;
+}
+
+// Authenticates and decrypts every chunk that follows the header, handing each to `take`.
+template <typename Take>
+void pullChunks(int in, crypto_secretstream_xchacha20poly1305_state& state, const Header& header,
+                unsigned char* chunk, Take take) {
+    std::vector<unsigned char> sealed(kSealedChunkBytes);
+    bool last = false;
+    while (!last) {
+        const std::size_t length = readFully(in, sealed.data(), sealed.size());
+        const bool endOfFile = length < sealed.size();
+        unsigned long long plainLength = 0;
+        unsigned char tag = 0;
+        if (crypto_secretstream_xchacha20poly1305_pull(&state, chunk, &plainLength, &tag,
+                                                       sealed.data(), length, header.data(),
+                                                       kPreambleBytes) != 0)
+            throw ProtectError(ErrorKind::NotAuthentic, "a chunk failed authentication");
+        last = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
+        // The final tag must end the file, and the file must not end before the final tag.
+        if (last != endOfFile)
+            throw ProtectError(ErrorKind::NotAuthentic,
+                               last ? "bytes follow the final chunk" : "the file is cut short");
+        take(static_cast<std::size_t>(plainLength));
+    }
+}
+
 } // namespace
 
 bool isProtectedFile(const fs::path& file) noexcept {
     try {
-        const Descriptor in = openForReading(file);
+        std::uintmax_t size = 0;
+        const store::FileDescriptor in = openForReading(file, size);
         std::array<unsigned char, kMagic.size()> start{};
-        return in.readFully(start.data(), start.size()) == start.size() && start == kMagic;
+        return readFully(in.get(), start.data(), start.size()) == start.size() && start == kMagic;
     } catch (...) {
         return false;
     }
 }
 
-void protectFile(const fs::path& plain, const fs::path& target, const Passphrase& passphrase,
+void protectInto(std::span<const unsigned char> plain, int out, const Passphrase& passphrase,
                  const Progress& progress, KeyLimits limits) {
     startSodium();
     if (passphrase.empty())
         throw ProtectError(ErrorKind::EmptyPassphrase, "a passphrase is needed");
-    const Descriptor in = openForReading(plain);
 
     Header header{};
     std::copy(kMagic.begin(), kMagic.end(), header.begin());
@@ -225,49 +259,51 @@ void protectFile(const fs::path& plain, const fs::path& target, const Passphrase
     randombytes_buf(header.data() + kSaltOffset, crypto_pwhash_SALTBYTES);
 
     report(progress, Stage::MakingKey);
-    WipedBuffer key(kKeyBytes);
+    Key key;
     makeKey(key, passphrase, header.data() + kSaltOffset, limits);
 
     report(progress, Stage::Encrypting);
     StreamState stream;
     crypto_secretstream_xchacha20poly1305_init_push(&stream.state, header.data() + kPreambleBytes,
                                                     key.data());
-    NewFile out(target);
-    out.out().writeAll(header.data(), header.size());
+    writeAll(out, header.data(), header.size());
 
-    WipedBuffer chunk(kChunkBytes);
     std::vector<unsigned char> sealed(kSealedChunkBytes);
+    std::size_t offset = 0;
     bool last = false;
     while (!last) {
-        const std::size_t length = in.readFully(chunk.data(), chunk.size());
-        // A short read is the end; a file of whole chunks ends with an empty final chunk.
-        last = length < chunk.size();
+        const std::size_t length = std::min(kChunkBytes, plain.size() - offset);
+        // A short chunk is the end; contents of whole chunks end with an empty final chunk.
+        last = length < kChunkBytes;
         unsigned long long sealedLength = 0;
         crypto_secretstream_xchacha20poly1305_push(
-            &stream.state, sealed.data(), &sealedLength, chunk.data(), length, header.data(),
-            kPreambleBytes,
+            &stream.state, sealed.data(), &sealedLength, plain.data() + offset, length,
+            header.data(), kPreambleBytes,
             last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
                  : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
-        out.out().writeAll(sealed.data(), static_cast<std::size_t>(sealedLength));
+        writeAll(out, sealed.data(), static_cast<std::size_t>(sealedLength));
+        offset += length;
     }
-    out.keep();
 }
 
-void unprotectFile(const fs::path& file, const fs::path& target, const Passphrase& passphrase,
-                   std::uintmax_t maxPlainBytes, const Progress& progress) {
+WipedBytes unprotect(const fs::path& file, const Passphrase& passphrase,
+                     std::uintmax_t maxPlainBytes, const Progress& progress) {
     startSodium();
     if (passphrase.empty())
         throw ProtectError(ErrorKind::EmptyPassphrase, "a passphrase is needed");
-    const Descriptor in = openForReading(file);
+    std::uintmax_t fileBytes = 0;
+    const store::FileDescriptor in = openForReading(file, fileBytes);
 
     Header header{};
     KeyLimits limits;
-    if (in.readFully(header.data(), header.size()) != header.size() ||
-        !isKnownPreamble(header, limits))
+    std::uintmax_t expected = 0;
+    // Checked before any key is made: a crafted header costs nothing.
+    if (readFully(in.get(), header.data(), header.size()) != header.size() ||
+        !isKnownPreamble(header, limits) || !contentsSize(fileBytes, expected))
         throw ProtectError(ErrorKind::NotAuthentic, "not a protected file of a known version");
 
     report(progress, Stage::MakingKey);
-    WipedBuffer key(kKeyBytes);
+    Key key;
     makeKey(key, passphrase, header.data() + kSaltOffset, limits);
 
     report(progress, Stage::Decrypting);
@@ -275,31 +311,45 @@ void unprotectFile(const fs::path& file, const fs::path& target, const Passphras
     if (crypto_secretstream_xchacha20poly1305_init_pull(
             &stream.state, header.data() + kPreambleBytes, key.data()) != 0)
         throw ProtectError(ErrorKind::NotAuthentic, "the stream header is not valid");
-    NewFile out(target);
 
-    std::vector<unsigned char> sealed(kSealedChunkBytes);
-    WipedBuffer chunk(kChunkBytes);
+    // Contents too large are still authenticated chunk by chunk up to the limit, so that a
+    // wrong passphrase is told from a file too large; nothing is kept of them.
+    const bool fits = expected <= maxPlainBytes;
+    WipedBytes contents(fits ? static_cast<std::size_t>(expected) : 0);
+    WipedBytes chunk(kChunkBytes);
     std::uintmax_t total = 0;
-    bool last = false;
-    while (!last) {
-        const std::size_t length = in.readFully(sealed.data(), sealed.size());
-        const bool endOfFile = length < sealed.size();
-        unsigned long long plainLength = 0;
-        unsigned char tag = 0;
-        if (crypto_secretstream_xchacha20poly1305_pull(&stream.state, chunk.data(), &plainLength,
-                                                       &tag, sealed.data(), length, header.data(),
-                                                       kPreambleBytes) != 0)
-            throw ProtectError(ErrorKind::NotAuthentic, "a chunk failed authentication");
-        last = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
-        // The final tag must end the file, and the file must not end before the final tag.
-        if (last != endOfFile)
-            throw ProtectError(ErrorKind::NotAuthentic,
-                               last ? "bytes follow the final chunk" : "the file is cut short");
-        total += plainLength;
+    pullChunks(in.get(), stream.state, header, chunk.data(), [&](std::size_t length) {
+        total += length;
         if (total > maxPlainBytes)
             throw ProtectError(ErrorKind::TooLarge, "the contents are larger than allowed");
-        out.out().writeAll(chunk.data(), static_cast<std::size_t>(plainLength));
-    }
+        if (!fits)
+            return;
+        // A file that grew while it was read is not the file that was measured.
+        if (total > contents.size())
+            throw ProtectError(ErrorKind::NotAuthentic, "the file changed while it was read");
+        std::copy_n(chunk.data(), length, contents.data() + (total - length));
+    });
+    if (total != contents.size())
+        throw ProtectError(ErrorKind::NotAuthentic, "the file changed while it was read");
+    return contents;
+}
+
+void protectFile(const fs::path& plain, const fs::path& target, const Passphrase& passphrase,
+                 const Progress& progress, KeyLimits limits) {
+    std::uintmax_t size = 0;
+    const store::FileDescriptor in = openForReading(plain, size);
+    WipedBytes contents(static_cast<std::size_t>(size));
+    contents.shrink(readFully(in.get(), contents.data(), contents.size()));
+    NewFile out(target);
+    protectInto(contents.bytes(), out.out(), passphrase, progress, limits);
+    out.keep();
+}
+
+void unprotectFile(const fs::path& file, const fs::path& target, const Passphrase& passphrase,
+                   std::uintmax_t maxPlainBytes, const Progress& progress) {
+    const WipedBytes contents = unprotect(file, passphrase, maxPlainBytes, progress);
+    NewFile out(target);
+    writeAll(out.out(), contents.data(), contents.size());
     out.keep();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "protect/WipedBytes.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 
 namespace protect {
 
@@ -20,10 +23,13 @@ struct KeyLimits {
 // (bench/protect). 128 MiB rather than libsodium's "moderate" 256 MiB, so that phones with
 // little memory to spare can open the file too.
 inline constexpr KeyLimits kKeyLimits{5, 128ull * 1024 * 1024};
-// The most a file may ask for: four times what we write, so a crafted header cannot make the
-// device work for minutes or run out of memory; a file asking for more is damaged.
-inline constexpr KeyLimits kMostKeyLimits{4 * kKeyLimits.operations,
-                                          4 * kKeyLimits.memoryBytes};
+// The most a file's header may ask for: what a phone with 2 GB of memory gives without risk
+// (about a second and a quarter of its memory), so that a crafted header cannot make the
+// device work for long or run out of memory. A file asking for more is damaged, and is
+// refused before any key is made.
+inline constexpr KeyLimits kMostKeyLimits{8, 256ull * 1024 * 1024};
+static_assert(kKeyLimits.operations <= kMostKeyLimits.operations &&
+              kKeyLimits.memoryBytes <= kMostKeyLimits.memoryBytes);
 
 // The shortest passphrase the screens accept, in characters.
 inline constexpr std::size_t kMinimumPassphraseLength = 8;
@@ -58,18 +64,26 @@ using Progress = std::function<void(Stage)>;
 // False for a file that cannot be read.
 [[nodiscard]] bool isProtectedFile(const std::filesystem::path& file) noexcept;
 
-// Writes the plain file, protected by the passphrase, as a new file at `target` (mode 0600,
-// flushed; it must not exist). ProtectError: EmptyPassphrase, Io, Crypto; on failure no
-// target is left behind.
+// Writes `plain`, protected by the passphrase, to the open file `out` at its current position.
+// The contents are read from memory only. ProtectError: EmptyPassphrase, NoSpace, Unwritable,
+// Crypto; on failure `out` holds part of a file, which the caller removes.
+void protectInto(std::span<const unsigned char> plain, int out, const Passphrase& passphrase,
+                 const Progress& progress = {}, KeyLimits limits = kKeyLimits);
+
+// The contents of the protected file, in memory, once every chunk has been authenticated up to
+// the final tag. ProtectError: NotAuthentic (wrong passphrase, a changed, cut or extended file,
+// an unknown version, limits beyond kMostKeyLimits), TooLarge (more than maxPlainBytes of
+// contents), EmptyPassphrase, Unreadable, Crypto.
+[[nodiscard]] WipedBytes unprotect(const std::filesystem::path& file, const Passphrase& passphrase,
+                                   std::uintmax_t maxPlainBytes, const Progress& progress = {});
+
+// The same between files, for tools and tests: the application itself never writes plain
+// contents to a file. Each writes a new file at `target` (mode 0600, flushed; it must not
+// exist) and leaves none behind on failure; the kinds are those above, and Unreadable for a
+// plain file that cannot be read.
 void protectFile(const std::filesystem::path& plain, const std::filesystem::path& target,
                  const Passphrase& passphrase, const Progress& progress = {},
                  KeyLimits limits = kKeyLimits);
-
-// Writes the contents of a protected file as a new file at `target` (mode 0600, flushed; it
-// must not exist), after every chunk has been authenticated up to the final tag.
-// ProtectError: NotAuthentic (wrong passphrase, a changed, cut or extended file, an unknown
-// version, limits beyond kMostKeyLimits), TooLarge (more than maxPlainBytes of contents),
-// EmptyPassphrase, Io, Crypto; on failure no target is left behind.
 void unprotectFile(const std::filesystem::path& file, const std::filesystem::path& target,
                    const Passphrase& passphrase, std::uintmax_t maxPlainBytes,
                    const Progress& progress = {});

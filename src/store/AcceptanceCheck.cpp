@@ -170,13 +170,21 @@ void acceptanceCheck(const std::filesystem::path& candidate) {
     std::optional<SQLite::Database> database;
     try {
         database.emplace(openDefensively(candidate, true));
-        quickCheck(*database);
     } catch (const SQLite::Exception& failure) {
         throw refusal(failure, "checking " + fileNameOf(candidate));
     }
+    acceptanceCheck(*database);
+}
+
+void acceptanceCheck(SQLite::Database& database) {
+    try {
+        quickCheck(database);
+    } catch (const SQLite::Exception& failure) {
+        throw refusal(failure, "checking the chosen file");
+    }
     for (std::string_view table : acceptanceTables()) {
         try {
-            SQLite::Statement probe(*database, "SELECT 1 FROM " + std::string(table));
+            SQLite::Statement probe(database, "SELECT 1 FROM " + std::string(table));
             (void)probe.executeStep();
         } catch (const SQLite::Exception& failure) {
             // A plain SQL error here is a table that is missing (or is a view, which the
@@ -189,12 +197,12 @@ void acceptanceCheck(const std::filesystem::path& candidate) {
         }
     }
     try {
-        checkShape(*database);
+        checkShape(database);
         for (const TableSpec& spec : listTables()) {
-            checkPictures(*database, spec);
+            checkPictures(database, spec);
         }
     } catch (const SQLite::Exception& failure) {
-        throw refusal(failure, "checking the tables of " + fileNameOf(candidate));
+        throw refusal(failure, "checking the tables of the chosen file");
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+namespace SQLite {
+class Database;
+}
+
 namespace store {
 
 // Whether a file may be loaded as the user database, opened read-only with the defensive
@@ -16,5 +20,9 @@ namespace store {
 // on refusal: MissingTable (also a table that is a view), NotADatabase (not a database file,
 // or not one the screens can use), Corrupt, InUse, or Other.
 void acceptanceCheck(const std::filesystem::path& candidate);
+
+// The same checks but the file's size, on a database already open with the defensive settings
+// (a copy held in memory).
+void acceptanceCheck(SQLite::Database& candidate);
 
 } // namespace store

@@ -5,6 +5,7 @@
 #include "store/ChosenFileSnapshot.h"
 #include "store/DefensiveOpen.h"
 #include "store/FileDescriptor.h"
+#include "store/PrivateStorage.h"
 #include "store/SchemaImport.h"
 #include "store/StoreError.h"
 #include "store/Temporaries.h"
@@ -96,6 +97,7 @@ FileDescriptor openSeed(const StoreFiles& files) {
 } // namespace
 
 InPlace masterResetData(const StoreFiles& files) {
+    removeLeftovers(files);
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
@@ -130,6 +132,21 @@ InPlace loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     takeSnapshot(chosen, snapshot);
     acceptanceCheck(snapshot);
     // What is put in place is a database of the application's own schema holding the rows.
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy imported(seed.get(), target);
+    importRows(snapshot, imported.path());
+    settleReplacedDatabase(target);
+    return imported.putInPlace();
+}
+
+InPlace loadUserDatabase(const StoreFiles& files, SQLite::Database& snapshot) {
+    const fs::path target = files.userDatabase();
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (fs::is_directory(target, error)) {
+        throw StoreError(ErrorKind::Io, fileNameOf(target) + " is a folder");
+    }
+    acceptanceCheck(snapshot);
     const FileDescriptor seed = openSeed(files);
     StagedCopy imported(seed.get(), target);
     importRows(snapshot, imported.path());

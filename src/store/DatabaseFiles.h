@@ -5,6 +5,10 @@
 
 #include <filesystem>
 
+namespace SQLite {
+class Database;
+}
+
 namespace store {
 
 // Each function below that puts a file in place reports failure (StoreError) only while the
@@ -27,6 +31,10 @@ InPlace masterResetData(const StoreFiles& files);
 // InUse when another connection holds the user database, NoSpace or Io otherwise. A refusal
 // leaves the user database unchanged.
 InPlace loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);
+
+// The same load from a database already open with the defensive settings (the contents of a
+// protected copy, held in memory), from the acceptance test on.
+InPlace loadUserDatabase(const StoreFiles& files, SQLite::Database& snapshot);
 
 // Saves a byte-for-byte copy of the user database at the target, atomically; a failed save
 // leaves an existing target whole and no partial file. The user database is only read (a hot

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
+// Where earlier versions wrote the plain copy of a protected save or load.
+constexpr const char* kEarlierScratchFolder = ".protect";
 constexpr mode_t kFileMode = 0600;
 
 // Sets the mode of what the path names itself, never of a link's target.
@@ -35,7 +37,7 @@ bool preparePrivateStorage(const StoreFiles& files) noexcept {
     if (!fs::is_directory(fs::symlink_status(folder, error))) {
         return false;
     }
-    removeOwnTemporaries(folder, true);
+    removeLeftovers(files);
     bool tightened = ::chmod(folder.c_str(), kFolderMode) == 0;
     fs::recursive_directory_iterator it(folder, fs::directory_options::none, error);
     if (error) {
@@ -50,6 +52,17 @@ bool preparePrivateStorage(const StoreFiles& files) noexcept {
         }
     }
     return tightened;
+}
+
+void removeLeftovers(const StoreFiles& files) noexcept {
+    const fs::path& folder = files.privateFolder;
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) {
+        return;
+    }
+    // A link there goes itself; what it names is left alone.
+    fs::remove_all(folder / kEarlierScratchFolder, error);
+    removeOwnTemporariesBelow(folder);
 }
 
 } // namespace store

@@ -103,6 +103,14 @@ StoreError importFailure(const SQLite::Exception& failure) {
 void importRows(const std::filesystem::path& snapshot, const std::filesystem::path& ours) {
     try {
         SQLite::Database from = openDefensively(snapshot, true);
+        importRows(from, ours);
+    } catch (const SQLite::Exception& failure) {
+        throw importFailure(failure);
+    }
+}
+
+void importRows(SQLite::Database& from, const std::filesystem::path& ours) {
+    try {
         SQLite::Database into = openDefensively(ours, false);
         SQLite::Transaction transaction(into);
         for (std::string_view table : acceptanceTables()) {

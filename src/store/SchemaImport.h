@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+namespace SQLite {
+class Database;
+}
+
 namespace store {
 
 // Fills `ours`, a fresh copy of the seed (the application's own schema), with the rows of
@@ -14,5 +18,8 @@ namespace store {
 // StoreError: NotADatabase (a row our schema cannot hold, or more than kMaxDataBytes of data),
 // NoSpace, Io or Other.
 void importRows(const std::filesystem::path& snapshot, const std::filesystem::path& ours);
+
+// The same from a database already open with the defensive settings (a copy held in memory).
+void importRows(SQLite::Database& snapshot, const std::filesystem::path& ours);
 
 } // namespace store

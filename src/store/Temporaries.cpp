@@ -3,10 +3,12 @@
 #include "store/StoreError.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::array<std::string_view, 3> kJournalSuffixes{"-journal", "-wal", "-shm"};
 
 std::string randomName() {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -37,7 +40,7 @@ constexpr int kAttempts = 16;
 
 bool isOwnTemporaryName(std::string_view name) {
     // A database of ours may have left SQLite's journal, log or index beside it.
-    for (std::string_view suffix : {"-journal", "-wal", "-shm"}) {
+    for (std::string_view suffix : kJournalSuffixes) {
         if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
             name.remove_suffix(suffix.size());
             break;
@@ -83,6 +86,10 @@ TemporaryFile::~TemporaryFile() {
     }
     if (!m_released && !m_path.empty()) {
         ::unlink(m_path.c_str());
+        // A database written here whose rollback failed keeps its journal: it holds rows too.
+        for (std::string_view suffix : kJournalSuffixes) {
+            ::unlink((m_path.string() + std::string(suffix)).c_str());
+        }
     }
 }
 
@@ -136,6 +143,22 @@ void removeOwnTemporaries(const fs::path& folder, bool foldersToo) noexcept {
         } else if (foldersToo && fs::is_directory(status)) {
             fs::remove_all(it->path(), ignored);
         }
+    }
+}
+
+void removeOwnTemporariesBelow(const fs::path& folder) noexcept {
+    removeOwnTemporaries(folder, true);
+    std::error_code error;
+    std::vector<fs::path> folders;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (fs::is_directory(it->symlink_status(ignored))) {
+            folders.push_back(it->path());
+        }
+    }
+    for (const fs::path& below : folders) {
+        removeOwnTemporaries(below, true);
     }
 }
 

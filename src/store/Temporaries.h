@@ -16,7 +16,8 @@ inline constexpr std::size_t kTemporaryRandomLength = 16;
 [[nodiscard]] bool isOwnTemporaryName(std::string_view name);
 
 // A new file of ours in a folder, created exclusively with mode 0600 whatever the umask, and
-// removed when this object goes unless it was released. StoreError (Io, NoSpace) on failure.
+// removed when this object goes unless it was released, with any journal SQLite left beside
+// it. StoreError (Io, NoSpace) on failure.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& folder);
@@ -57,5 +58,9 @@ private:
 // way left directly in a folder; nothing else, and never through a symbolic link. Failures are
 // ignored.
 void removeOwnTemporaries(const std::filesystem::path& folder, bool foldersToo) noexcept;
+
+// The same in a folder and every folder below it (a folder of ours goes whole), for private
+// storage, where every temporary of ours may hold the family's data.
+void removeOwnTemporariesBelow(const std::filesystem::path& folder) noexcept;
 
 } // namespace store

@@ -1090,22 +1090,41 @@ void FileBrowserTest::passphraseIsHiddenUntilShownAndForgottenOnClosing() {
     QTRY_COMPARE(echo("passphraseInput"), kNormalEcho);
     QCOMPARE(echo("passphraseAgainInput"), kNormalEcho);
 
+    const auto canUndo = [&device](const char* field) {
+        return device.app.item(field)->property("canUndo").toBool();
+    };
+    QVERIFY(canUndo("passphraseInput"));
+
     QVERIFY(device.app.tap("passphraseCancel"));
     QTRY_VERIFY(!device.app.item("passphraseInput"));
-    // Opened again, it holds nothing of what was typed, and hides it again.
+    // Opened again, it holds nothing of what was typed, not even to undo, and hides it again.
     QVERIFY(device.app.tap("saveButton"));
     QVERIFY(device.waitForPrompt(PassphraseProtection::Prompt::NewPassphrase));
     QCOMPARE(device.app.item("passphraseInput")->property("text").toString(), QString());
     QCOMPARE(device.app.item("passphraseAgainInput")->property("text").toString(), QString());
+    QVERIFY(!canUndo("passphraseInput"));
+    QVERIFY(!canUndo("passphraseAgainInput"));
     QCOMPARE(echo("passphraseInput"), kPasswordEcho);
+
+    // Taken, the passphrase leaves the fields at once.
+    QVERIFY(device.typeInto("passphraseInput", "secret words"));
+    QVERIFY(device.typeInto("passphraseAgainInput", "secret words"));
+    QQuickItem* first = device.app.item("passphraseInput");
+    QQuickItem* second = device.app.item("passphraseAgainInput");
+    QVERIFY(device.app.tap("passphraseOk"));
+    QCOMPARE(first->property("text").toString(), QString());
+    QCOMPARE(second->property("text").toString(), QString());
+    QVERIFY(!first->property("canUndo").toBool());
+    QVERIFY(!second->property("canUndo").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
 }
 
 void FileBrowserTest::failedProtectedSaveLosesNoByte_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<qint64>("spareBytes");
     QTest::addColumn<QString>("trace");
-    // The plain snapshot, on the UI thread, cannot be written.
-    QTest::newRow("full disk") << "full" << qint64(-1) << "^reading the user database";
+    // The snapshot is taken into memory; the protected copy cannot be written.
+    QTest::newRow("full disk") << "full" << qint64(-1) << "^protecting \"kelvoApp.db\" failed";
     // The snapshot fits, the protected copy (a little longer) does not: a failure on the worker.
     QTest::newRow("full disk while encrypting")
         << "full while encrypting" << qint64(10) << "^protecting \"kelvoApp.db\" failed";

@@ -3,7 +3,6 @@
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
 #include "protect/ProtectedFile.h"
-#include "protect/ScratchFile.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +36,10 @@ Bytes read(const fs::path& file) {
 void write(const fs::path& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes read(const protect::WipedBytes& contents) {
+    return {contents.data(), contents.data() + contents.size()};
 }
 
 Bytes randomBytes(std::size_t size) {
@@ -220,16 +223,23 @@ TEST_F(ProtectedFileTest, EmptyPassphraseIsRefusedBothWays) {
     EXPECT_EQ(refusal(""), ErrorKind::EmptyPassphrase);
 }
 
+// What a header may ask of the key derivation is capped at what a phone with 2 GB of memory
+// gives without risk; beyond it the file is damaged, refused before any key is made.
 TEST_F(ProtectedFileTest, LimitsBeyondTheMostAFileMayAskAreRefusedUnderived) {
-    // An authentic file asking for more than a device should spend is still refused.
+    constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
+    EXPECT_EQ(protect::kMostKeyLimits, (protect::KeyLimits{8, 256 * kMiB}));
     const auto tooCostly = std::to_array<protect::KeyLimits>({
-        {protect::kMostKeyLimits.operations + 1, kQuick.memoryBytes},
-        {kQuick.operations, protect::kMostKeyLimits.memoryBytes + 1024},
+        {9, kQuick.memoryBytes},
+        {20, 512 * kMiB}, // what a crafted file asked: 4.5 s and 581 MB
+        {kQuick.operations, 256 * kMiB + 1024},
+        {std::uint64_t{1} << 40, kQuick.memoryBytes},
     });
     for (const protect::KeyLimits& limits : tooCostly) {
+        SCOPED_TRACE(std::to_string(limits.operations) + " passes over " +
+                     std::to_string(limits.memoryBytes) + " bytes");
         fs::remove(sealed);
         write(plain, randomBytes(10));
-        // Written with the cheap limits, then the fields raised: refused before any key is made.
+        // Written with the cheap limits, then the fields raised.
         protect::protectFile(plain, sealed, Passphrase("correct horse"), {}, kQuick);
         Bytes bytes = read(sealed);
         for (int i = 0; i < 8; ++i) {
@@ -237,8 +247,23 @@ TEST_F(ProtectedFileTest, LimitsBeyondTheMostAFileMayAskAreRefusedUnderived) {
             bytes[18 + i] = static_cast<char>(limits.memoryBytes >> (8 * i));
         }
         write(sealed, bytes);
-        EXPECT_EQ(refusal(), ErrorKind::NotAuthentic);
+        bool derived = false;
+        try {
+            protect::unprotectFile(sealed, opened, Passphrase("correct horse"), kNoLimit,
+                                   [&derived](protect::Stage stage) {
+                                       derived = derived || stage == protect::Stage::MakingKey;
+                                   });
+            ADD_FAILURE() << "opened";
+        } catch (const ProtectError& failure) {
+            EXPECT_EQ(failure.kind(), ErrorKind::NotAuthentic);
+        }
+        EXPECT_FALSE(derived) << "a key was made before the header was refused";
     }
+    // At the caps themselves a file opens.
+    const Bytes contents = randomBytes(10);
+    fs::remove(sealed);
+    protectContents(contents, "correct horse", {protect::kMostKeyLimits.operations, kQuick.memoryBytes});
+    EXPECT_EQ(read(protect::unprotect(sealed, Passphrase("correct horse"), kNoLimit)), contents);
 }
 
 TEST_F(ProtectedFileTest, ContentsLargerThanAllowedAreRefused) {
@@ -255,7 +280,7 @@ TEST_F(ProtectedFileTest, NeverWritesOverAnExistingFile) {
         protect::unprotectFile(sealed, opened, Passphrase("correct horse"), kNoLimit);
         ADD_FAILURE() << "wrote over an existing file";
     } catch (const ProtectError& failure) {
-        EXPECT_EQ(failure.kind(), ErrorKind::Io);
+        EXPECT_EQ(failure.kind(), ErrorKind::Unwritable);
     }
     EXPECT_EQ(read(opened), (Bytes{'k', 'e', 'e', 'p'}));
 }
@@ -271,19 +296,6 @@ TEST_F(ProtectedFileTest, OnlyTheMagicMarksAProtectedFile) {
     }
     EXPECT_FALSE(protect::isProtectedFile(folder / "missing.db"));
     EXPECT_FALSE(protect::isProtectedFile(folder));
-}
-
-TEST_F(ProtectedFileTest, ScratchFileGoesWithItsFolderOnceEmpty) {
-    const fs::path scratchFolder = folder / ".scratch";
-    {
-        const protect::ScratchFile first(scratchFolder, ".db");
-        const protect::ScratchFile second(scratchFolder, ".db");
-        EXPECT_NE(first.path(), second.path());
-        EXPECT_EQ(fs::status(scratchFolder).permissions() & fs::perms::all, fs::perms::owner_all);
-        write(first.path(), {'x'});
-        write(second.path(), {'y'});
-    }
-    EXPECT_FALSE(fs::exists(scratchFolder));
 }
 
 } // namespace

@@ -322,7 +322,9 @@ TEST_P(PutInPlace, RemovesTemporariesOfItsOwnOnlyLeftByAKilledCopy) {
     for (const std::string& name : others) {
         EXPECT_EQ(fileBytes(folder() / name), "the user's") << name;
     }
-    EXPECT_TRUE(fs::is_directory(folder() / ourFolder));
+    // The complete reset clears private storage of every temporary of ours, folders too.
+    const bool resets = std::string_view(GetParam().name) == "MasterReset";
+    EXPECT_EQ(fs::is_directory(folder() / ourFolder), !resets);
 }
 
 INSTANTIATE_TEST_SUITE_P(

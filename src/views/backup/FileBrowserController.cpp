@@ -4,7 +4,9 @@
 #include "platform/Platform.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectError.h"
+#include "protect/ProtectedCopy.h"
 #include "protect/ProtectedFile.h"
+#include "protect/WipedBytes.h"
 #include "rules/FileNameRule.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -64,6 +67,13 @@ constexpr const char* kWrongPassphrase = QT_TRANSLATE_NOOP(
     "FileBrowserController", "The passphrase is not right, or the file is damaged.");
 constexpr const char* kProtectedNote = QT_TRANSLATE_NOOP(
     "FileBrowserController", "It can be loaded only with its passphrase.");
+constexpr const char* kFileUnreadable = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "The file you selected could not be read. Please try again.");
+constexpr const char* kDataUnreadable =
+    QT_TRANSLATE_NOOP("FileBrowserController", "Your data could not be read. Please try again.");
+constexpr const char* kNoMemory = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "There is not enough free memory for this. Close other apps, then try again.");
 constexpr const char* kFolderUnreadable = QT_TRANSLATE_NOOP(
     "FileBrowserController", "This folder cannot be opened. Please select a different directory.");
 
@@ -103,11 +113,31 @@ const auto kExtension = QStringLiteral(".db");
         return kWrongPassphrase;
     case protect::ErrorKind::TooLarge:
         return kNotValid;
-    case protect::ErrorKind::Io:
+    case protect::ErrorKind::Unreadable:
+        return kFileUnreadable;
     case protect::ErrorKind::Crypto:
+        return kNoMemory;
+    case protect::ErrorKind::NoSpace:
+    case protect::ErrorKind::Unwritable:
         break;
     }
     return kLoadFailed;
+}
+
+[[nodiscard]] const char* saveFailureMessage(PassphraseProtection::SaveOutcome outcome) {
+    using Outcome = PassphraseProtection::SaveOutcome;
+    switch (outcome) {
+    case Outcome::NoSpace:
+        return kNoSpace;
+    case Outcome::Unreadable:
+        return kDataUnreadable;
+    case Outcome::NoMemory:
+        return kNoMemory;
+    case Outcome::Saved:
+    case Outcome::Unwritable:
+        break;
+    }
+    return kSaveFailed;
 }
 
 // The last part of a path: what the log may name of a file under the documents folder.
@@ -317,8 +347,14 @@ void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
 }
 
 void FileBrowserController::loadFrom(const QString& file, const QString& shownName) {
+    loadWith([this, &file] { return store::loadUserDatabase(frame().storeFiles(), toPath(file)); },
+             shownName);
+}
+
+void FileBrowserController::loadWith(const std::function<store::InPlace()>& load,
+                                     const QString& shownName) {
     try {
-        if (!store::loadUserDatabase(frame().storeFiles(), toPath(file)))
+        if (!load())
             qCWarning(lcBackup) << "loaded, but the private folder was not flushed";
     } catch (const store::StoreError& failure) {
         qCWarning(lcBackup) << "loading" << shownName
@@ -335,21 +371,30 @@ void FileBrowserController::loadFrom(const QString& file, const QString& shownNa
 
 void FileBrowserController::saveProtected(const QString& target,
                                           std::shared_ptr<const protect::Passphrase> passphrase) {
+    using Outcome = PassphraseProtection::SaveOutcome;
     m_protection.saveProtectedCopy(frame().storeFiles(), target, std::move(passphrase),
-                                   [this, target](bool saved) {
-                                       if (saved)
+                                   [this, target](Outcome outcome) {
+                                       if (outcome == Outcome::Saved) {
                                            reportSaved(target, true);
-                                       else
-                                           reportSaveFailed();
+                                           return;
+                                       }
+                                       showMessage(saveFailureMessage(outcome));
+                                       clearChoice();
                                    });
 }
 
 void FileBrowserController::loadProtected(const QString& chosen,
                                           std::shared_ptr<const protect::Passphrase> passphrase) {
-    // The contents, authenticated whole, load as a plain file does.
+    // The contents, authenticated whole, load from memory as a plain file loads.
     m_protection.openProtectedCopy(
-        frame().storeFiles(), chosen, std::move(passphrase),
-        [this, chosen](const QString& plainCopy) { loadFrom(plainCopy, nameOnly(chosen)); },
+        chosen, std::move(passphrase),
+        [this, chosen](protect::WipedBytes& contents) {
+            loadWith(
+                [this, &contents] {
+                    return protect::loadProtectedContents(frame().storeFiles(), contents);
+                },
+                nameOnly(chosen));
+        },
         [this](protect::ErrorKind kind) { showMessage(openFailureMessage(kind)); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/InPlace.h"
 #include "views/backup/FileBrowserModel.h"
 #include "views/backup/PassphraseProtection.h"
 #include "views/frame/ScreenController.h"
@@ -7,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The file browser `fileBrowser`: from the user's documents folder downwards, saves the user
 // database as a ".db" file in the current folder (`saveDataState`) or puts a chosen ".db" file
@@ -98,6 +101,8 @@ private:
     // Today's load of a file in place of the user database, with its messages; `shownName` is
     // the chosen file's name for the log.
     void loadFrom(const QString& file, const QString& shownName);
+    // A load, plain or from a protected copy's contents, with its messages.
+    void loadWith(const std::function<store::InPlace()>& load, const QString& shownName);
 
     // A protected copy: the passphrase is asked for first, the work runs off the UI thread.
     void saveProtected(const QString& target,

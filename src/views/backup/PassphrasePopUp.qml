@@ -5,7 +5,8 @@ import Ovri
 
 // The passphrase popup: a new passphrase typed twice, with the warning that a lost one cannot
 // be recovered, or the passphrase of a protected file. Hidden as it is typed, with a control
-// that shows it; the fields are emptied whenever the popup closes.
+// that shows it; the fields are emptied, their undo history too, the moment the passphrase is
+// taken and whenever the popup closes.
 Popup {
     id: popup
     required property PassphraseProtection protection
@@ -28,13 +29,21 @@ Popup {
     background: Item {}
     onOpened: first.forceActiveFocus()
     onClosed: {
-        first.clear()
-        second.clear()
+        popup.forget()
         showPassphrase.checked = false
     }
 
     function submit() {
         popup.protection.submit(first.text, second.text)
+        if (popup.protection.prompt === PassphraseProtection.None)
+            popup.forget()
+    }
+
+    // Setting the text, unlike clear(), also drops the undo history that would keep what was
+    // typed.
+    function forget() {
+        first.text = ""
+        second.text = ""
     }
 
     CustomPopUpSkin {

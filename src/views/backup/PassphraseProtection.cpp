@@ -4,6 +4,7 @@
 #include "protect/ProtectError.h"
 #include "protect/ProtectedCopy.h"
 #include "protect/ProtectedFile.h"
+#include "protect/WipedBytes.h"
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 
@@ -15,21 +16,34 @@
 
 namespace {
 
+// Wipes the buffer of a string of ours that holds the passphrase, unless it shares the buffer
+// of the caller's string (which is not ours to change).
+void wipeOwnCopy(QString& copy, const QString& original) {
+    if (copy.constData() != original.constData())
+        protect::wipe(copy.data(), static_cast<std::size_t>(copy.size()) * sizeof(QChar));
+}
+
 // The passphrase in one buffer of our own. Composed characters are normalised first, so that
-// the same passphrase typed on another device's keyboard gives the same bytes.
+// the same passphrase typed on another device's keyboard gives the same bytes. Every copy made
+// on the way is wiped.
 [[nodiscard]] std::shared_ptr<const protect::Passphrase> ownedPassphrase(const QString& typed) {
     QString normalized = typed.normalized(QString::NormalizationForm_C);
     QByteArray utf8 = normalized.toUtf8();
     auto owned = std::make_shared<const protect::Passphrase>(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     protect::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    protect::wipe(normalized.data(), static_cast<std::size_t>(normalized.size()) * sizeof(QChar));
+    wipeOwnCopy(normalized, typed);
     return owned;
 }
 
 // Characters as a person counts them (a letter outside the basic plane is one).
 [[nodiscard]] qsizetype characters(const QString& text) {
-    return text.normalized(QString::NormalizationForm_C).toUcs4().size();
+    QString normalized = text.normalized(QString::NormalizationForm_C);
+    QList<uint> ucs4 = normalized.toUcs4();
+    const qsizetype count = ucs4.size();
+    protect::wipe(ucs4.data(), static_cast<std::size_t>(ucs4.size()) * sizeof(uint));
+    wipeOwnCopy(normalized, text);
+    return count;
 }
 
 [[nodiscard]] std::filesystem::path toPath(const QString& path) {
@@ -41,20 +55,40 @@ namespace {
     return QFileInfo(path).fileName();
 }
 
-[[nodiscard]] const char* kindName(protect::ErrorKind kind) {
+// What a failed save says, by the kind of the store's failure.
+[[nodiscard]] PassphraseProtection::SaveOutcome saveOutcomeOf(store::ErrorKind kind) {
     switch (kind) {
-    case protect::ErrorKind::NotAuthentic:
-        return "not authentic";
-    case protect::ErrorKind::TooLarge:
-        return "too large";
-    case protect::ErrorKind::EmptyPassphrase:
-        return "empty passphrase";
-    case protect::ErrorKind::Io:
-        return "file system";
-    case protect::ErrorKind::Crypto:
+    case store::ErrorKind::NoSpace:
+        return PassphraseProtection::SaveOutcome::NoSpace;
+    case store::ErrorKind::Other:
+        return PassphraseProtection::SaveOutcome::NoMemory;
+    case store::ErrorKind::Io:
+    case store::ErrorKind::Corrupt:
+    case store::ErrorKind::NotADatabase:
+    case store::ErrorKind::InUse:
+        return PassphraseProtection::SaveOutcome::Unreadable;
+    case store::ErrorKind::MissingTable:
+    case store::ErrorKind::NoRoom:
         break;
     }
-    return "cryptography";
+    return PassphraseProtection::SaveOutcome::Unwritable;
+}
+
+[[nodiscard]] PassphraseProtection::SaveOutcome saveOutcomeOf(protect::ErrorKind kind) {
+    switch (kind) {
+    case protect::ErrorKind::NoSpace:
+        return PassphraseProtection::SaveOutcome::NoSpace;
+    case protect::ErrorKind::Crypto:
+        return PassphraseProtection::SaveOutcome::NoMemory;
+    case protect::ErrorKind::Unreadable:
+        return PassphraseProtection::SaveOutcome::Unreadable;
+    case protect::ErrorKind::NotAuthentic:
+    case protect::ErrorKind::TooLarge:
+    case protect::ErrorKind::EmptyPassphrase:
+    case protect::ErrorKind::Unwritable:
+        break;
+    }
+    return PassphraseProtection::SaveOutcome::Unwritable;
 }
 
 } // namespace
@@ -137,13 +171,14 @@ void PassphraseProtection::runOffUiThread(Work work) {
 void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
                                              const QString& target,
                                              std::shared_ptr<const protect::Passphrase> passphrase,
-                                             std::function<void(bool saved)> done) {
-    std::shared_ptr<protect::ScratchFile> snapshot;
+                                             std::function<void(SaveOutcome)> done) {
+    std::shared_ptr<const protect::WipedBytes> snapshot;
     try {
-        snapshot = protect::snapshotUserDatabase(files);
-    } catch (const std::exception&) {
-        qCWarning(lcBackup) << "reading the user database to protect it failed";
-        done(false);
+        snapshot = std::make_shared<const protect::WipedBytes>(protect::snapshotUserDatabase(files));
+    } catch (const store::StoreError& failure) {
+        qCWarning(lcBackup) << "reading the user database to protect it failed:"
+                            << store::errorKindName(failure.kind());
+        done(saveOutcomeOf(failure.kind()));
         return;
     }
     runOffUiThread([target, snapshot, passphrase,
@@ -156,39 +191,51 @@ void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
                 if (!flushed)
                     qCWarning(lcBackup) << "saved as" << nameOnly(target)
                                         << "but the folder was not flushed";
-                done(true);
+                done(SaveOutcome::Saved);
             };
         } catch (const protect::ProtectError& failure) {
             return [target, kind = failure.kind(), done] {
                 qCWarning(lcBackup) << "protecting" << nameOnly(target)
-                                    << "failed:" << kindName(kind);
-                done(false);
+                                    << "failed:" << protect::errorKindName(kind);
+                done(saveOutcomeOf(kind));
             };
-        } catch (const store::StoreError&) {
-            return [target, done] {
+        } catch (const store::StoreError& failure) {
+            return [target, kind = failure.kind(), done] {
                 qCWarning(lcBackup) << "saving as" << nameOnly(target)
-                                    << "failed: the copy could not be put in place";
-                done(false);
+                                    << "failed: the copy could not be put in place:"
+                                    << store::errorKindName(kind);
+                done(kind == store::ErrorKind::NoSpace ? SaveOutcome::NoSpace
+                                                       : SaveOutcome::Unwritable);
             };
         }
     });
 }
 
-void PassphraseProtection::openProtectedCopy(const store::StoreFiles& files, const QString& chosen,
+void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
+                                             const QString& target,
                                              std::shared_ptr<const protect::Passphrase> passphrase,
-                                             std::function<void(const QString&)> opened,
+                                             std::function<void(bool saved)> done) {
+    saveProtectedCopy(files, target, std::move(passphrase),
+                      std::function<void(SaveOutcome)>([done = std::move(done)](SaveOutcome outcome) {
+                          done(outcome == SaveOutcome::Saved);
+                      }));
+}
+
+void PassphraseProtection::openProtectedCopy(const QString& chosen,
+                                             std::shared_ptr<const protect::Passphrase> passphrase,
+                                             std::function<void(protect::WipedBytes&)> opened,
                                              std::function<void(protect::ErrorKind)> refused) {
-    runOffUiThread([files, chosen, passphrase, opened,
+    runOffUiThread([chosen, passphrase, opened,
                     refused](const protect::Progress& progress) -> Finish {
         try {
-            std::shared_ptr<protect::ScratchFile> contents =
-                protect::openProtectedCopy(files, toPath(chosen), *passphrase, progress);
-            // The scratch copy goes with this step, used or dropped.
-            return [contents, opened] { opened(QFile::decodeName(contents->path().c_str())); };
+            auto contents = std::make_shared<protect::WipedBytes>(
+                protect::openProtectedCopy(toPath(chosen), *passphrase, progress));
+            // The contents go with this step, used or dropped, and are wiped then.
+            return [contents, opened] { opened(*contents); };
         } catch (const protect::ProtectError& failure) {
             return [chosen, kind = failure.kind(), refused] {
                 qCWarning(lcBackup) << "opening" << nameOnly(chosen)
-                                    << "failed:" << kindName(kind);
+                                    << "failed:" << protect::errorKindName(kind);
                 refused(kind);
             };
         }

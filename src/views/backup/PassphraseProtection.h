@@ -11,6 +11,7 @@
 
 namespace protect {
 class Passphrase;
+class WipedBytes;
 enum class Stage;
 enum class ErrorKind;
 using Progress = std::function<void(Stage)>;
@@ -19,8 +20,11 @@ using Progress = std::function<void(Stage)>;
 // The passphrase side of the file browser: whether the next save is protected, the popup that
 // asks for a passphrase (a new one typed twice, or the one of a protected file), and the work
 // that makes the key and encrypts or decrypts, run off the UI thread with a progress line.
-// The passphrase is never stored or logged: it goes from the popup into one wiped buffer that
-// lives as long as the work that needs it.
+// The passphrase is never stored or logged: it goes from the popup into one locked buffer that
+// is wiped once the work that needs it ends, and the popup's fields are emptied (their undo
+// history with them) the moment it is taken. What this cannot reach: the toolkit's and the QML
+// engine's own strings of the typed text are freed, not wiped, and may stay readable in freed
+// memory until it is reused.
 class PassphraseProtection : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +39,15 @@ public:
     // Which passphrase the popup asks for, if any.
     enum class Prompt { None, NewPassphrase, Passphrase };
     Q_ENUM(Prompt)
+
+    // How a protected save ended, in the terms its message uses.
+    enum class SaveOutcome {
+        Saved,
+        NoSpace,    // the storage the copy goes to is full
+        Unreadable, // the user database could not be read; trying again may work
+        Unwritable, // the copy could not be written there (permissions, a read-only folder)
+        NoMemory    // not enough memory for the snapshot or the key
+    };
 
     using Accepted = std::function<void(std::shared_ptr<const protect::Passphrase>)>;
     // What work off the UI thread returns: the step that then runs on the UI thread.
@@ -69,17 +82,21 @@ public:
     // the work was abandoned, the finishing step is dropped with what it holds.
     void runOffUiThread(Work work);
     // Writes a protected copy of the user database at `target`, replacing a file there
-    // atomically: the plain snapshot on the UI thread (a database call), the key and the
-    // encryption off it. `done` runs on the UI thread with whether the copy is in place.
+    // atomically: the snapshot into memory on the UI thread (a database call), the key and the
+    // encryption off it. `done` runs on the UI thread with how it ended.
+    void saveProtectedCopy(const store::StoreFiles& files, const QString& target,
+                           std::shared_ptr<const protect::Passphrase> passphrase,
+                           std::function<void(SaveOutcome)> done);
+    // The same for a caller that only tells a saved copy from a failure.
     void saveProtectedCopy(const store::StoreFiles& files, const QString& target,
                            std::shared_ptr<const protect::Passphrase> passphrase,
                            std::function<void(bool saved)> done);
-    // Authenticates and decrypts the protected file `chosen` into private storage, off the UI
-    // thread. On the UI thread then: `opened` with the plain copy (removed after it returns),
-    // or `refused` with what failed.
-    void openProtectedCopy(const store::StoreFiles& files, const QString& chosen,
+    // Authenticates and decrypts the protected file `chosen` into memory, off the UI thread.
+    // On the UI thread then: `opened` with the contents (wiped once it returns), or `refused`
+    // with what failed.
+    void openProtectedCopy(const QString& chosen,
                            std::shared_ptr<const protect::Passphrase> passphrase,
-                           std::function<void(const QString& plainCopy)> opened,
+                           std::function<void(protect::WipedBytes& contents)> opened,
                            std::function<void(protect::ErrorKind)> refused);
 
     // The screen is left: the popup closes, and work under way ends without its finishing
