@@ -10,7 +10,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -141,9 +144,43 @@ void readThroughACopy(const fs::path& chosen, const fs::path& snapshot) {
     copy.exec("COMMIT");
 }
 
-} // namespace
+// What tells one version of the chosen file from another: where it lies, its size and time of
+// change, and its header with SQLite's change counter. A copy or sync tool that rewrites the
+// file takes no SQLite lock, so the read transaction cannot keep it out; comparing these before
+// and after the read shows that it wrote meanwhile.
+struct Version {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    std::array<char, 100> header{};
+    bool operator==(const Version&) const = default;
+};
 
-void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
+Version versionOf(const fs::path& file) {
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw StoreError(ErrorKind::Other, fileNameOf(file) + " is missing or not a file");
+    }
+    Version version{status.st_dev,          status.st_ino,           status.st_size,
+                    status.st_mtim.tv_sec,  status.st_mtim.tv_nsec, {}};
+    if (::pread(in.get(), version.header.data(), version.header.size(), 0) < 0) {
+        throw StoreError(ErrorKind::Io, "reading the header of " + fileNameOf(file));
+    }
+    return version;
+}
+
+void removeSnapshot(const fs::path& snapshot) {
+    std::error_code ignored; // the staging folder is removed whole in any case
+    fs::remove(snapshot, ignored);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::remove(fs::path(snapshot.string() + suffix), ignored);
+    }
+}
+
+void snapshotOnce(const fs::path& chosen, const fs::path& snapshot) {
     checkSourceFile(chosen, true);
     checkSourceFile(fs::path(chosen.string() + "-wal"), false);
     // A log without its index has no writer (a live one keeps the index); reading it in place
@@ -167,6 +204,29 @@ void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
     } catch (const SQLite::Exception& failure) {
         throw refusal(failure, "reading " + fileNameOf(chosen));
     }
+}
+
+} // namespace
+
+void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
+    // A change seen once may be the end of a copy; a second read of the finished file is whole.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Version before = versionOf(chosen);
+        std::optional<StoreError> failure;
+        try {
+            snapshotOnce(chosen, snapshot);
+        } catch (const StoreError& error) {
+            failure = error;
+        }
+        if (versionOf(chosen) == before) {
+            if (failure) {
+                throw std::move(*failure);
+            }
+            return;
+        }
+        removeSnapshot(snapshot);
+    }
+    throw StoreError(ErrorKind::Changed, fileNameOf(chosen) + " changed while it was read");
 }
 
 } // namespace store

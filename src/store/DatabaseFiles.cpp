@@ -84,6 +84,24 @@ InPlace replaceDatabaseFile(const fs::path& source, const fs::path& target) {
     return atomicCopy(source, target);
 }
 
+// Removes, when the scope ends, the journals SQLite may have left beside a staged copy of
+// ours: one left by a failed import holds rows of the chosen file.
+class StagedJournals {
+public:
+    explicit StagedJournals(fs::path staged) : m_staged(std::move(staged)) {}
+    StagedJournals(const StagedJournals&) = delete;
+    StagedJournals& operator=(const StagedJournals&) = delete;
+    ~StagedJournals() {
+        for (const char* suffix : kJournalSuffixes) {
+            std::error_code ignored; // nothing more can be done; the start-up clean-up retries
+            fs::remove(fs::path(m_staged.string() + suffix), ignored);
+        }
+    }
+
+private:
+    fs::path m_staged;
+};
+
 // The seed, open for reading; StoreError (Io) when it cannot be opened.
 FileDescriptor openSeed(const StoreFiles& files) {
     FileDescriptor seed(::open(files.seedDatabase().c_str(), O_RDONLY | O_CLOEXEC));
@@ -132,6 +150,7 @@ InPlace loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     // What is put in place is a database of the application's own schema holding the rows.
     const FileDescriptor seed = openSeed(files);
     StagedCopy imported(seed.get(), target);
+    const StagedJournals importJournals(imported.path());
     importRows(snapshot, imported.path());
     settleReplacedDatabase(target);
     return imported.putInPlace();

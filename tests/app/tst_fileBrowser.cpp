@@ -61,7 +61,8 @@ const auto kInUse =
     QStringLiteral("The database is currently in use. Exit and restart the app, then try again.");
 const auto kNotValid = QStringLiteral(
     "The database you selected is not a valid database file. Please select a valid file.");
-const auto kLoadFailed = QStringLiteral("An error occurred.");
+const auto kLoadNoSpace =
+    QStringLiteral("There is not enough free space on this device to load the file.");
 const auto kBadName = QStringLiteral(
     "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not begin with "
     "a dot.");
@@ -871,7 +872,7 @@ void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data() {
     QTest::newRow("lacks version") << "no version" << kNotValid;
     QTest::newRow("fails the quick check only") << "unused page" << kNotValid;
     QTest::newRow("user database in use") << "in use" << kInUse;
-    QTest::newRow("full disk") << "full" << kLoadFailed;
+    QTest::newRow("full disk") << "full" << kLoadNoSpace;
 }
 
 void FileBrowserTest::refusedOrFailedLoadLosesNoByte() {

@@ -439,7 +439,10 @@ TEST_P(ConcurrentWriter, NeverTearsWhatIsLoaded) {
         try {
             (void)store::loadUserDatabase(files, chosen);
         } catch (const StoreError& error) {
-            EXPECT_EQ(error.kind(), ErrorKind::InUse) << error.what();
+            // A checkpoint writes the file itself, which a load cannot tell from a copy tool's
+            // writes: "try again" either way.
+            EXPECT_TRUE(error.kind() == ErrorKind::InUse || error.kind() == ErrorKind::Changed)
+                << error.what();
             continue;
         }
         const auto members = storedRows(files.userDatabase(), "fpmembers").size();
