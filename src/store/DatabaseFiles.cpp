@@ -48,7 +48,10 @@ void removeLeftoverJournals(const fs::path& database) {
 
 // Makes the database file about to be replaced safe to replace: refuses it while another
 // connection holds it, lets SQLite roll back a hot journal left by a killed writer, and removes
-// any journal that is left, so that nothing of the old file can be applied to the new one.
+// any journal that is left, so that nothing of the old file can be applied to the new one. A
+// hot journal whose rollback failed (a read error, a full storage) is the only record of what
+// the killed writer changed: it is kept and the replacement refused, so that the next open
+// rolls it back and no half-written data is ever left in place.
 void settleReplacedDatabase(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
@@ -65,23 +68,17 @@ void settleReplacedDatabase(const fs::path& target) {
             database.exec("ROLLBACK");
         } catch (const SQLite::Exception& failure) {
             StoreError reported = storeErrorFrom(failure, "checking " + fileNameOf(target));
-            if (reported.kind() == ErrorKind::InUse) {
+            const bool unreadable = reported.kind() == ErrorKind::NotADatabase ||
+                                    reported.kind() == ErrorKind::Corrupt;
+            const fs::path journal(target.string() + "-journal");
+            if (reported.kind() == ErrorKind::InUse ||
+                (!unreadable && fs::exists(journal, error))) {
                 throw std::move(reported);
             }
-            // Any other failure: the old file is no readable database; it is replaced whole.
+            // Otherwise the old file is no readable database; it is replaced whole.
         }
     }
     removeLeftoverJournals(target);
-}
-
-InPlace replaceDatabaseFile(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    if (!fs::is_regular_file(source, error)) {
-        throw StoreError(ErrorKind::Io, fileNameOf(source) + " is missing or not a file");
-    }
-    fs::create_directories(target.parent_path(), error);
-    settleReplacedDatabase(target);
-    return atomicCopy(source, target);
 }
 
 // Removes, when the scope ends, the journals SQLite may have left beside a staged copy of
@@ -117,21 +114,24 @@ InPlace masterResetData(const StoreFiles& files) {
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    const fs::file_status standing = fs::symlink_status(target, error);
-    if (!fs::exists(standing) || fs::is_regular_file(standing)) {
-        return replaceDatabaseFile(files.seedDatabase(), target);
-    }
-    // A folder, link or anything else in the user database's place: private storage is ours
-    // alone, so it gives way to the seed, which is written first so that a failure leaves all
-    // as it was.
+    // A copy of ours that a killed reset left here would lie in private storage forever.
+    removeOwnTemporaries(target.parent_path(), false);
+    // The seed is written first, so that a failure at any later step leaves all as it was.
     const FileDescriptor seed = openSeed(files);
     StagedCopy copy(seed.get(), target);
-    fs::remove_all(target, error);
-    if (error) {
-        throw StoreError(ErrorKind::Io,
-                         "removing what stands at " + fileNameOf(target) + ": " + error.message());
+    const fs::file_status standing = fs::symlink_status(target, error);
+    if (!fs::exists(standing) || fs::is_regular_file(standing)) {
+        settleReplacedDatabase(target);
+    } else {
+        // A folder, link or anything else in the user database's place: private storage is
+        // ours alone, so it gives way to the seed.
+        fs::remove_all(target, error);
+        if (error) {
+            throw StoreError(ErrorKind::Io, "removing what stands at " + fileNameOf(target) +
+                                                ": " + error.message());
+        }
+        removeLeftoverJournals(target);
     }
-    removeLeftoverJournals(target);
     return copy.putInPlace();
 }
 

@@ -439,10 +439,8 @@ TEST_P(ConcurrentWriter, NeverTearsWhatIsLoaded) {
         try {
             (void)store::loadUserDatabase(files, chosen);
         } catch (const StoreError& error) {
-            // A checkpoint writes the file itself, which a load cannot tell from a copy tool's
-            // writes: "try again" either way.
-            EXPECT_TRUE(error.kind() == ErrorKind::InUse || error.kind() == ErrorKind::Changed)
-                << error.what();
+            // A writer that takes SQLite's locks never makes a load see a changed file.
+            EXPECT_EQ(error.kind(), ErrorKind::InUse) << error.what();
             continue;
         }
         const auto members = storedRows(files.userDatabase(), "fpmembers").size();
