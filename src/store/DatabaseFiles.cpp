@@ -185,7 +185,12 @@ InPlace exportUserDatabase(const StoreFiles& files, const fs::path& target) {
         database.exec("BEGIN");
         database.exec("SELECT count(*) FROM sqlite_schema");
         const InPlace placed = atomicCopyFrom(source.get(), target);
-        database.exec("COMMIT");
+        try {
+            database.exec("COMMIT");
+        } catch (const SQLite::Exception&) {
+            // The copy is in place and whole: the read transaction that could not be ended
+            // (for want of memory) ends when the connection closes.
+        }
         return placed;
     } catch (const SQLite::Exception& failure) {
         throw storeErrorFrom(failure, "reading the user database");

@@ -270,6 +270,38 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadFaultCase{"FullStorage", Fault::Fail, SQLITE_FULL, ErrorKind::NoSpace}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A save that meets a failed allocation at any point either fails leaving the old backup whole
+// or reports success with the new copy in place; never a failure once the copy is in place.
+using SaveAllocations = StoreTest;
+
+TEST_F(SaveAllocations, AFailureIsReportedOnlyWhileTheOldBackupStands) {
+    (void)Connection::openOrSeed(files);
+    const fs::path target = root / "backup.db";
+    const std::string old = "last week's backup";
+    std::uint64_t allocations = 0;
+    {
+        const FailingAllocations counting(0);
+        (void)store::exportUserDatabase(files, target);
+        allocations = counting.allocations();
+    }
+    ASSERT_GT(allocations, 0U);
+    const std::string saved = fileBytes(files.userDatabase());
+    for (std::uint64_t at = 1; at <= allocations; ++at) {
+        writeFile(target, old);
+        bool failed = false;
+        {
+            const FailingAllocations failing(at);
+            try {
+                (void)store::exportUserDatabase(files, target);
+            } catch (const StoreError&) {
+                failed = true;
+            }
+        }
+        EXPECT_TRUE(fileBytes(target) == (failed ? old : saved))
+            << "allocation " << at << (failed ? " failed the save" : " was reported saved");
+    }
+}
+
 // A copy or sync tool rewrites the chosen file in place while it is loaded, taking no lock.
 class RewrittenWhileRead : public StoreTest {
 protected:

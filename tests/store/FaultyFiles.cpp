@@ -249,4 +249,49 @@ bool FaultyFiles::faulted() const {
     return plan.faulted;
 }
 
+namespace {
+
+sqlite3_mem_methods realAllocator;
+std::uint64_t allocationCount = 0;
+std::uint64_t failingAllocation = 0;
+
+bool allocationFails() {
+    ++allocationCount;
+    return failingAllocation != 0 && allocationCount >= failingAllocation;
+}
+void* failingMalloc(int bytes) {
+    return allocationFails() ? nullptr : realAllocator.xMalloc(bytes);
+}
+void* failingRealloc(void* pointer, int bytes) {
+    return allocationFails() ? nullptr : realAllocator.xRealloc(pointer, bytes);
+}
+
+void installAllocator(const sqlite3_mem_methods* methods) {
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_MALLOC, methods);
+    sqlite3_initialize();
+}
+
+} // namespace
+
+FailingAllocations::FailingAllocations(std::uint64_t at) {
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_GETMALLOC, &realAllocator);
+    allocationCount = 0;
+    failingAllocation = at;
+    sqlite3_mem_methods failing = realAllocator;
+    failing.xMalloc = failingMalloc;
+    failing.xRealloc = failingRealloc;
+    installAllocator(&failing);
+}
+
+FailingAllocations::~FailingAllocations() {
+    failingAllocation = 0;
+    installAllocator(&realAllocator);
+}
+
+std::uint64_t FailingAllocations::allocations() const {
+    return allocationCount;
+}
+
 } // namespace storetest

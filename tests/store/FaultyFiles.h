@@ -34,3 +34,21 @@ public:
 };
 
 } // namespace storetest
+
+namespace storetest {
+
+// Makes SQLite's allocation numbered `at` (from 1) fail, and every later one, for the time of the
+// scope; `at` 0 only counts them. No connection may be open when it begins or ends (SQLite is
+// shut down to change its allocator).
+class FailingAllocations {
+public:
+    explicit FailingAllocations(std::uint64_t at);
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+    ~FailingAllocations();
+
+    // The allocations counted so far.
+    [[nodiscard]] std::uint64_t allocations() const;
+};
+
+} // namespace storetest
