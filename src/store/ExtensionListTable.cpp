@@ -1,5 +1,6 @@
 #include "store/ExtensionListTable.h"
 
+#include "store/Compaction.h"
 #include "store/Connection.h"
 #include "store/DataLimits.h"
 #include "store/ExtensionTables.h"
@@ -102,12 +103,7 @@ bool ExtensionListTable::deleteAndCompact(std::int64_t rowId) {
     } catch (const SQLite::Exception& e) {
         throw storeErrorFrom(e, "deleting row " + std::to_string(rowId) + " of " + m_table);
     }
-    try {
-        database.exec("VACUUM");
-        return true;
-    } catch (const SQLite::Exception&) {
-        return false; // only space is not freed; the delete stands
-    }
+    return reclaimFreedSpace(database); // false: only space is not freed; the delete stands
 }
 
 void ExtensionListTable::ensureRoom(const std::vector<std::string>& values,

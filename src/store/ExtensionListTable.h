@@ -33,8 +33,9 @@ public:
     // Updates the editable columns of the row with that `id`. StoreError on failure; NoRoom,
     // and nothing written, when a longer row would bring the user database past kMaxDataBytes.
     void update(std::int64_t rowId, const std::vector<std::string>& values);
-    // Deletes the row with that `id`, then compacts the file so that nothing deleted is left
-    // in it. StoreError if the delete fails; false if only the compaction failed.
+    // Deletes the row with that `id` (its text overwritten in the file), then gives freed space
+    // back (reclaimFreedSpace). StoreError if the delete fails; false if only the space could
+    // not be given back.
     [[nodiscard]] bool deleteAndCompact(std::int64_t rowId);
 
 private:
