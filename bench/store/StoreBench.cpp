@@ -79,6 +79,10 @@ public:
     std::vector<std::vector<std::string>> getChecklist() {
         exec("BEGIN; CREATE TABLE keynum1 AS SELECT * FROM keynum ORDER BY name COLLATE NOCASE "
              "ASC; DROP TABLE IF EXISTS keynum; ALTER TABLE keynum1 RENAME TO keynum; COMMIT");
+        return readRows();
+    }
+    // The reload alone: every value of every row as text.
+    std::vector<std::vector<std::string>> readRows() {
         sqlite3_stmt* query = nullptr;
         sqlite3_prepare_v2(db_, "SELECT * FROM keynum", -1, &query, nullptr);
         std::vector<std::vector<std::string>> rows;
@@ -185,6 +189,79 @@ void DeleteVacuum_Bare(benchmark::State& state) {
     }
 }
 
+// A user database of `mebibytes` MiB of family members (a page each), sorted as a list leaves it.
+store::StoreFiles planOfSize(BenchFiles& bench, int mebibytes) {
+    const int members = mebibytes * 1024 * 1024 / 4096;
+    BareConnection(bench.files.userDatabase())
+        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+              std::to_string(members) +
+              ") INSERT INTO fpmembers SELECT printf('Member %05d', i), '2001-02-03', "
+              "'123-45-6789', hex(randomblob(1950)) FROM n; VACUUM;");
+    return bench.files;
+}
+
+const std::vector<std::string> kBenchMember{"Member 00000", "2001-02-03", "", "a note"};
+
+// One tap on Delete in a plan of that many MiB: the store's delete with what it does to keep
+// deleted text unrecoverable, beside a bare delete and a bare delete with a full VACUUM.
+void DeleteInPlan_Store(benchmark::State& state) {
+    BenchFiles bench(10);
+    const store::StoreFiles files = planOfSize(bench, static_cast<int>(state.range(0)));
+    auto connection = store::Connection::openOrSeed(files);
+    store::ListTable members(connection, store::tableSpec("fpmembers"), files);
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(members.deleteAndCompact(100));
+        state.PauseTiming();
+        members.insert(kBenchMember);
+        (void)members.getChecklist();
+        state.ResumeTiming();
+    }
+}
+
+void DeleteInPlan_BareVacuum(benchmark::State& state) {
+    BenchFiles bench(10);
+    const store::StoreFiles files = planOfSize(bench, static_cast<int>(state.range(0)));
+    BareConnection bare(files.userDatabase());
+    for ([[maybe_unused]] auto _ : state) {
+        bare.exec("DELETE FROM fpmembers WHERE ROWID = 100; VACUUM");
+        state.PauseTiming();
+        bare.exec("INSERT OR IGNORE INTO fpmembers (rowid, name, birthdate, ssnumber, medinfo) VALUES (100, 'Member 00000', '', '', 'a note')");
+        state.ResumeTiming();
+    }
+}
+
+void DeleteInPlan_Bare(benchmark::State& state) {
+    BenchFiles bench(10);
+    const store::StoreFiles files = planOfSize(bench, static_cast<int>(state.range(0)));
+    BareConnection bare(files.userDatabase());
+    for ([[maybe_unused]] auto _ : state) {
+        bare.exec("DELETE FROM fpmembers WHERE ROWID = 100");
+        state.PauseTiming();
+        bare.exec("INSERT OR IGNORE INTO fpmembers (rowid, name, birthdate, ssnumber, medinfo) VALUES (100, 'Member 00000', '', '', 'a note')");
+        state.ResumeTiming();
+    }
+}
+
+// Opening a list that nothing changed since it was last opened, beside a bare read of its rows.
+void OpenUnchangedList_Store(benchmark::State& state) {
+    BenchFiles bench(static_cast<int>(state.range(0)));
+    auto connection = store::Connection::openOrSeed(bench.files);
+    store::ListTable keynum(connection, store::tableSpec("keynum"), bench.files);
+    (void)keynum.getChecklist();
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(keynum.getChecklist());
+    }
+}
+
+void OpenUnchangedList_BareRead(benchmark::State& state) {
+    BenchFiles bench(static_cast<int>(state.range(0)));
+    BareConnection bare(bench.files.userDatabase());
+    (void)bare.getChecklist();
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(bare.readRows());
+    }
+}
+
 // A saved file beside the bench's private folder holding `mebibytes` MiB of family members with
 // 3.9 KB medical notes each (the plan of a family that writes a lot), compacted.
 fs::path writeSavedPlan(const store::StoreFiles& files, int mebibytes) {
@@ -243,6 +320,11 @@ BENCHMARK(DeleteVacuum_Bare)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit)
 BENCHMARK(DeleteVacuum_Store)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
 
 // 10 MiB of data, and 29 MiB, just under store::kMaxDataBytes, as much as a user database holds.
+BENCHMARK(DeleteInPlan_Bare)->Arg(8)->Arg(29)->Unit(kUnit);
+BENCHMARK(DeleteInPlan_BareVacuum)->Arg(8)->Arg(29)->Unit(kUnit);
+BENCHMARK(DeleteInPlan_Store)->Arg(8)->Arg(29)->Unit(kUnit);
+BENCHMARK(OpenUnchangedList_BareRead)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
+BENCHMARK(OpenUnchangedList_Store)->RangeMultiplier(10)->Range(10, 10000)->Unit(kUnit);
 BENCHMARK(Load_Bare)->Arg(10)->Arg(29)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Store)->Arg(10)->Arg(29)->Unit(benchmark::kMillisecond);
 

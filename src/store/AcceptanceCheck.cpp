@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -21,13 +22,27 @@ namespace store {
 
 namespace {
 
-// Sorts a failure into the kinds the load screen tells apart; file system errors are "other".
+// Sorts a failure into the kinds the load screen tells apart. The candidate lies in private
+// storage: a read error or a full storage there says nothing about the file the user chose, and
+// is reported as what it is; a candidate that cannot be opened as asked (a hot journal that a
+// reader cannot roll back) is "other".
 StoreError refusal(const SQLite::Exception& failure, const std::string& step) {
     StoreError error = storeErrorFrom(failure, step);
-    if (error.kind() == ErrorKind::Io) {
+    if (error.kind() == ErrorKind::Io && (failure.getErrorCode() & 0xff) != SQLITE_IOERR) {
         return {ErrorKind::Other, error.step()};
     }
     return error;
+}
+
+// The result code a page that could not be read reports in the quick check's verdict
+// ("... unable to get the page. error code=266 ..."); 0 when it names none.
+int unreadPageCode(const std::string& verdict) {
+    const std::string marker = "error code=";
+    const std::size_t at = verdict.find(marker);
+    if (at == std::string::npos) {
+        return 0;
+    }
+    return std::atoi(verdict.c_str() + at + marker.size());
 }
 
 void quickCheck(SQLite::Database& database) {
@@ -36,9 +51,16 @@ void quickCheck(SQLite::Database& database) {
         throw StoreError(ErrorKind::Corrupt, "the quick check gave no result");
     }
     const std::string verdict = check.getColumn(0).getString();
-    if (verdict != "ok") {
-        throw StoreError(ErrorKind::Corrupt, "the quick check failed: " + verdict);
+    if (verdict == "ok") {
+        return;
     }
+    // A page that could not be read for a read error or want of memory is no damage of the file.
+    const int code = unreadPageCode(verdict);
+    if ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_NOMEM) {
+        throw StoreError(errorKindOf(code) == ErrorKind::Io ? ErrorKind::Io : ErrorKind::Other,
+                         "the quick check could not read a page: " + verdict);
+    }
+    throw StoreError(ErrorKind::Corrupt, "the quick check failed: " + verdict);
 }
 
 [[noreturn]] void unusable(const std::string& why) {
@@ -163,7 +185,10 @@ void acceptanceCheck(const std::filesystem::path& candidate) {
         throw StoreError(ErrorKind::Other, fileNameOf(candidate) + " is missing or not a file");
     }
     const std::uintmax_t size = std::filesystem::file_size(candidate, error);
-    if (error || size > kMaxDataFileBytes) {
+    if (error) {
+        throw StoreError(ErrorKind::Io, "measuring " + fileNameOf(candidate) + ": " + error.message());
+    }
+    if (size > kMaxDataFileBytes) {
         throw StoreError(ErrorKind::NotADatabase,
                          fileNameOf(candidate) + " is larger than a data file may be");
     }

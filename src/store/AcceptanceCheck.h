@@ -18,7 +18,8 @@ namespace store {
 // picture columns hold only the application's own picture paths. Indexes, triggers and views
 // are allowed: the import through the application's own schema leaves them behind. StoreError
 // on refusal: MissingTable (also a table that is a view), NotADatabase (not a database file,
-// or not one the screens can use), Corrupt, InUse, or Other.
+// or not one the screens can use), Corrupt, InUse, or Other; Io or NoSpace when the candidate
+// could not be read (a read error is no verdict on the file).
 void acceptanceCheck(const std::filesystem::path& candidate);
 
 // The same checks but the file's size, on a database already open with the defensive settings

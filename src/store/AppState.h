@@ -28,7 +28,8 @@ inline constexpr std::string_view kLastSafeMessage = "lastsafemessage"; // the t
                                                       std::string_view key);
 
 // Keeps the value under the key, replacing any earlier one. Creates the extension tables when
-// the file has none yet. Throws SQLite::Exception.
+// the file has none yet. Throws SQLite::Exception; StoreError (NoRoom), and nothing written,
+// when the user database would pass kMaxDataBytes.
 void writeAppState(SQLite::Database& database, std::string_view key, std::string_view value);
 
 } // namespace store

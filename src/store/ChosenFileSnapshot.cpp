@@ -10,7 +10,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -107,43 +110,134 @@ void writeBackup(SQLite::Database& source, const fs::path& snapshot) {
     }
 }
 
-void readInPlace(const fs::path& chosen, const fs::path& snapshot) {
+// What tells one version of the chosen file from another: where it lies, its size and time of
+// change, and its header with SQLite's change counter. A copy or sync tool that rewrites the
+// file takes no SQLite lock, so the read transaction cannot keep it out; comparing these before
+// and after the read shows that it wrote meanwhile. Writers that take SQLite's locks cannot
+// commit while the read transaction lasts, so the comparison spans only that transaction.
+struct Version {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    std::array<char, 100> header{};
+    // A file in write-ahead-log mode with its index beside it has a live SQLite writer, whose
+    // checkpoints write the file without changing what the read transaction sees.
+    bool checkpointed = false;
+    bool operator==(const Version&) const = default;
+};
+
+bool sameVersion(const Version& before, const Version& after) {
+    if (before.checkpointed && after.checkpointed) {
+        return before.device == after.device && before.inode == after.inode;
+    }
+    return before == after;
+}
+
+// The file's version now: its place, size and time from the path (a stat, which opens no
+// descriptor), its header through `header`, a descriptor opened before any connection of
+// SQLite's and closed after them all: closing a descriptor of a file drops every lock the
+// process holds on it, the read transaction's included.
+Version versionOf(const fs::path& file, int header) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw StoreError(ErrorKind::Other, fileNameOf(file) + " is missing or not a file");
+    }
+    Version version{status.st_dev,         status.st_ino,          status.st_size,
+                    status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {}, false};
+    if (::pread(header, version.header.data(), version.header.size(), 0) < 0) {
+        throw StoreError(ErrorKind::Io, "reading the header of " + fileNameOf(file));
+    }
+    constexpr char kWriteAheadLog = 2; // the header's write and read versions
+    std::error_code error;
+    version.checkpointed = version.header[18] == kWriteAheadLog &&
+                           version.header[19] == kWriteAheadLog &&
+                           fs::exists(fs::path(file.string() + "-shm"), error);
+    return version;
+}
+
+// Runs `read` and says whether the chosen file stayed the same meanwhile. A read that failed
+// while the file changed met the change, not a fault of the file's.
+template <typename Read>
+bool unchangedDuring(const fs::path& chosen, int header, Read read) {
+    const Version before = versionOf(chosen, header);
+    try {
+        read();
+    } catch (...) {
+        if (!sameVersion(before, versionOf(chosen, header))) {
+            return false;
+        }
+        throw;
+    }
+    return sameVersion(before, versionOf(chosen, header));
+}
+
+// Whether the copy is of one version of the file (false: the file changed while it was read).
+bool readInPlace(const fs::path& chosen, int header, const fs::path& snapshot) {
     SQLite::Database source = openDefensively(chosen, true);
     source.setBusyTimeout(kBusyTimeoutMilliseconds);
-    // The first read opens the read transaction that the whole copy runs in.
-    source.exec("BEGIN");
-    (void)source.execAndGet("SELECT count(*) FROM main.sqlite_schema");
-    const std::uintmax_t pages =
-        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_count").getInt64());
-    const std::uintmax_t pageSize =
-        static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_size").getInt64());
-    if (pages * pageSize > kMaxDataFileBytes) {
-        tooLarge(chosen);
+    // The first read opens the read transaction that the whole copy runs in; a writer may
+    // commit until it holds, and a failure meanwhile may be a copy tool's half-written file.
+    const Version opening = versionOf(chosen, header);
+    try {
+        source.exec("BEGIN");
+        (void)source.execAndGet("SELECT count(*) FROM main.sqlite_schema");
+    } catch (const SQLite::Exception&) {
+        if (!sameVersion(opening, versionOf(chosen, header))) {
+            return false;
+        }
+        throw;
     }
-    backUp(source, snapshot);
+    const bool unchanged = unchangedDuring(chosen, header, [&] {
+        // Pages read before the comparison began are read again, within it.
+        (void)sqlite3_db_release_memory(source.getHandle());
+        const std::uintmax_t pages =
+            static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_count").getInt64());
+        const std::uintmax_t pageSize =
+            static_cast<std::uintmax_t>(source.execAndGet("PRAGMA main.page_size").getInt64());
+        if (pages * pageSize > kMaxDataFileBytes) {
+            tooLarge(chosen);
+        }
+        backUp(source, snapshot);
+    });
     source.exec("COMMIT");
+    return unchanged;
 }
 
 // A read-only connection cannot roll back a hot journal, nor read a log without its index
 // without making one: the file, its journal and its log are copied into private storage side
-// by side, where SQLite does that on the copy.
-void readThroughACopy(const fs::path& chosen, const fs::path& snapshot) {
-    copyBytes(chosen, snapshot);
-    for (const char* suffix : {"-journal", "-wal"}) {
-        const fs::path beside(chosen.string() + suffix);
-        if (checkSourceFile(beside, false)) {
-            copyBytes(beside, fs::path(snapshot.string() + suffix));
+// by side, where SQLite does that on the copy. Whether the copy is of one version of the file.
+bool readThroughACopy(const fs::path& chosen, int header, const fs::path& snapshot) {
+    const bool unchanged = unchangedDuring(chosen, header, [&] {
+        copyBytes(chosen, snapshot);
+        for (const char* suffix : {"-journal", "-wal"}) {
+            const fs::path beside(chosen.string() + suffix);
+            if (checkSourceFile(beside, false)) {
+                copyBytes(beside, fs::path(snapshot.string() + suffix));
+            }
         }
+    });
+    if (!unchanged) {
+        return false;
     }
     SQLite::Database copy = openDefensively(snapshot, false);
     copy.exec("BEGIN IMMEDIATE");
     (void)copy.execAndGet("SELECT count(*) FROM main.sqlite_schema");
     copy.exec("COMMIT");
+    return true;
 }
 
-} // namespace
+void removeSnapshot(const fs::path& snapshot) {
+    std::error_code ignored; // the staging folder is removed whole in any case
+    fs::remove(snapshot, ignored);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::remove(fs::path(snapshot.string() + suffix), ignored);
+    }
+}
 
-void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
+// Whether the copy is of one version of the file (false: the file changed while it was read).
+bool snapshotOnce(const fs::path& chosen, int header, const fs::path& snapshot) {
     checkSourceFile(chosen, true);
     checkSourceFile(fs::path(chosen.string() + "-wal"), false);
     // A log without its index has no writer (a live one keeps the index); reading it in place
@@ -154,8 +248,7 @@ void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
     try {
         if (!logWithoutIndex) {
             try {
-                readInPlace(chosen, snapshot);
-                return;
+                return readInPlace(chosen, header, snapshot);
             } catch (const SQLite::Exception& failure) {
                 if ((failure.getErrorCode() & 0xff) != SQLITE_READONLY) {
                     throw;
@@ -163,10 +256,28 @@ void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
             }
             fs::remove(snapshot, error);
         }
-        readThroughACopy(chosen, snapshot);
+        return readThroughACopy(chosen, header, snapshot);
     } catch (const SQLite::Exception& failure) {
         throw refusal(failure, "reading " + fileNameOf(chosen));
     }
+}
+
+} // namespace
+
+void takeSnapshot(const fs::path& chosen, const fs::path& snapshot) {
+    checkSourceFile(chosen, true);
+    const FileDescriptor header(::open(chosen.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (header.get() < 0) {
+        throw StoreError(ErrorKind::Other, fileNameOf(chosen) + " is missing or not a file");
+    }
+    // A change seen once may be the end of a copy; a second read of the finished file is whole.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (snapshotOnce(chosen, header.get(), snapshot)) {
+            return;
+        }
+        removeSnapshot(snapshot);
+    }
+    throw StoreError(ErrorKind::Changed, fileNameOf(chosen) + " changed while it was read");
 }
 
 } // namespace store

@@ -31,4 +31,11 @@ void ensureRoomFor(SQLite::Database& database, std::uintmax_t addedBytes) {
     }
 }
 
+void ensureRoomForChange(SQLite::Database& database, std::uintmax_t addedBytes,
+                         std::uintmax_t replacedBytes) {
+    if (addedBytes > replacedBytes) {
+        ensureRoomFor(database, addedBytes - replacedBytes);
+    }
+}
+
 } // namespace store

@@ -49,7 +49,10 @@ void removeLeftoverJournals(const fs::path& database) {
 
 // Makes the database file about to be replaced safe to replace: refuses it while another
 // connection holds it, lets SQLite roll back a hot journal left by a killed writer, and removes
-// any journal that is left, so that nothing of the old file can be applied to the new one.
+// any journal that is left, so that nothing of the old file can be applied to the new one. A
+// hot journal whose rollback failed (a read error, a full storage) is the only record of what
+// the killed writer changed: it is kept and the replacement refused, so that the next open
+// rolls it back and no half-written data is ever left in place.
 void settleReplacedDatabase(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
@@ -66,24 +69,36 @@ void settleReplacedDatabase(const fs::path& target) {
             database.exec("ROLLBACK");
         } catch (const SQLite::Exception& failure) {
             StoreError reported = storeErrorFrom(failure, "checking " + fileNameOf(target));
-            if (reported.kind() == ErrorKind::InUse) {
+            const bool unreadable = reported.kind() == ErrorKind::NotADatabase ||
+                                    reported.kind() == ErrorKind::Corrupt;
+            const fs::path journal(target.string() + "-journal");
+            if (reported.kind() == ErrorKind::InUse ||
+                (!unreadable && fs::exists(journal, error))) {
                 throw std::move(reported);
             }
-            // Any other failure: the old file is no readable database; it is replaced whole.
+            // Otherwise the old file is no readable database; it is replaced whole.
         }
     }
     removeLeftoverJournals(target);
 }
 
-InPlace replaceDatabaseFile(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    if (!fs::is_regular_file(source, error)) {
-        throw StoreError(ErrorKind::Io, fileNameOf(source) + " is missing or not a file");
+// Removes, when the scope ends, the journals SQLite may have left beside a staged copy of
+// ours: one left by a failed import holds rows of the chosen file.
+class StagedJournals {
+public:
+    explicit StagedJournals(fs::path staged) : m_staged(std::move(staged)) {}
+    StagedJournals(const StagedJournals&) = delete;
+    StagedJournals& operator=(const StagedJournals&) = delete;
+    ~StagedJournals() {
+        for (const char* suffix : kJournalSuffixes) {
+            std::error_code ignored; // nothing more can be done; the start-up clean-up retries
+            fs::remove(fs::path(m_staged.string() + suffix), ignored);
+        }
     }
-    fs::create_directories(target.parent_path(), error);
-    settleReplacedDatabase(target);
-    return atomicCopy(source, target);
-}
+
+private:
+    fs::path m_staged;
+};
 
 // The seed, open for reading; StoreError (Io) when it cannot be opened.
 FileDescriptor openSeed(const StoreFiles& files) {
@@ -101,21 +116,24 @@ InPlace masterResetData(const StoreFiles& files) {
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    const fs::file_status standing = fs::symlink_status(target, error);
-    if (!fs::exists(standing) || fs::is_regular_file(standing)) {
-        return replaceDatabaseFile(files.seedDatabase(), target);
-    }
-    // A folder, link or anything else in the user database's place: private storage is ours
-    // alone, so it gives way to the seed, which is written first so that a failure leaves all
-    // as it was.
+    // A copy of ours that a killed reset left here would lie in private storage forever.
+    removeOwnTemporaries(target.parent_path(), false);
+    // The seed is written first, so that a failure at any later step leaves all as it was.
     const FileDescriptor seed = openSeed(files);
     StagedCopy copy(seed.get(), target);
-    fs::remove_all(target, error);
-    if (error) {
-        throw StoreError(ErrorKind::Io,
-                         "removing what stands at " + fileNameOf(target) + ": " + error.message());
+    const fs::file_status standing = fs::symlink_status(target, error);
+    if (!fs::exists(standing) || fs::is_regular_file(standing)) {
+        settleReplacedDatabase(target);
+    } else {
+        // A folder, link or anything else in the user database's place: private storage is
+        // ours alone, so it gives way to the seed.
+        fs::remove_all(target, error);
+        if (error) {
+            throw StoreError(ErrorKind::Io, "removing what stands at " + fileNameOf(target) +
+                                                ": " + error.message());
+        }
+        removeLeftoverJournals(target);
     }
-    removeLeftoverJournals(target);
     return copy.putInPlace();
 }
 
@@ -134,6 +152,7 @@ InPlace loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     // What is put in place is a database of the application's own schema holding the rows.
     const FileDescriptor seed = openSeed(files);
     StagedCopy imported(seed.get(), target);
+    const StagedJournals importJournals(imported.path());
     importRows(snapshot, imported.path());
     settleReplacedDatabase(target);
     return imported.putInPlace();
@@ -183,7 +202,12 @@ InPlace exportUserDatabase(const StoreFiles& files, const fs::path& target) {
         database.exec("BEGIN");
         database.exec("SELECT count(*) FROM sqlite_schema");
         const InPlace placed = atomicCopyFrom(source.get(), target);
-        database.exec("COMMIT");
+        try {
+            database.exec("COMMIT");
+        } catch (const SQLite::Exception&) {
+            // The copy is in place and whole: the read transaction that could not be ended
+            // (for want of memory) ends when the connection closes.
+        }
         return placed;
     } catch (const SQLite::Exception& failure) {
         throw storeErrorFrom(failure, "reading the user database");

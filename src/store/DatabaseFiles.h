@@ -27,7 +27,7 @@ InPlace masterResetData(const StoreFiles& files);
 // database of the application's own schema, and that database is renamed over the user
 // database; the file keeps its version (the next start migrates it). StoreError: the acceptance
 // test's kinds (NotADatabase also for a file larger than kMaxDataFileBytes or with more than
-// kMaxDataBytes of data), Other for a chosen file that is missing, not a file or unreadable,
+// kMaxLoadedDataBytes of data), Other for a chosen file that is missing, not a file or unreadable,
 // InUse when another connection holds the user database, NoSpace or Io otherwise. A refusal
 // leaves the user database unchanged.
 InPlace loadUserDatabase(const StoreFiles& files, const std::filesystem::path& chosen);

@@ -28,6 +28,8 @@ SQLite::Database openDefensively(const std::filesystem::path& file, bool readOnl
     // A column name in double quotes that a table lacks is an error, never a text literal.
     configure(database, SQLITE_DBCONFIG_DQS_DML, 0);
     database.exec("PRAGMA trusted_schema=OFF");
+    // What is deleted is overwritten, so that no deleted text stays readable in the file.
+    database.exec("PRAGMA secure_delete=ON");
     return database;
 }
 

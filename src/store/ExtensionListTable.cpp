@@ -1,6 +1,8 @@
 #include "store/ExtensionListTable.h"
 
+#include "store/Compaction.h"
 #include "store/Connection.h"
+#include "store/DataLimits.h"
 #include "store/ExtensionTables.h"
 #include "store/StoreError.h"
 
@@ -23,6 +25,13 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
         text += suffix;
     }
     return text;
+}
+
+std::uintmax_t bytesOf(const std::vector<std::string>& values) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& value : values)
+        bytes += value.size();
+    return bytes;
 }
 } // namespace
 
@@ -71,6 +80,7 @@ void ExtensionListTable::resetDB() {
 }
 
 void ExtensionListTable::insert(const std::vector<std::string>& values) {
+    ensureRoom(values, std::nullopt);
     std::vector<std::string> parameters(m_editableColumns.size(), "?");
     runWithValues("INSERT INTO main." + m_table + " (" + joined(m_editableColumns, ", ") +
                       ") VALUES (" + joined(parameters, ", ") + ")",
@@ -78,6 +88,7 @@ void ExtensionListTable::insert(const std::vector<std::string>& values) {
 }
 
 void ExtensionListTable::update(std::int64_t rowId, const std::vector<std::string>& values) {
+    ensureRoom(values, rowId);
     runWithValues("UPDATE main." + m_table + " SET " + joined(m_editableColumns, ", ", " = ?") +
                       " WHERE id = " + std::to_string(rowId),
                   values, "updating row " + std::to_string(rowId) + " of " + m_table);
@@ -92,11 +103,26 @@ bool ExtensionListTable::deleteAndCompact(std::int64_t rowId) {
     } catch (const SQLite::Exception& e) {
         throw storeErrorFrom(e, "deleting row " + std::to_string(rowId) + " of " + m_table);
     }
+    return reclaimFreedSpace(database); // false: only space is not freed; the delete stands
+}
+
+void ExtensionListTable::ensureRoom(const std::vector<std::string>& values,
+                                    std::optional<std::int64_t> replacedRow) {
+    SQLite::Database& database = m_connection.database();
     try {
-        database.exec("VACUUM");
-        return true;
-    } catch (const SQLite::Exception&) {
-        return false; // only space is not freed; the delete stands
+        std::uintmax_t replacedBytes = 0;
+        if (replacedRow) {
+            std::string sum = "SELECT 0";
+            for (const std::string& column : m_editableColumns)
+                sum += " + coalesce(length(CAST(" + column + " AS BLOB)), 0)";
+            SQLite::Statement query(database, sum + " FROM main." + m_table + " WHERE id = ?");
+            query.bind(1, static_cast<int64_t>(*replacedRow));
+            if (query.executeStep())
+                replacedBytes = static_cast<std::uintmax_t>(query.getColumn(0).getInt64());
+        }
+        ensureRoomForChange(database, bytesOf(values), replacedBytes);
+    } catch (const SQLite::Exception& e) {
+        throw storeErrorFrom(e, "measuring the room left in the user database");
     }
 }
 

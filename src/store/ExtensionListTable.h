@@ -3,6 +3,7 @@
 #include "store/ListTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,19 @@ public:
     [[nodiscard]] ListRows getChecklist();
     // Deletes every row. StoreError on failure, and then the table is as it was.
     void resetDB();
-    // Inserts one row; values in the order of the editable columns. StoreError on failure.
+    // Inserts one row; values in the order of the editable columns. StoreError on failure;
+    // NoRoom, and nothing written, when the user database would pass kMaxDataBytes.
     void insert(const std::vector<std::string>& values);
-    // Updates the editable columns of the row with that `id`. StoreError on failure.
+    // Updates the editable columns of the row with that `id`. StoreError on failure; NoRoom,
+    // and nothing written, when a longer row would bring the user database past kMaxDataBytes.
     void update(std::int64_t rowId, const std::vector<std::string>& values);
-    // Deletes the row with that `id`, then compacts the file so that nothing deleted is left
-    // in it. StoreError if the delete fails; false if only the compaction failed.
+    // Deletes the row with that `id` (its text overwritten in the file), then gives freed space
+    // back (reclaimFreedSpace). StoreError if the delete fails; false if only the space could
+    // not be given back.
     [[nodiscard]] bool deleteAndCompact(std::int64_t rowId);
 
 private:
+    void ensureRoom(const std::vector<std::string>& values, std::optional<std::int64_t> replacedRow);
     void runWithValues(const std::string& sql, const std::vector<std::string>& values,
                        const std::string& step);
 

@@ -1,5 +1,6 @@
 #include "store/KitDates.h"
 
+#include "store/DataLimits.h"
 #include "store/ExtensionTables.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -38,6 +39,16 @@ std::vector<std::string> readListedKitDates(SQLite::Database& database) {
 void writeKitDate(SQLite::Database& database, const std::string& description,
                   const std::string& replaceBy) {
     createMissingExtensionTables(database);
+    // The description is kept twice, in the row and in the index that keeps it unique.
+    SQLite::Statement stored(database, "SELECT length(CAST(replaceby AS BLOB)) FROM "
+                                       "main.kitdates WHERE description = :description");
+    stored.bind(":description", description);
+    const std::uintmax_t replacedBytes =
+        stored.executeStep() ? static_cast<std::uintmax_t>(stored.getColumn(0).getInt64()) +
+                                   2 * description.size()
+                             : 0;
+    stored.reset();
+    ensureRoomForChange(database, 2 * description.size() + replaceBy.size(), replacedBytes);
     SQLite::Statement upsert(database,
                              "INSERT INTO main.kitdates (description, replaceby) "
                              "VALUES (:description, :replaceby) ON CONFLICT (description) "

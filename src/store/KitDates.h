@@ -22,7 +22,8 @@ namespace store {
 // The dates of items that are on the checklist now, soonest first (a loaded file may carry
 // dates of items it no longer lists).
 [[nodiscard]] std::vector<std::string> readListedKitDates(SQLite::Database& database);
-// Sets the item's date, replacing an earlier one.
+// Sets the item's date, replacing an earlier one. StoreError (NoRoom), and nothing written,
+// when the user database would pass kMaxDataBytes.
 void writeKitDate(SQLite::Database& database, const std::string& description,
                   const std::string& replaceBy);
 // Removes the item's date, if it has one.

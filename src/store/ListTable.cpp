@@ -1,5 +1,6 @@
 #include "store/ListTable.h"
 
+#include "store/Compaction.h"
 #include "store/Connection.h"
 #include "store/DataLimits.h"
 #include "store/DefensiveOpen.h"
@@ -117,8 +118,33 @@ bool ListTable::rebuildSorted() noexcept {
     }
 }
 
+bool ListTable::standsSorted() {
+    SQLite::Database& database = m_connection.database();
+    if (tableExists(database, m_spec.copyName)) {
+        return false;
+    }
+    // In sort order the rows carry the identifiers 1, 2, 3, ...: what a rebuild would make.
+    SQLite::Statement order(database, "SELECT ROWID FROM main." + std::string(m_spec.name) + " " +
+                                          std::string(m_spec.sortClause));
+    std::int64_t expected = 1;
+    while (order.executeStep()) {
+        if (order.getColumn(0).getInt64() != expected++) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ListTable::rebuildOrRepair() {
     SQLite::Database& database = m_connection.database();
+    try {
+        // Opening a list that nothing changed writes nothing.
+        if (standsSorted()) {
+            return;
+        }
+    } catch (const SQLite::Exception&) {
+        // The rebuild below tells what is wrong.
+    }
     const std::string table = "main." + std::string(m_spec.name);
     const std::string copy = "main." + std::string(m_spec.copyName);
     std::optional<StoreError> failure;
@@ -238,12 +264,7 @@ bool ListTable::deleteAndCompact(std::int64_t rowId) {
         throw storeErrorFrom(e, "deleting row " + std::to_string(rowId) + " of " +
                                     std::string(m_spec.name));
     }
-    try {
-        database.exec("VACUUM");
-        return true;
-    } catch (const SQLite::Exception&) {
-        return false; // only space is not freed; the delete stands
-    }
+    return reclaimFreedSpace(database); // false: only space is not freed; the delete stands
 }
 
 void ListTable::ensureRoom(std::uintmax_t newBytes, std::optional<std::int64_t> replacedRow) {

@@ -27,8 +27,9 @@ public:
     // The connection and spec must outlive this object (specs come from listTables()).
     ListTable(Connection& connection, const TableSpec& spec, StoreFiles files);
 
-    // Rebuilds the table in sort order (putting a copy left by an interrupted rebuild in place)
-    // and, whether that worked or not, reads every row back by column name in row identifier
+    // Rebuilds the table in sort order (putting a copy left by an interrupted rebuild in place),
+    // unless it already stands as a rebuild leaves it, and then writes nothing; whether that
+    // worked or not, it reads every row back by column name in row identifier
     // order. A rebuild that fails leaves the table as it was. StoreError only when the rows
     // cannot be read.
     [[nodiscard]] ListRows getChecklist();
@@ -43,9 +44,10 @@ public:
     // Updates the row with that identifier. StoreError on failure; NoRoom, and nothing
     // written, when a longer row would bring the user database past kMaxDataBytes.
     void update(std::int64_t rowId, const std::vector<std::string>& values);
-    // Deletes the row with that identifier, then compacts the file. StoreError if the delete
-    // fails; false if only the compaction failed. Either way the caller rebuilds afterwards,
-    // since compaction may renumber the rows.
+    // Deletes the row with that identifier (its text overwritten in the file), then gives
+    // freed space back (reclaimFreedSpace). StoreError if the delete fails; false if only the
+    // space could not be given back. Either way the caller rebuilds afterwards, since a
+    // rewrite of the file may renumber the rows.
     [[nodiscard]] bool deleteAndCompact(std::int64_t rowId);
 
     // The table this object works on.
@@ -54,6 +56,8 @@ public:
 private:
     // Whether the table now stands sorted; a failure leaves it as it was.
     [[nodiscard]] bool rebuildSorted() noexcept;
+    // Whether the table stands as a rebuild leaves it: no copy left, rows in sort order.
+    [[nodiscard]] bool standsSorted();
     void rebuildOrRepair();
     [[nodiscard]] std::vector<Row> reload();
     void ensureRoom(std::uintmax_t newBytes, std::optional<std::int64_t> replacedRow);

@@ -3,6 +3,7 @@
 #include "store/DataLimits.h"
 #include "store/DefensiveOpen.h"
 #include "store/ExtensionTables.h"
+#include "store/HouseholdTable.h"
 #include "store/StoreError.h"
 #include "store/TableSpec.h"
 
@@ -88,6 +89,49 @@ void copyTable(SQLite::Database& from, SQLite::Database& into, std::string_view 
     }
 }
 
+// A value that is not text in a column of ours that holds text (a picture, a name, a number to
+// dial) comes from a file that is not one of ours; every screen reads those columns as text.
+void refuseBlobsInTextColumns(SQLite::Database& into, std::string_view table) {
+    std::vector<std::string> textColumns;
+    {
+        SQLite::Statement columns(into, "PRAGMA main.table_info(\"" + std::string(table) + "\")");
+        while (columns.executeStep()) {
+            if (columns.getColumn("type").getString() == "TEXT") {
+                textColumns.push_back(columns.getColumn("name").getString());
+            }
+        }
+    }
+    for (const std::string& column : textColumns) {
+        SQLite::Statement blobs(into, "SELECT 1 FROM main.\"" + std::string(table) +
+                                          "\" WHERE typeof(\"" + column + "\") = 'blob' LIMIT 1");
+        if (blobs.executeStep()) {
+            throw StoreError(ErrorKind::NotADatabase, "the column " + column + " of " +
+                                                          std::string(table) +
+                                                          " holds binary data, not text");
+        }
+    }
+}
+
+// Counts that are not whole numbers within bounds would give the kit meaningless amounts.
+void refuseHouseholdOutOfBounds(SQLite::Database& into) {
+    if (!tableExists(into, "household")) {
+        return;
+    }
+    auto count = [](const char* column, std::int64_t low, std::int64_t high) {
+        return std::string("typeof(") + column + ") <> 'integer' OR " + column + " NOT BETWEEN " +
+               std::to_string(low) + " AND " + std::to_string(high);
+    };
+    SQLite::Statement strangers(
+        into, "SELECT 1 FROM main.household WHERE " + count("adults", 0, kMaxHouseholdCount) +
+                  " OR " + count("children", 0, kMaxHouseholdCount) + " OR " +
+                  count("infants", 0, kMaxHouseholdCount) + " OR " +
+                  count("pets", 0, kMaxHouseholdCount) + " OR " +
+                  count("days", kMinHouseholdDays, kMaxHouseholdDays) + " LIMIT 1");
+    if (strangers.executeStep()) {
+        throw StoreError(ErrorKind::NotADatabase, "the household's counts are out of bounds");
+    }
+}
+
 // A row that our constraints or types refuse comes from a file that is not one of ours.
 StoreError importFailure(const SQLite::Exception& failure) {
     const int primary = failure.getErrorCode() & 0xff;
@@ -115,15 +159,18 @@ void importRows(SQLite::Database& from, const std::filesystem::path& ours) {
         SQLite::Transaction transaction(into);
         for (std::string_view table : acceptanceTables()) {
             copyTable(from, into, table, tableColumns(table));
+            refuseBlobsInTextColumns(into, table);
         }
         for (const ExtensionTable& table : extensionTables()) {
             if (tableExists(from, table.name)) {
                 copyTable(from, into, table.name, table.columns);
+                refuseBlobsInTextColumns(into, table.name);
             } else {
                 into.exec("DROP TABLE IF EXISTS main." + std::string(table.name));
             }
         }
-        if (usedBytes(into) > kMaxDataBytes) {
+        refuseHouseholdOutOfBounds(into);
+        if (usedBytes(into) > kMaxLoadedDataBytes) {
             throw StoreError(ErrorKind::NotADatabase,
                              "the chosen file holds more data than a data file may");
         }

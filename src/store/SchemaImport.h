@@ -15,7 +15,7 @@ namespace store {
 // table the snapshot lacks is dropped, so that the result has the shape of its version. Nothing
 // of the snapshot's own (declared types, constraints, collations, triggers, indexes, encoding,
 // statistics) comes along. One transaction: on failure `ours` holds no part of the import.
-// StoreError: NotADatabase (a row our schema cannot hold, or more than kMaxDataBytes of data),
+// StoreError: NotADatabase (a row our schema cannot hold, or more than kMaxLoadedDataBytes of data),
 // NoSpace, Io or Other.
 void importRows(const std::filesystem::path& snapshot, const std::filesystem::path& ours);
 

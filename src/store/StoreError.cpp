@@ -28,6 +28,8 @@ const char* errorKindName(ErrorKind kind) noexcept {
         return "no space";
     case ErrorKind::NoRoom:
         return "no room";
+    case ErrorKind::Changed:
+        return "changed while read";
     case ErrorKind::Other:
         break;
     }

@@ -13,7 +13,18 @@ namespace store {
 // The kinds of failure a screen can tell apart when the store reports one.
 // NoSpace: the storage is full (a full disk or quota), so saving elsewhere may work.
 // NoRoom: the user database holds as much as a data file may; nothing more can be added.
-enum class ErrorKind { NotADatabase, Corrupt, MissingTable, InUse, Io, NoSpace, NoRoom, Other };
+// Changed: a file being loaded changed while it was read (a copy or sync tool writing it).
+enum class ErrorKind {
+    NotADatabase,
+    Corrupt,
+    MissingTable,
+    InUse,
+    Io,
+    NoSpace,
+    NoRoom,
+    Changed,
+    Other
+};
 
 // Every failure the store reports; the store itself never shows or logs anything. Its what()
 // is fit for a log as it is: the kind, then the step that failed, naming a file by its name

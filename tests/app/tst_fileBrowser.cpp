@@ -61,7 +61,7 @@ const auto kInUse =
     QStringLiteral("The database is currently in use. Exit and restart the app, then try again.");
 const auto kNotValid = QStringLiteral(
     "The database you selected is not a valid database file. Please select a valid file.");
-const auto kLoadFailed = QStringLiteral("An error occurred.");
+const auto kLoadUnreadable = QStringLiteral("The file could not be read. Please try again.");
 const auto kBadName = QStringLiteral(
     "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not begin with "
     "a dot.");
@@ -871,7 +871,8 @@ void FileBrowserTest::refusedOrFailedLoadLosesNoByte_data() {
     QTest::newRow("lacks version") << "no version" << kNotValid;
     QTest::newRow("fails the quick check only") << "unused page" << kNotValid;
     QTest::newRow("user database in use") << "in use" << kInUse;
-    QTest::newRow("full disk") << "full" << kLoadFailed;
+    // Writes past a file size limit fail as I/O errors (a full storage is a store test's).
+    QTest::newRow("file size limit") << "full" << kLoadUnreadable;
 }
 
 void FileBrowserTest::refusedOrFailedLoadLosesNoByte() {

@@ -718,7 +718,9 @@ void RecordListTest::fullStorageStillShowsEveryRow() {
     const QString user = platform.privateFolder() + "/kelvoApp.db";
     int seedRows = 0;
     {
-        SQLite::Database db(user.toStdString());
+        SQLite::Database db(user.toStdString(), SQLite::OPEN_READWRITE);
+        // A row out of order, so that opening the list rebuilds the table.
+        db.exec("INSERT INTO keynum VALUES ('Aardvark', '123-4567', 'assets//images/phone.png')");
         seedRows = db.execAndGet("SELECT count(*) FROM keynum").getInt();
     }
     QVERIFY(seedRows > 0);

@@ -370,5 +370,22 @@ TEST_F(FaultInjectionTest, AKilledWritersHalfTransactionIsRolledBackOnOpening) {
     }));
 }
 
+// A complete reset over a killed writer's journal that cannot be rolled back now (the storage
+// refuses writes): the reset fails, and the journal stays, so that the next open rolls it back
+// and no half-written row is ever left in place.
+TEST_F(FaultInjectionTest, ACompleteResetKeepsAJournalItCouldNotRollBack) {
+    fs::copy_file(shippedSeed(), files.userDatabase());
+    addManyRows(files.userDatabase(), "keynum", 3000);
+    const auto committed = storedRows(files.userDatabase(), "keynum");
+    leaveHotJournal(files.userDatabase(), "UPDATE keynum SET name = 'half written';");
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_THROW((void)store::masterResetData(files), StoreError);
+    }
+    EXPECT_EQ(folderNames(files.privateFolder),
+              (std::vector<std::string>{"kelvoApp.db", "kelvoApp.db-journal"}));
+    EXPECT_EQ(storedRows(files.userDatabase(), "keynum"), committed);
+}
+
 } // namespace
 } // namespace storetest

@@ -5,6 +5,7 @@
 #include "store/DatabaseFiles.h"
 #include "store/HouseholdTable.h"
 #include "store/KitDates.h"
+#include "store/StoreError.h"
 #include "store/VersionCheck.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -50,6 +51,27 @@ TEST_F(KitDatesTest, HouseholdHasTheTablesDefaultsUntilOneIsKept) {
     EXPECT_EQ((std::vector{kept.adults, kept.children, kept.infants, kept.pets, kept.days}),
               (std::vector{2, 1, 0, 1, 14}));
     EXPECT_EQ(storedColumn(files.userDatabase(), "household", "id").size(), 1U);
+}
+
+// Counts are read whole and bounded: 0 to 99 of each, 1 to 365 days; others are refused, both
+// when kept and when read back from a file that holds them.
+TEST_F(KitDatesTest, HouseholdCountsOutOfBoundsAreRefused) {
+    store::Connection connection = store::Connection::openOrSeed(files);
+    SQLite::Database& db = connection.database();
+    store::writeHousehold(db, {99, 0, 0, 99, 365});
+    EXPECT_EQ(store::readHousehold(db).days, 365);
+    for (const store::HouseholdRow& wrong : {store::HouseholdRow{100, 0, 0, 0, 14},
+                                             store::HouseholdRow{2, -1, 0, 0, 14},
+                                             store::HouseholdRow{2, 0, 0, 0, 0},
+                                             store::HouseholdRow{2, 0, 0, 0, 366}}) {
+        EXPECT_THROW(store::writeHousehold(db, wrong), store::StoreError);
+    }
+    EXPECT_EQ(store::readHousehold(db).adults, 99);
+    for (const char* stored : {"3000000000, 0, 0, 0, 14", "2, 0, -5, 0, 14", "2, 0, 0, 0, 0",
+                               "2, 0, 0, 0, 4294967310", "2.5, 0, 0, 0, 14"}) {
+        db.exec(std::string("INSERT OR REPLACE INTO household VALUES (1, ") + stored + ")");
+        EXPECT_THROW((void)store::readHousehold(db), store::StoreError) << stored;
+    }
 }
 
 // A file from before the kit tables: dates and the household written by the checklist before the

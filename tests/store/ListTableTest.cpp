@@ -448,6 +448,9 @@ TEST_F(ListTableTest, FailedResetKeepsTheTableAndCanBeRetried) {
 }
 
 TEST_F(ListTableTest, DeleteStandsWhenOnlyTheCompactionFails) {
+    // Much of the file free, so that the delete rewrites it once.
+    addManyRows(files.userDatabase(), "keyweb", 10000);
+    runSql(files.userDatabase(), "DELETE FROM keyweb WHERE ROWID > 10");
     ListTable keynum = table("keynum");
     const std::size_t count = keynum.getChecklist().rows.size();
     {
@@ -459,6 +462,54 @@ TEST_F(ListTableTest, DeleteStandsWhenOnlyTheCompactionFails) {
     const auto rows = keynum.getChecklist().rows;
     EXPECT_EQ(rows.size(), count - 1);
     EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(static_cast<std::int64_t>(count - 1)));
+}
+
+// A delete overwrites what it deleted at once; the space comes back without a rewrite of the
+// whole file at every delete: once, when much is free, and a little at every delete after.
+TEST_F(ListTableTest, DeletedTextIsOverwrittenAndTheSpaceComesBack) {
+    ListTable keynum = table("keynum");
+    keynum.insert({"Secret neighbour 7d41", "123-4567", "assets//images/phone.png"});
+    const auto rows = keynum.getChecklist().rows;
+    const auto secret = std::find_if(rows.begin(), rows.end(), [](const store::Row& row) {
+        return row.value("name") == "Secret neighbour 7d41";
+    });
+    ASSERT_NE(secret, rows.end());
+    EXPECT_TRUE(keynum.deleteAndCompact(secret->rowId));
+    EXPECT_EQ(fileBytes(files.userDatabase()).find("Secret neighbour 7d41"), std::string::npos);
+
+    connection.reset();
+    addManyRows(files.userDatabase(), "keyweb", 10000);
+    const auto full = fs::file_size(files.userDatabase());
+    runSql(files.userDatabase(), "DELETE FROM keyweb WHERE ROWID > 2");
+    connection.emplace(Connection::openOrSeed(files));
+    ListTable keyweb = table("keyweb");
+    EXPECT_TRUE(keyweb.deleteAndCompact(1));
+    EXPECT_LT(fs::file_size(files.userDatabase()), full / 2);
+    SQLite::Statement mode(connection->database(), "PRAGMA auto_vacuum");
+    ASSERT_TRUE(mode.executeStep());
+    EXPECT_EQ(mode.getColumn(0).getInt(), 2) << "the file reclaims incrementally from now on";
+}
+
+// Opening a list whose table already stands sorted leaves the file as it is; one that a change
+// left out of order is rebuilt.
+TEST_F(ListTableTest, OpeningAListThatNothingChangedWritesNothing) {
+    emptyTable("keynum");
+    ListTable keynum = table("keynum");
+    for (const char* name : {"delta", "Alpha", "alpha", "Bravo", "Alpha"}) {
+        keynum.insert({name, "123-4567", "assets//images/phone.png"});
+    }
+    const auto sorted = keynum.getChecklist();
+    ASSERT_TRUE(sorted.sorted);
+    const std::string before = fileBytes(files.userDatabase());
+    const auto again = keynum.getChecklist();
+    EXPECT_TRUE(again.sorted);
+    EXPECT_EQ(asStored(again), asStored(sorted));
+    EXPECT_TRUE(fileBytes(files.userDatabase()) == before) << "an unchanged list was rewritten";
+
+    keynum.update(1, {"zulu", "123-4567", "assets//images/phone.png"});
+    const auto moved = keynum.getChecklist().rows;
+    EXPECT_EQ(columnOf(moved, "name").back(), "zulu");
+    EXPECT_EQ(rowIds(files.userDatabase(), "keynum"), oneTo(5));
 }
 
 TEST_F(ListTableTest, FailuresAreReportedWithTheirKind) {

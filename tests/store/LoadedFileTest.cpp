@@ -3,7 +3,11 @@
 #include "store/Connection.h"
 #include "store/DataLimits.h"
 #include "store/DatabaseFiles.h"
+#include "store/AppState.h"
+#include "store/ExtensionListTable.h"
 #include "store/ExtensionTables.h"
+#include "store/FamilyContacts.h"
+#include "store/KitDates.h"
 #include "store/ListTable.h"
 #include "store/StoreError.h"
 #include "store/TableSpec.h"
@@ -299,8 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
             ErrorKind::NotADatabase},
         FixtureCase{"MoreDataThanTheUserDatabaseHolds",
                     [](const fs::path& f, auto&) {
-                        runSql(f, "INSERT INTO fputilities VALUES ('big', zeroblob(" +
-                                      std::to_string(store::kMaxDataBytes) + "))");
+                        runSql(f, "INSERT INTO fputilities VALUES ('big', hex(zeroblob(" +
+                                      std::to_string(store::kMaxLoadedDataBytes / 2) + ")))");
                         ASSERT_LT(fs::file_size(f), store::kMaxDataFileBytes);
                     },
                     ErrorKind::NotADatabase},
@@ -328,6 +332,37 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"ExtensionTableWithOtherColumns",
                     [](const fs::path& f, auto&) {
                         runSql(f, "ALTER TABLE household ADD COLUMN cats INTEGER");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"BlobInATextColumn",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "UPDATE keynum SET name = x'4a6f' WHERE rowid = 1");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"BlobInAnExtensionTextColumn",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "INSERT INTO fpcontacts (name) VALUES (zeroblob(8))");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"HouseholdCountPast32Bits",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "INSERT OR REPLACE INTO household VALUES "
+                                  "(1, 3000000000, 0, 0, 0, 14)");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"HouseholdNegativeCount",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "INSERT OR REPLACE INTO household VALUES (1, 2, -1, 0, 0, 14)");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"HouseholdOfNoDays",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "INSERT OR REPLACE INTO household VALUES (1, 2, 0, 0, 0, 0)");
+                    },
+                    ErrorKind::NotADatabase},
+        FixtureCase{"HouseholdDaysAsText",
+                    [](const fs::path& f, auto&) {
+                        runSql(f, "INSERT OR REPLACE INTO household VALUES (1, 2, 0, 0, 0, 'x')");
                     },
                     ErrorKind::NotADatabase},
         FixtureCase{"ExtensionRowThatOurSchemaRefuses",
@@ -404,6 +439,7 @@ TEST_P(ConcurrentWriter, NeverTearsWhatIsLoaded) {
         try {
             (void)store::loadUserDatabase(files, chosen);
         } catch (const StoreError& error) {
+            // A writer that takes SQLite's locks never makes a load see a changed file.
             EXPECT_EQ(error.kind(), ErrorKind::InUse) << error.what();
             continue;
         }
@@ -459,6 +495,51 @@ TEST_F(LoadLimitTest, APlanAtTheLimitMakesTheRoundTrip) {
     std::cout << "loading " << fs::file_size(saved) << " bytes took "
               << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
 
+    EXPECT_EQ(applicationRows(files.userDatabase()), before);
+}
+
+// Every table's writes stop at the same limit: a user database filled to it, then offered one
+// more megabyte through each kind of write, is still a file that loads back whole.
+TEST_F(LoadLimitTest, EveryTableStopsAtTheLimitSoThatTheSaveLoadsBack) {
+    const std::string megabyte(std::size_t{1024} * 1024, 'n');
+    {
+        auto connection = store::Connection::openOrSeed(files);
+        SQLite::Database& db = connection.database();
+        store::ListTable utilities(connection, store::tableSpec("fputilities"), files);
+        store::ExtensionListTable contacts(connection, store::kContactsTable,
+                                           {"name", "mobilephone", "relation", "otherphone"},
+                                           std::string(store::kContactsOrder));
+        contacts.insert({"Short", "555-0100", "", ""});
+        store::writeKitDate(db, "Water", "2030-01-01");
+        store::writeAppState(db, store::appstate::kLastSafeMessage, "short");
+        const std::vector<std::pair<const char*, std::function<void(int)>>> writes{
+            {"utility", [&](int i) { utilities.insert({"Gas " + std::to_string(i), megabyte}); }},
+            {"contact insert",
+             [&](int i) { contacts.insert({megabyte + std::to_string(i), "", "", ""}); }},
+            {"contact update", [&](int) { contacts.update(1, {megabyte, "", "", ""}); }},
+            {"kit date", [&](int i) { store::writeKitDate(db, megabyte + std::to_string(i), "x"); }},
+            {"kit date replaced", [&](int) { store::writeKitDate(db, "Water", megabyte); }},
+            {"app state",
+             [&](int) { store::writeAppState(db, store::appstate::kLastSafeMessage, megabyte); }},
+        };
+        for (const auto& [what, write] : writes) {
+            // The first write fills the file; every later one is refused at once.
+            std::optional<ErrorKind> refused;
+            for (int i = 0; i < 40 && !refused; ++i) {
+                try {
+                    write(i);
+                } catch (const StoreError& error) {
+                    refused = error.kind();
+                }
+            }
+            EXPECT_EQ(refused, ErrorKind::NoRoom) << what;
+        }
+    }
+    const auto before = applicationRows(files.userDatabase());
+    const fs::path saved = root / "saved.db";
+    (void)store::exportUserDatabase(files, saved);
+    (void)store::masterResetData(files);
+    EXPECT_NO_THROW((void)store::loadUserDatabase(files, saved));
     EXPECT_EQ(applicationRows(files.userDatabase()), before);
 }
 

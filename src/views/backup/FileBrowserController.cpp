@@ -59,6 +59,13 @@ constexpr const char* kNotValid = QT_TRANSLATE_NOOP(
     "The database you selected is not a valid database file. Please select a valid file.");
 constexpr const char* kLoadFailed =
     QT_TRANSLATE_NOOP("FileBrowserController", "An error occurred.");
+constexpr const char* kLoadUnreadable =
+    QT_TRANSLATE_NOOP("FileBrowserController", "The file could not be read. Please try again.");
+constexpr const char* kLoadNoSpace = QT_TRANSLATE_NOOP(
+    "FileBrowserController", "There is not enough free space on this device to load the file.");
+constexpr const char* kLoadChanged = QT_TRANSLATE_NOOP(
+    "FileBrowserController",
+    "The file changed while it was being read. Try again when nothing is copying it.");
 constexpr const char* kBadFileName = QT_TRANSLATE_NOOP(
     "FileBrowserController",
     "Please type a plain file name: it may not contain \"/\" or \"\\\" and may not "
@@ -96,7 +103,11 @@ const auto kExtension = QStringLiteral(".db");
     case store::ErrorKind::MissingTable:
         return kNotValid;
     case store::ErrorKind::Io:
+        return kLoadUnreadable;
     case store::ErrorKind::NoSpace:
+        return kLoadNoSpace;
+    case store::ErrorKind::Changed:
+        return kLoadChanged;
     case store::ErrorKind::NoRoom:
     case store::ErrorKind::Other:
         break;

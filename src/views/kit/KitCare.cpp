@@ -331,6 +331,18 @@ void KitCare::saveHousehold() {
     const rules::Household household{std::max(0, m_form.adults), std::max(0, m_form.children),
                                      std::max(0, m_form.infants), std::max(0, m_form.pets),
                                      std::max(1, m_form.days)};
+    if (!store::isValidHousehold(toRow(household))) {
+        // The form stays open with what was typed, so that it can be corrected.
+        qCWarning(lcStore) << "a household out of bounds was not kept";
+        if (m_popups)
+            m_popups->helpAlert_clickHandler(
+                {}, tr("Please keep each count of people and pets from 0 to %1, and the days "
+                       "from %2 to %3.")
+                        .arg(store::kMaxHouseholdCount)
+                        .arg(store::kMinHouseholdDays)
+                        .arg(store::kMaxHouseholdDays));
+        return;
+    }
     const bool stored = withDatabase("keep the household", [&](SQLite::Database& db) {
         store::writeHousehold(db, toRow(household));
         noteDataChanged(db, m_clock ? m_clock->now() : QDateTime::currentDateTime());
