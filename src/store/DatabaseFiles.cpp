@@ -109,15 +109,27 @@ FileDescriptor openSeed(const StoreFiles& files) {
     return seed;
 }
 
+// What a load puts in place: a database of the application's own schema holding the rows of
+// an accepted snapshot (a file or an open database), staged beside the user database.
+template <typename Snapshot>
+InPlace importInPlace(const StoreFiles& files, Snapshot& snapshot) {
+    const fs::path target = files.userDatabase();
+    const FileDescriptor seed = openSeed(files);
+    StagedCopy imported(seed.get(), target);
+    const StagedJournals importJournals(imported.path());
+    importRows(snapshot, imported.path());
+    settleReplacedDatabase(target);
+    return imported.putInPlace();
+}
+
 } // namespace
 
 InPlace masterResetData(const StoreFiles& files) {
+    // Copies of ours that a killed operation left would lie in private storage forever.
     removeLeftovers(files);
     const fs::path target = files.userDatabase();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    // A copy of ours that a killed reset left here would lie in private storage forever.
-    removeOwnTemporaries(target.parent_path(), false);
     // The seed is written first, so that a failure at any later step leaves all as it was.
     const FileDescriptor seed = openSeed(files);
     StagedCopy copy(seed.get(), target);
@@ -149,13 +161,7 @@ InPlace loadUserDatabase(const StoreFiles& files, const fs::path& chosen) {
     const fs::path snapshot = staging.path() / "chosen.db";
     takeSnapshot(chosen, snapshot);
     acceptanceCheck(snapshot);
-    // What is put in place is a database of the application's own schema holding the rows.
-    const FileDescriptor seed = openSeed(files);
-    StagedCopy imported(seed.get(), target);
-    const StagedJournals importJournals(imported.path());
-    importRows(snapshot, imported.path());
-    settleReplacedDatabase(target);
-    return imported.putInPlace();
+    return importInPlace(files, snapshot);
 }
 
 InPlace loadUserDatabase(const StoreFiles& files, SQLite::Database& snapshot) {
@@ -166,11 +172,7 @@ InPlace loadUserDatabase(const StoreFiles& files, SQLite::Database& snapshot) {
         throw StoreError(ErrorKind::Io, fileNameOf(target) + " is a folder");
     }
     acceptanceCheck(snapshot);
-    const FileDescriptor seed = openSeed(files);
-    StagedCopy imported(seed.get(), target);
-    importRows(snapshot, imported.path());
-    settleReplacedDatabase(target);
-    return imported.putInPlace();
+    return importInPlace(files, snapshot);
 }
 
 InPlace exportUserDatabase(const StoreFiles& files, const fs::path& target) {

@@ -66,6 +66,7 @@ void wipeOwnCopy(QString& copy, const QString& original) {
     case store::ErrorKind::Corrupt:
     case store::ErrorKind::NotADatabase:
     case store::ErrorKind::InUse:
+    case store::ErrorKind::Changed:
         return PassphraseProtection::SaveOutcome::Unreadable;
     case store::ErrorKind::MissingTable:
     case store::ErrorKind::NoRoom:
