@@ -339,9 +339,11 @@ std::vector<std::string> poisonLineProblems(const HtmlScan& page) {
     const std::string text = normalizedText(page.bodyText);
     const std::string lowered = lower(text);
     std::vector<std::string> problems;
-    for (std::size_t at = lowered.find("poison control"); at != std::string::npos;
-         at = lowered.find("poison control", at + 1))
-        problems.push_back("\"" + text.substr(at, 14) + "\": the line is called Poison Help");
+    static const std::string oldName = "poison control";
+    for (std::size_t at = lowered.find(oldName); at != std::string::npos;
+         at = lowered.find(oldName, at + 1))
+        problems.push_back(std::string(text, at, oldName.size()) +
+                           ": the line is called Poison Help");
     static const std::string number = "1-800-222-1222";
     static const std::string named = "Poison Help, ";
     for (std::size_t at = text.find(number); at != std::string::npos;
