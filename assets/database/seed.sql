@@ -28,7 +28,7 @@ INSERT INTO keynum VALUES
   ('National Domestic Violence Hotline', '(800) 799-7233', 'assets//images/favoritePhone.png'),
   ('National Response Center - Chemical and Oil Spills', '(800) 424-8802',
    'assets//images/favoritePhone.png'),
-  ('Poison Control', '(800) 222-1222', 'assets//images/favoritePhone.png'),
+  ('Poison Help', '(800) 222-1222', 'assets//images/favoritePhone.png'),
   ('Suicide and Crisis Lifeline', '988', 'assets//images/favoritePhone.png');
 
 -- Public preparedness sites. The weather service's home page replaced the hurricane centre's

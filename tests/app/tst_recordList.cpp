@@ -451,7 +451,7 @@ void RecordListTest::menuKeyTogglesOnlyWithoutPopups() {
 
 void RecordListTest::dialAndReturnFromCall() {
     Screen s(QStringLiteral("numberResources"));
-    const int row = s.rowNamed("name", "Poison Control");
+    const int row = s.rowNamed("name", "Poison Help");
     QVERIFY(row >= 0);
     s.list->rowTapped(row);
     QCOMPARE(s.list->state(), QStringLiteral("linkJump"));

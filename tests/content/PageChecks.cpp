@@ -291,14 +291,25 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
         {"generator",
          {"generator only outdoors", "at least 20 feet (6 m) from windows, doors and vents",
           "never in a garage or basement", "battery-powered carbon monoxide alarm"}},
+        {"perishable food",
+         {"after 4 hours without power, or after 2 hours above 40 °F (4 °C)"}},
         {"988", {"Disaster Distress Helpline at 1-800-985-5990"}},
-        {"tourniquet", {"2 to 3 inches (5 to 8 cm) above the wound, not on a joint"}},
+        // A knotted cloth does not stop an artery; the strap, the rod and the time do.
+        {"tourniquet",
+         {"Wrap it 2 to 3 inches (5 to 8 cm) above the wound, not on a joint",
+          "Pull the strap tight", "Twist the rod until the bleeding stops", "Lock the rod",
+          "Note the time"}},
         {"heat stroke", {"Do not give a person with heat stroke anything to drink"}},
         {"hypothermia",
          {"If they are not breathing, start CPR, even if they seem dead",
           "If awake, give warm drinks, no alcohol"}},
         {"button batter",
          {"go to the emergency room now, even with no symptoms", "Poison Help, 1-800-222-1222"}},
+        // Honey helps only within its limits, and never in place of the trip.
+        {"honey",
+         {"within 12 hours", "over 1 year old who can swallow",
+          "2 teaspoons (10 mL) of honey every 10 minutes, up to 6 times", "Give nothing else",
+          "Never delay the trip"}},
     });
     const std::string text = normalizedText(page.bodyText);
     const std::string lowered = lower(text);
@@ -317,9 +328,71 @@ std::vector<std::string> sharedAdviceProblems(const HtmlScan& page) {
 std::vector<std::string> helplineProblems(const HtmlScan& page) {
     const std::string text = normalizedText(page.bodyText);
     std::vector<std::string> problems;
-    for (const char* phrase : {"call or text 988", "Disaster Distress Helpline at 1-800-985-5990"})
+    for (const char* phrase : {"call or text 988", "Disaster Distress Helpline at 1-800-985-5990",
+                               "in Spanish (press 2)", "by videophone for ASL users"})
         if (lower(text).find(lower(phrase)) == std::string::npos)
             problems.push_back(std::string("does not say \"") + phrase + "\"");
+    return problems;
+}
+
+std::vector<std::string> poisonLineProblems(const HtmlScan& page) {
+    const std::string text = normalizedText(page.bodyText);
+    const std::string lowered = lower(text);
+    std::vector<std::string> problems;
+    static const std::string oldName = "poison control";
+    for (std::size_t at = lowered.find(oldName); at != std::string::npos;
+         at = lowered.find(oldName, at + 1))
+        problems.push_back(std::string(text, at, oldName.size()) +
+                           ": the line is called Poison Help");
+    static const std::string number = "1-800-222-1222";
+    static const std::string named = "Poison Help, ";
+    for (std::size_t at = text.find(number); at != std::string::npos;
+         at = text.find(number, at + 1))
+        if (at < named.size() || text.compare(at - named.size(), named.size(), named) != 0) {
+            const std::size_t from = at > 24 ? at - 24 : 0;
+            problems.push_back("the number is not written \"Poison Help, " + number +
+                               "\", near \"" + text.substr(from, at - from + number.size()) +
+                               "\"");
+        }
+    return problems;
+}
+
+std::vector<std::string> sentenceProblems(const HtmlScan& page, int maxWords) {
+    // The elements a reader sees as separate lines; any other tag runs inside a sentence.
+    static const std::set<std::string> blocks{
+        "body", "main", "section", "nav", "div", "p",  "ul", "ol", "li", "label", "h1",
+        "h2",   "h3",   "h4",      "h5",  "h6",  "br", "table", "tr", "td", "th"};
+    static const std::regex sentenceEnd{R"([.?!][”’")]*\s)"};
+    std::vector<std::string> problems;
+    std::string block;
+    const auto check = [&] {
+        const std::string text = normalizedText(" " + block + " ");
+        std::size_t from = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), sentenceEnd), end;; ++it) {
+            const std::size_t to =
+                it == end ? text.size() : static_cast<std::size_t>(it->position() + it->length());
+            const std::string sentence = trimmed(std::string_view(text).substr(from, to - from));
+            if (const int words = wordCount(sentence); words > maxWords)
+                problems.push_back(std::to_string(words) + " words: \"" + sentence + "\"");
+            if (it == end)
+                break;
+            from = to;
+        }
+        block.clear();
+    };
+    bool inBody = false;
+    for (const HtmlTag& tag : page.tags) {
+        if (tag.name == "body")
+            inBody = !tag.closing;
+        if (!inBody)
+            continue;
+        if (blocks.contains(tag.name))
+            check();
+        // Entities read as a space, as in the body text.
+        static const std::regex entity{R"(&[#A-Za-z0-9]{1,8};)"};
+        block += std::regex_replace(tag.textAfter, entity, " ");
+    }
+    check();
     return problems;
 }
 
@@ -343,6 +416,8 @@ std::vector<std::string> unitProblems(const HtmlScan& page) {
                R"( (?:feet|foot|inch|inches|yards?|miles?)\b(?! \([\d,. to]+ (?:m|cm|km)\)))"),
          "a distance without metres"},
         {regex(R"(\bgallons?\b(?! \([\d,.]+ L\)))", icase), "a volume without litres"},
+        {regex(R"(\b(?:many|several|hundreds of|thousands of|for) miles\b)", icase),
+         "a distance without a number"},
         {regex(R"(\b(?:two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|)"
                R"(twenty|thirty|forty|fifty|sixty|hundred|thousand)\b)",
                icase),

@@ -37,13 +37,22 @@ enum class PageKind { Threat, BasicPreparedness };
                                                             std::string_view pageName);
 
 // Advice that must read the same wherever it appears: a page that mentions generators gives the
-// whole carbon monoxide rule, one that points to 988 names the disaster distress line too, and
-// one that names tourniquets, heat stroke, hypothermia or button batteries gives the first aid
-// that goes with it.
+// whole carbon monoxide rule, one that mentions perishable food gives the one food rule, one that
+// points to 988 names the disaster distress line too, and one that names tourniquets, heat
+// stroke, hypothermia, button batteries or honey gives the first aid that goes with it.
 [[nodiscard]] std::vector<std::string> sharedAdviceProblems(const HtmlScan& page);
 
-// Every page points to the crisis lines: 988 and the Disaster Distress Helpline.
+// Every page points to the crisis lines: 988 and the Disaster Distress Helpline, with the
+// helpline's Spanish line and its videophone for sign-language users.
 [[nodiscard]] std::vector<std::string> helplineProblems(const HtmlScan& page);
+
+// The poison line has one name, written one way: "Poison Help, 1-800-222-1222".
+[[nodiscard]] std::vector<std::string> poisonLineProblems(const HtmlScan& page);
+
+// One action a sentence: no sentence a reader meets runs over {maxWords} words. A sentence ends
+// at ".", "?" or "!" before a space, and at the end of every block (a paragraph, an item, a
+// heading); inline markup such as <strong> runs through it.
+[[nodiscard]] std::vector<std::string> sentenceProblems(const HtmlScan& page, int maxWords = 30);
 
 // One way of writing measures and alerts: a temperature in °F with °C beside it, distances with
 // metres and gallons with litres in brackets, numbers as digits, and alert names capitalised as

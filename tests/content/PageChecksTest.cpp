@@ -164,10 +164,23 @@ TEST(SharedAdvice, APartialRuleIsReportedForEachMissingPart) {
 }
 
 TEST(SharedAdvice, FirstAidNamedAnywhereIsGivenInFull) {
-    EXPECT_TRUE(adviceProblems("<p>Tie a tourniquet 2 to 3 inches (5 to 8 cm) above the wound, "
-                               "not on a joint.</p>")
+    EXPECT_TRUE(adviceProblems("<p>Use a <strong>tourniquet</strong>. Wrap it 2 to 3 inches (5 "
+                               "to 8 cm) above the wound, not on a joint. Pull the strap tight. "
+                               "Twist the rod until the bleeding stops. Lock the rod in place. "
+                               "Note the time.</p>")
                     .empty());
-    EXPECT_EQ(adviceProblems("<p>Use a tourniquet.</p>").size(), 1u);
+    // The old advice: a knotted cloth, tightened, with nothing to hold it or time it.
+    EXPECT_EQ(adviceProblems("<p>Tie a tourniquet 2 to 3 inches (5 to 8 cm) above the wound, not "
+                             "on a joint, and tighten it until the bleeding stops.</p>")
+                  .size(),
+              5u);
+    EXPECT_TRUE(adviceProblems("<p>Throw away perishable food after 4 hours without power, or "
+                               "after 2 hours above 40&nbsp;°F (4&nbsp;°C).</p>")
+                    .empty());
+    EXPECT_EQ(adviceProblems("<p>Throw away perishable food above 40 °F (4 °C) for 2 hours.</p>")
+                  .size(),
+              1u);
+    EXPECT_EQ(adviceProblems("<p>Give a child with a button battery honey.</p>").size(), 7u);
     EXPECT_EQ(adviceProblems("<p>Give water for heat stroke.</p>").size(), 1u);
     EXPECT_EQ(adviceProblems("<p>Warm someone with Hypothermia.</p>").size(), 2u);
     EXPECT_EQ(adviceProblems("<p>Button batteries are dangerous.</p>").size(), 2u);
@@ -177,11 +190,15 @@ TEST(Helpline, BothCrisisLinesAreNamed) {
     const auto problemsOf = [](const std::string& body) {
         return helplineProblems(scanHtml("<html><body>" + body + "</body></html>"));
     };
-    EXPECT_TRUE(problemsOf("<p>Call or text <strong>988</strong>, or call or text the Disaster "
-                           "Distress Helpline at 1-800-985-5990.</p>")
+    EXPECT_TRUE(problemsOf("<p>Call or text <strong>988</strong>. You can also call or text the "
+                           "Disaster Distress Helpline at 1-800-985-5990. It answers in Spanish "
+                           "(press 2), and by videophone for ASL users.</p>")
                     .empty());
-    EXPECT_EQ(problemsOf("<p>Call 911.</p>").size(), 2u);
-    EXPECT_EQ(problemsOf("<p>Call or text 988.</p>").size(), 1u);
+    EXPECT_EQ(problemsOf("<p>Call 911.</p>").size(), 4u);
+    EXPECT_EQ(problemsOf("<p>Call or text 988, or call or text the Disaster Distress Helpline at "
+                         "1-800-985-5990.</p>")
+                  .size(),
+              2u);
 }
 
 std::vector<std::string> unitsOf(const std::string& body) {
@@ -215,12 +232,45 @@ TEST(Units, EachMeasureWrittenAnotherWayIsReported) {
         {"A foot (30 cm) of water.", "number in words"},
         {"A flood watch is out.", "not capitalised"},
         {"A Tornado warning is out.", "not capitalised"},
+        {"Lightning strikes many miles away.", "without a number"},
+        {"Ash drifts hundreds of miles.", "without a number"},
     });
     for (const auto& c : cases) {
         const auto problems = unitsOf(std::string("<p>") + c.body + "</p>");
         ASSERT_EQ(problems.size(), 1u) << c.body << ::testing::PrintToString(problems);
         EXPECT_NE(problems.front().find(c.reported), std::string::npos) << problems.front();
     }
+}
+
+TEST(PoisonLine, OneNameWrittenOneWay) {
+    const auto problemsOf = [](const std::string& body) {
+        return poisonLineProblems(scanHtml("<html><body>" + body + "</body></html>"));
+    };
+    EXPECT_TRUE(problemsOf("<p>Call <strong>Poison Help</strong>, 1-800-222-1222, now.</p>"
+                           "<p>Save Poison Help, 1-800-222-1222.</p>")
+                    .empty());
+    EXPECT_EQ(problemsOf("<p>Call poison control at 1-800-222-1222.</p>").size(), 2u);
+    EXPECT_EQ(problemsOf("<p>Call Poison Control.</p>").size(), 1u);
+    EXPECT_EQ(problemsOf("<p>Call Poison Help at 1-800-222-1222.</p>").size(), 1u);
+}
+
+TEST(Sentences, EachSentenceAndEachBlockIsCountedOnItsOwn) {
+    const auto problemsOf = [](const std::string& body) {
+        return sentenceProblems(scanHtml("<html><body>" + body + "</body></html>"), 5);
+    };
+    // Five words a sentence, split by full stops, questions, items and paragraphs.
+    EXPECT_TRUE(problemsOf("<p>In a car? Stay buckled. Head below the windows, now.</p>"
+                           "<ul><li><strong>Go</strong> to the inner room</li><li>Stay low "
+                           "and cover up</li></ul><p>Wait 30&nbsp;minutes, then go.</p>")
+                    .empty());
+    // Inline markup and a decimal point do not end a sentence; a closing quote stays with its own.
+    const auto long1 = problemsOf("<p>Keep <strong>3.8 L</strong> for each person.</p>");
+    ASSERT_EQ(long1.size(), 1u);
+    EXPECT_NE(long1.front().find("6 words"), std::string::npos) << long1.front();
+    EXPECT_EQ(problemsOf("<li>“Go now.” Then stay in the car, buckled up.</li>").size(), 1u);
+    // A list item does not run on into the next one, but a sentence spans no block either way.
+    EXPECT_EQ(problemsOf("<li>one two three</li><li>four five six seven eight nine</li>").size(),
+              1u);
 }
 
 std::vector<std::string> listProblems(const std::string& items) {

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace content {
@@ -117,6 +120,17 @@ TEST_P(ShippedPage, WritesMeasuresAndAlertNamesOneWay) {
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
+TEST_P(ShippedPage, NamesThePoisonLineOneWay) {
+    const auto problems = poisonLineProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// In the worst hour a reader takes in one short sentence at a time.
+TEST_P(ShippedPage, GivesOneActionASentence) {
+    const auto problems = sentenceProblems(scan_);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
 // The first screen of a threat page tells a family what to do in the first minutes.
 TEST_P(ShippedPage, ThreatPageOpensWithWhatToDoNow) {
     if (GetParam().kind != PageKind::Threat)
@@ -170,17 +184,41 @@ TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
         std::vector<const char*> neverSays = {};
     };
     const auto cases = std::to_array<FirstAid>({
-        {"ExtremeHeat", "Heat stroke?", {"call 911"}},
-        {"WinterStorms", "Hypothermia? Call 911.", {}},
+        // Water is for the skin: a person with heat stroke may not swallow safely.
+        {"ExtremeHeat", "Heat stroke?", {"call 911", "Give them nothing to drink."}},
+        {"WinterStorms",
+         "Hypothermia? Call 911.",
+         {"Carbon monoxide alarm, or dizzy near a heater? Get outside. Call 911."}},
+        // The reader's own safety comes before the person struck.
         {"ThunderLightning",
-         "Someone struck? Call 911; if they are not breathing, start CPR and use an AED.",
-         {}},
+         "When thunder roars, go indoors",
+         {"Someone struck? If it is safe, call 911."}},
         // Staying awake is a step for before the slide, not for the moment it comes.
         {"LandslidesMudflows", "Leave at once", {"Call 911"}, {"Stay awake"}},
+        // A mobile home is no safe place: the reader learns it before going to a small room.
         {"Tornadoes",
-         "Go to your safe place now",
+         "Go to your safe place now. In a mobile home? Leave it",
          {"In a car with no time: stay buckled, head below the windows, or lie in a ditch "
           "lower than the road"}},
+        {"HomeFires",
+         "Get out, stay out",
+         {"Clothes on fire? Stop, drop and roll.",
+          "Trapped? Close the door. Seal the gaps. Call 911. Signal at a window."}},
+        {"NuclearExplosion",
+         "Do not look",
+         {"Lie face down and cover your head",
+          "Were you outside? Take off your outer clothing, bag it, wash."},
+         {"hands under your body"}},
+        // The person in the chemical comes first, before what officials say.
+        {"HazMat",
+         "Do not touch spills, mists or powders.",
+         {"In the cloud? Move crosswind to get out of it.",
+          "On skin or eyes? Take out contact lenses. Rinse for 15 to 20 minutes. Then call "
+          "Poison Help, 1-800-222-1222.",
+          "Trouble breathing? Call 911.", "Do what officials say"}},
+        {"Earthquakes",
+         "Drop onto your hands and knees",
+         {"In bed? Stay there and cover your head with a pillow."}},
     });
     for (const auto& c : cases) {
         const auto text = readFile(contentFolder() / (std::string(c.page) + ".html"));
@@ -198,6 +236,112 @@ TEST(ShippedPages, BoxesPutThePersonInDangerFirstAndKeepTheirKeySteps) {
     }
 }
 
+// The rules every page that needs them must give: the generator's carbon monoxide rule where
+// the power may go out, the one food rule where the refrigerator may stop.
+TEST(ShippedPages, PagesWhereThePowerFailsGiveTheGeneratorAndFoodRules) {
+    struct Need {
+        const char* page;
+        bool generator;
+        bool food;
+    };
+    const auto needs = std::to_array<Need>({
+        {"ThunderLightning", true, true},
+        {"Tornadoes", true, false},
+        {"Floods", true, true},
+        {"HurricanesTyphoons", true, true},
+        {"Earthquakes", true, false},
+        {"Tsunamis", true, false},
+        {"ExtremeHeat", true, true},
+        {"Wildfires", true, false},
+        {"WinterStorms", true, false},
+        {"MajorAccidents", true, true},
+        {"AssembleKit", true, false},
+        {"FindingShelter", true, false},
+    });
+    for (const Need& need : needs) {
+        const auto text = readFile(contentFolder() / (std::string(need.page) + ".html"));
+        ASSERT_TRUE(text.has_value()) << need.page;
+        const HtmlScan scan = scanHtml(*text);
+        std::string lowered = scan.bodyText;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (need.generator) {
+            EXPECT_NE(lowered.find("generator"), std::string::npos) << need.page;
+        }
+        if (need.food) {
+            EXPECT_NE(lowered.find("perishable food"), std::string::npos) << need.page;
+        }
+        // Once named, the rule is given in full (sharedAdviceProblems).
+        EXPECT_TRUE(sharedAdviceProblems(scan).empty())
+            << need.page << joined(sharedAdviceProblems(scan));
+    }
+}
+
+// What each page must say, and the old wording it must no longer carry.
+TEST(ShippedPages, EachPageGivesItsCurrentAdvice) {
+    struct Advice {
+        const char* page;
+        std::vector<const char*> says;
+        std::vector<const char*> neverSays = {};
+    };
+    const auto cases = std::to_array<Advice>({
+        // A swallowed caustic can look harmless at first.
+        {"Floods",
+         {"call Poison Help, 1-800-222-1222, at once, even if the person seems fine",
+          "8 drops of 6% bleach or 6 drops of 8.25% bleach per gallon (3.8 L)",
+          "Cloudy water? Let it settle, filter it, then use twice as much bleach.",
+          "Wait 30 minutes"},
+         {"feels unwell"}},
+        {"HurricanesTyphoons", {"Storm Surge Warning", "Extreme Wind Warning"}},
+        {"WinterStorms", {"Do not walk on frostbitten feet or toes."}},
+        {"Terrorism",
+         {"dirty bomb", "Cover your nose and mouth",
+          "Get inside the nearest undamaged building", "Shut off fans and air systems",
+          "Take off your outer clothing", "Wash"}},
+        {"NuclearExplosion", {"lie face down and cover your head"}, {"hands under your body"}},
+        {"ThunderLightning", {"up to 10 miles (16 km) away"}},
+        {"Tsunamis", {"Tsunami Advisory", "Tsunami Watch", "Tsunami Warning"}},
+        {"AssembleKit",
+         {"paper maps", "paper plates", "water purification tablets",
+          "prescription medicines for at least a week", "a flashlight for each person",
+          "NOAA Weather Radio"}},
+    });
+    for (const auto& c : cases) {
+        const auto text = readFile(contentFolder() / (std::string(c.page) + ".html"));
+        ASSERT_TRUE(text.has_value()) << c.page;
+        // Spacing collapsed and the gap a closing tag leaves before punctuation removed.
+        static const std::regex runs{R"(\s+)"};
+        static const std::regex beforePunctuation{R"( ([,.;:?]))"};
+        const std::string collapsed = std::regex_replace(
+            std::regex_replace(scanHtml(*text).bodyText, runs, " "), beforePunctuation, "$1");
+        for (const char* phrase : c.says)
+            EXPECT_NE(collapsed.find(phrase), std::string::npos) << c.page << ": " << phrase;
+        for (const char* phrase : c.neverSays)
+            EXPECT_EQ(collapsed.find(phrase), std::string::npos) << c.page << ": " << phrase;
+    }
+}
+
+// The planning checklist's ticks are not kept: the reader learns it before ticking, in bold
+// above the list.
+TEST(ShippedPages, PlanningChecklistSaysAboveItThatTheTicksClear) {
+    const auto text = readFile(contentFolder() / "EmergencyPlanning.html");
+    ASSERT_TRUE(text.has_value());
+    const HtmlScan scan = scanHtml(*text);
+    bool warned = false;
+    for (std::size_t i = 0; i + 1 < scan.tags.size(); ++i) {
+        const HtmlTag& tag = scan.tags[i];
+        if (tag.name == "strong" && !tag.closing &&
+            tag.textAfter.find("The ticks clear when you leave this page.") != std::string::npos)
+            warned = true;
+        if (tag.name == "ul" && !tag.closing && tag.attributes.contains("class") &&
+            tag.attributes.at("class") == "checklist") {
+            EXPECT_TRUE(warned) << "the first checklist comes before the bold warning";
+            return;
+        }
+    }
+    FAIL() << "no checklist";
+}
+
 // The supply checklist that ships in the seed asks for what the kit page asks for: cloth and
 // paper dust masks do not stop smoke or ash.
 TEST(ShippedPages, SeedChecklistAsksForN95RespiratorsNotDustMasks) {
@@ -207,6 +351,9 @@ TEST(ShippedPages, SeedChecklistAsksForN95RespiratorsNotDustMasks) {
     EXPECT_NE(seed->find("('Safety', 'N95 respirators to filter contaminated air', "),
               std::string::npos);
     EXPECT_EQ(seed->find("Dust mask"), std::string::npos);
+    // The poison line has one name in the lists as on the pages.
+    EXPECT_NE(seed->find("('Poison Help', '(800) 222-1222', "), std::string::npos);
+    EXPECT_EQ(seed->find("Poison Control"), std::string::npos);
 }
 
 TEST(ShippedPages, PlanningChecklistHasABoxOnEveryLine) {

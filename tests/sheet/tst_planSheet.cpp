@@ -256,7 +256,7 @@ private slots:
                 card.indexOf(QStringLiteral("CommunityHelpandReferrals211")));
         QVERIFY(card.indexOf(QStringLiteral("Gasleak–StädtischeWerke(555)777-1212")) <
                 card.indexOf(QStringLiteral("AuntMaëlle555-1234")));
-        QVERIFY(!card.contains(QStringLiteral("PoisonControl"))); // shipped key numbers stay off
+        QVERIFY(!card.contains(QStringLiteral("PoisonHelp"))); // shipped key numbers stay off
         QVERIFY(!card.contains(QStringLiteral("moreontheplan")));
         QCOMPARE(card.count(QStringLiteral("Inanemergencycall911")), 2);
     }
@@ -268,7 +268,7 @@ private slots:
         // Contacts, members, places, the family's numbers, locations, policies, utilities, the
         // card's front (its back has the shipped emergency numbers).
         QCOMPARE(text.count(kNothingEntered.simplified().remove(QLatin1Char(' '))), 8);
-        QVERIFY(text.contains(QStringLiteral("PoisonControl(800)222-1222")));
+        QVERIFY(text.contains(QStringLiteral("PoisonHelp(800)222-1222")));
         QVERIFY(text.contains(QStringLiteral("CommunityHelpandReferrals211")));
         QVERIFY(!QFile::exists(QString::fromStdString(s.files.userDatabase().string())));
     }
