@@ -196,13 +196,13 @@ public:
 
     // Starts the application and opens the browser from the home screen's options menu.
     bool openBrowser(const QString& menuItem) {
-        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); },
-                                             ovri::testing::scaledDefaultTimeout()))
+        if (!app.start() || !ovri::testing::waitFor([this] { return !app.item("splash"); },
+                                                    ovri::testing::scaledDefaultTimeout()))
             return false;
         app.window()->requestActivate();
         if (!app.tap("optionButton") ||
-            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; },
-                             ovri::testing::scaledDefaultTimeout()) ||
+            !ovri::testing::waitFor([&] { return app.item(menuItem) != nullptr; },
+                                    ovri::testing::scaledDefaultTimeout()) ||
             !app.tap(menuItem))
             return false;
         return app.waitForScreen("fileBrowser");
@@ -241,8 +241,8 @@ public:
     }
     // Waits until the list shows `expected` in this order.
     [[nodiscard]] bool waitForRows(const QStringList& expected) const {
-        return QTest::qWaitFor([&] { return shownRows() == expected; },
-                               ovri::testing::scaledTimeout(2000));
+        return ovri::testing::waitFor([&] { return shownRows() == expected; },
+                                      ovri::testing::scaledTimeout(2000));
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
     [[nodiscard]] bool waitForRowsInAnyOrder(const QStringList& expected) const {
@@ -251,14 +251,14 @@ public:
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
             return rows;
         };
-        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); },
-                               ovri::testing::scaledTimeout(2000));
+        return ovri::testing::waitFor([&] { return normal(shownRows()) == normal(expected); },
+                                      ovri::testing::scaledTimeout(2000));
     }
 
     // Taps the row that shows `name`, once it is shown.
     [[nodiscard]] bool tapRow(const QString& name) const {
         QQuickItem* target = nullptr;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [&] {
                 for (QQuickItem* row : rowItems())
                     if (row->property("name").toString() == name)
@@ -280,8 +280,8 @@ public:
     [[nodiscard]] bool typeInto(const QString& name, const QString& text) const {
         QQuickItem* field = app.item(name);
         if (!field || !app.tap(name) ||
-            !QTest::qWaitFor([field] { return field->hasActiveFocus(); },
-                             ovri::testing::scaledDefaultTimeout()))
+            !ovri::testing::waitFor([field] { return field->hasActiveFocus(); },
+                                    ovri::testing::scaledDefaultTimeout()))
             return false;
         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(app.window(), Qt::Key_Delete);
@@ -296,7 +296,7 @@ public:
 
     // The text the open help popup shows, or empty when none opens.
     [[nodiscard]] QString message() const {
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [this] { return app.popups()->helpOpen() && showsPopupText(app.popups()->helpText()); },
             ovri::testing::scaledTimeout(2000));
         return shown ? app.popups()->helpText() : QString();
@@ -304,12 +304,12 @@ public:
     // Closes the help popup and waits until it has faded out.
     [[nodiscard]] bool closeMessage() const {
         return app.tap("closeButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
-                               ovri::testing::scaledDefaultTimeout());
+               ovri::testing::waitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
+                                      ovri::testing::scaledDefaultTimeout());
     }
     // The question the open confirm popup shows, or empty when none opens.
     [[nodiscard]] QString question() const {
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [this] {
                 return app.popups()->confirmOpen() && showsPopupText(app.popups()->confirmText());
             },
@@ -333,10 +333,11 @@ public:
     }
     [[nodiscard]] bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); },
-                               ovri::testing::scaledDefaultTimeout()) &&
-               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); },
-                                                            ovri::testing::scaledDefaultTimeout()));
+               ovri::testing::waitFor([this] { return !app.popups()->confirmOpen(); },
+                                      ovri::testing::scaledDefaultTimeout()) &&
+               (app.popups()->helpOpen() ||
+                ovri::testing::waitFor([this] { return !popupShown(); },
+                                       ovri::testing::scaledDefaultTimeout()));
     }
 
     // The Key Numbers rows as the screen shows them (name and number).
@@ -360,7 +361,7 @@ public:
     }
     // Whether the passphrase popup is up and asks for `prompt`.
     [[nodiscard]] bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
-        return QTest::qWaitFor([&] {
+        return ovri::testing::waitFor([&] {
             return protection() && protection()->prompt() == prompt &&
                    app.item("passphraseInput") != nullptr;
         });
@@ -375,8 +376,8 @@ public:
     // Saves a protected copy under `name` from the save screen.
     bool saveProtected(const QString& name, const QString& passphrase) {
         if (!typeFileName(name) || !app.tap("protectCopy") ||
-            !QTest::qWaitFor([this] { return protection()->wanted(); }) || !app.tap("saveButton") ||
-            !waitForPrompt(PassphraseProtection::Prompt::NewPassphrase))
+            !ovri::testing::waitFor([this] { return protection()->wanted(); }) ||
+            !app.tap("saveButton") || !waitForPrompt(PassphraseProtection::Prompt::NewPassphrase))
             return false;
         return enterPassphrase(passphrase, passphrase);
     }
