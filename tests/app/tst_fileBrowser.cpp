@@ -4,22 +4,24 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/backup/FileBrowserController.h"
-#include "views/backup/FileBrowserModel.h"
-#include "views/backup/PassphraseProtection.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectedFile.h"
 #include "store/VersionCheck.h"
+#include "views/backup/FileBrowserController.h"
+#include "views/backup/FolderModel.h"
+#include "views/backup/PassphraseProtection.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -359,6 +361,13 @@ public:
     [[nodiscard]] PassphraseProtection* protection() const {
         return browser() ? browser()->protection() : nullptr;
     }
+    // Waits until a protected copy's work has ended: its outcome handed to the screen (busy no
+    // more) and its worker thread done, which drops the scratch copy the work held.
+    [[nodiscard]] bool waitForProtectionDone() const {
+        const bool ended = ovri::testing::waitFor([this] { return !protection()->busy(); }, 20000);
+        QThreadPool::globalInstance()->waitForDone();
+        return ended;
+    }
     // Whether the passphrase popup is up and asks for `prompt`.
     [[nodiscard]] bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
         return ovri::testing::waitFor([&] {
@@ -514,19 +523,39 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
 
     QVERIFY(device.openBrowser("loadDataItem"));
     QVERIFY2(device.waitForRows(systemOrder), qPrintable(device.shownRows().join(", ")));
-    const FileBrowserModel* rows = device.browser()->rows();
+    const FolderModel* rows = device.browser()->rows();
     QCOMPARE(rows->rowCount(), systemOrder.size());
     QStringList descriptions;
+    QList<QDateTime> changes;
     for (int i = 0; i < rows->rowCount(); ++i) {
         const QModelIndex index = rows->index(i);
-        const QString name = index.data(FileBrowserModel::NameRole).toString();
+        const QString name = index.data(FolderModel::NameRole).toString();
         const bool folder = name == "sub" || name == "photos.db";
-        QCOMPARE(index.data(FileBrowserModel::ItemTypeRole).toString(),
+        QCOMPARE(index.data(FolderModel::KindRole).value<FolderModel::Kind>(),
+                 folder ? FolderModel::Kind::Folder : FolderModel::Kind::DatabaseFile);
+        QCOMPARE(index.data(FolderModel::ItemTypeRole).toString(),
                  folder ? QStringLiteral("assets//images/folder.png")
                         : QStringLiteral("assets//images/file.png"));
-        descriptions.append(index.data(FileBrowserModel::DescriptionRole).toString());
+        // When the entry (a link's target) last changed, as the system tells it.
+        const QDateTime modified = index.data(FolderModel::ModifiedRole).toDateTime();
+        QCOMPARE(modified, QFileInfo(docs + "/" + name).lastModified());
+        changes.append(modified);
+        descriptions.append(index.data(FolderModel::DescriptionRole).toString());
     }
     QCOMPARE(device.browser()->selectedIndex(), -1);
+
+    // Each row shows its name and, below it, its last change in the person's own format.
+    const QList<QQuickItem*> drawn = device.rowItems();
+    QCOMPARE(drawn.size(), systemOrder.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        auto* name = drawn[i]->findChild<QQuickItem*>("itemName");
+        auto* modified = drawn[i]->findChild<QQuickItem*>("itemModified");
+        QVERIFY(name && modified && modified->isVisible());
+        QCOMPARE(name->property("text").toString(), systemOrder[i]);
+        QCOMPARE(modified->property("text").toString(),
+                 QLocale().toString(changes[i], QLocale::ShortFormat));
+        QVERIFY(modified->y() >= name->y() + name->height());
+    }
 
     // A screen reader hears each row's name and whether it is a folder or a file, which the
     // pictures alone tell a person who sees them.
@@ -536,7 +565,9 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(shown[i]);
         QVERIFY(row);
         QCOMPARE(row->text(QAccessible::Name), systemOrder[i]);
-        QCOMPARE(row->text(QAccessible::Description), descriptions[i]);
+        QCOMPARE(row->text(QAccessible::Description),
+                 descriptions[i] + ", last changed " +
+                     QLocale().toString(changes[i], QLocale::ShortFormat));
     }
     QCOMPARE(QSet<QString>(descriptions.begin(), descriptions.end()).size(), 2);
 }
@@ -569,6 +600,13 @@ void FileBrowserTest::browsingDownAndBackUp() {
     QVERIFY(device.tapRow("Outer"));
     QVERIFY(device.waitForRows({"Go Back", "Inner"}));
     QCOMPARE(device.title(), prefix + "Outer");
+    // Go Back is no entry of the folder: it has no last change to show.
+    QCOMPARE(
+        device.browser()->rows()->index(0).data(FolderModel::KindRole).value<FolderModel::Kind>(),
+        FolderModel::Kind::GoBack);
+    QVERIFY(
+        !device.browser()->rows()->index(0).data(FolderModel::ModifiedRole).toDateTime().isValid());
+    QVERIFY(!device.rowItems().first()->findChild<QQuickItem*>("itemModified")->isVisible());
     QVERIFY(device.tapRow("Inner"));
     QVERIFY(device.waitForRows({"Go Back", "deep.db"}));
     QCOMPARE(device.title(), prefix + "Inner");
@@ -988,7 +1026,7 @@ void FileBrowserTest::protectedCopyLoadedOnASecondDeviceShowsTheSameKeyNumbers()
         QVERIFY(first.app.tap("helpButton"));
         QVERIFY(first.app.popups()->helpOpen());
         QVERIFY(first.protection()->busy());
-        QTRY_VERIFY_WITH_TIMEOUT(!first.protection()->busy(), 20000);
+        QVERIFY(first.waitForProtectionDone());
         QCOMPARE(first.message(),
                  savedMessage("transfer.db", first.documents()) + kProtectedNote);
         transferred = files::read(first.documents() + "/transfer.db");
@@ -1138,7 +1176,7 @@ void FileBrowserTest::failedProtectedSaveLosesNoByte() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(trace));
     QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
     QVERIFY(device.enterPassphrase("correct horse", QStringLiteral("correct horse")));
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), kSaveFailed);
     fullDisk.reset();
     QCOMPARE(device.allFiles(), before);
@@ -1211,7 +1249,7 @@ void FileBrowserTest::composedCharactersMatchOnAnotherKeyboard() {
     const QString decomposed = QStringLiteral("cafe\u0301 oui");
     QCOMPARE(decomposed.size(), 9);
     device.protection()->submit(decomposed, decomposed);
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), savedMessage("family.db", device.documents()) + kProtectedNote);
     QVERIFY(device.closeMessage());
     QVERIFY(QFile::remove(device.userDatabase()));
@@ -1225,7 +1263,7 @@ void FileBrowserTest::composedCharactersMatchOnAnotherKeyboard() {
     QVERIFY(device.chooseProtectedFile("family.db"));
     // The same word as one letter, as another keyboard types it.
     device.protection()->submit(QStringLiteral("caf\u00e9 oui"));
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), kLoaded);
     QCOMPARE(files::read(device.userDatabase()), saved);
 }
@@ -1336,7 +1374,7 @@ void FileBrowserTest::protectedScreenshots() {
         QTest::keyClick(device.app.window(), Qt::Key_Return);
         QVERIFY(device.protection()->busy());
         QVERIFY(device.app.screenshot(name + "-progress.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+        QVERIFY(device.waitForProtectionDone());
     }
 }
 
@@ -1344,8 +1382,10 @@ void FileBrowserTest::screenshots_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QSize>("size");
     QTest::newRow("save portrait") << "saveDataItem" << QSize(480, 800);
+    QTest::newRow("save small portrait") << "saveDataItem" << QSize(360, 640);
     QTest::newRow("save landscape") << "saveDataItem" << QSize(800, 480);
     QTest::newRow("load portrait") << "loadDataItem" << QSize(480, 800);
+    QTest::newRow("load small portrait") << "loadDataItem" << QSize(360, 640);
     QTest::newRow("load landscape") << "loadDataItem" << QSize(800, 480);
 }
 
@@ -1359,13 +1399,25 @@ void FileBrowserTest::screenshots() {
     QVERIFY(QDir(docs).mkdir("Downloads"));
     QVERIFY(files::write(docs + "/Family.DB", "x"));
     QVERIFY(files::write(docs + "/kelvoApp.db", "x"));
+    const QString longName = QStringLiteral("Family plan kept at the cabin before the storm.db");
+    QVERIFY(files::write(docs + "/" + longName, "x"));
     QVERIFY(device.openBrowser(menuItem));
     device.app.resize(size.width(), size.height());
     if (menuItem == "saveDataItem")
         QVERIFY(device.typeFileName("backup"));
     else
         QVERIFY(device.tapRow("Family.DB"));
-    QTRY_VERIFY(device.waitForRowsInAnyOrder({"Backups", "Downloads", "Family.DB", "kelvoApp.db"}));
+    QTRY_VERIFY(device.waitForRowsInAnyOrder(
+        {"Backups", "Downloads", "Family.DB", "kelvoApp.db", longName}));
+    // A name longer than the row is cut, inside the row, and keeps its beginning.
+    for (QQuickItem* row : device.rowItems()) {
+        auto* name = row->findChild<QQuickItem*>("itemName");
+        QVERIFY(name);
+        QVERIFY(name->mapToItem(row, QPointF(name->width(), 0)).x() <= row->width());
+        QCOMPARE(name->property("truncated").toBool(),
+                 row->property("name").toString() == longName && size.width() < 800);
+        QCOMPARE(name->property("elide").toInt(), int(Qt::ElideRight));
+    }
 
     const QString folder = screenshotFolder();
     QVERIFY(QDir().mkpath(folder));
