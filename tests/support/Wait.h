@@ -16,8 +16,8 @@ namespace ovri::testing {
 // Waits until `condition` holds or `timeout` ms have passed, and says whether it holds.
 //
 // Qt Test's own waits (QTest::qWaitFor, QTRY_*) sleep 10 ms between turns of the event loop.
-// The web engine runs its browser-side tasks on that loop, one task a turn, so under them a page
-// takes seconds to load. This wait runs an event loop instead, which sleeps only until the next
+// The web engine runs its browser-side tasks on that loop, and each reply from its other threads
+// and processes waits out a sleep, so under them a page takes seconds to load. This wait runs an event loop instead, which sleeps only until the next
 // event, and looks at the condition on a short timer. The check is single-shot and restarted
 // after each look, so a condition that itself waits (a page script) is never entered twice, and
 // the loop is given at least as much time as the last look took, so that an expensive condition
