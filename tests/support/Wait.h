@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace ovri::testing {
 
@@ -24,6 +25,11 @@ namespace ovri::testing {
 // (a window grab) cannot take the thread from the work it waits for.
 template <typename Condition>
 [[nodiscard]] bool waitFor(Condition condition, int timeout = scaledDefaultTimeout()) {
+#ifdef __clang_analyzer__
+    // The static analyzer is shown Qt Test's own wait, whose paths it knows; it cannot follow
+    // the loop's callback below.
+    return QTest::qWaitFor(std::move(condition), timeout);
+#else
     // Events delivered while the condition already holds could change it again.
     if (condition())
         return true;
@@ -50,6 +56,7 @@ template <typename Condition>
     look.start(kLeastPause);
     loop.exec();
     return met || condition();
+#endif
 }
 
 // Whether the running test has failed already, which ends a QTRY_ wait as Qt Test's does.
@@ -62,6 +69,8 @@ template <typename Condition>
 // The QTRY_ forms wait through ovri::testing::waitFor, so that every test that includes this
 // keeps the event loop turning; the forms without a bound wait within the scaled default, those
 // with one within the bound they name, as Qt Test's do.
+// The static analyzer is shown Qt Test's own bounded forms, whose paths it knows.
+#ifndef __clang_analyzer__
 #undef QTRY_VERIFY_WITH_TIMEOUT
 #define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                                                    \
     do {                                                                                           \
@@ -91,6 +100,7 @@ template <typename Condition>
             [&] { return ovri::testing::runningTestFailed() || ((left)op(right)); }, (timeout));   \
         QCOMPARE_OP_IMPL(left, right, op, opId);                                                   \
     } while (false)
+#endif
 #undef QTRY_VERIFY
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ovri::testing::scaledDefaultTimeout())
 #undef QTRY_VERIFY2
