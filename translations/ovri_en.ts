@@ -376,10 +376,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your data was saved as -%1%2 in the directory - %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -405,7 +401,19 @@
     </message>
 </context>
 <context>
-    <name>FileBrowserModel</name>
+    <name>FileBrowserItemRenderer</name>
+    <message>
+        <source>%1, last changed %2</source>
+        <extracomment>A file browser row for a screen reader: what the row is (folder or data file), then when it last changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Back to the folder above</source>
         <translation type="unfinished"></translation>

@@ -34,7 +34,7 @@ int timeFirstPage() {
     QElapsedTimer timer;
     timer.start();
     app.tapAt(floods->mapToScene(QPointF(floods->width() / 2, floods->height() / 2)).toPoint());
-    const bool shown = QTest::qWaitFor(
+    const bool shown = ovri::testing::waitFor(
         [&] {
             auto* viewer = qobject_cast<ContentViewerController*>(app.controller());
             QObject* web = viewer ? viewer->webView() : nullptr;

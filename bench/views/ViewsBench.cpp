@@ -66,7 +66,7 @@ void BM_TileTapToListShown(benchmark::State& state) {
     fillTable(app.frame().storeFiles(), page, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto _ : state) {
         app.frame().slideView(QString::fromLatin1(page.screen));
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [&] {
                 auto* list = qobject_cast<RecordListController*>(app.controller());
                 if (!list)
@@ -143,7 +143,7 @@ void BM_SafeMessageShown(benchmark::State& state) {
     }
     for ([[maybe_unused]] auto _ : state) {
         app.frame().slideView(QStringLiteral("safeMessage"));
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = ovri::testing::waitFor([&] {
             auto* composer = qobject_cast<SafeMessageController*>(app.controller());
             if (!composer)
                 composer = app.window()->findChild<SafeMessageController*>();

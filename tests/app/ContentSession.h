@@ -35,8 +35,8 @@ public:
     explicit Session(FakePlatform& device) : platform(device), app(device) {}
 
     [[nodiscard]] bool start() {
-        return app.start() && QTest::qWaitFor([this] { return !app.item("splash"); },
-                                              ovri::testing::scaledDefaultTimeout());
+        return app.start() && ovri::testing::waitFor([this] { return !app.item("splash"); },
+                                                     ovri::testing::scaledDefaultTimeout());
     }
     [[nodiscard]] bool openThreatList() {
         return app.tap("btn4") && app.waitForScreen("threatsListPage");
@@ -69,13 +69,13 @@ public:
     }
     [[nodiscard]] bool openThreat(int index) const {
         return tapRow(index) && app.waitForScreen("threatsPageView") &&
-               QTest::qWaitFor([this] { return webView() != nullptr; },
-                               ovri::testing::scaledDefaultTimeout());
+               ovri::testing::waitFor([this] { return webView() != nullptr; },
+                                      ovri::testing::scaledDefaultTimeout());
     }
 
     // Saves the screen as shown at `size` (once it has followed that size) as "<screen>-WxH".
     [[nodiscard]] bool screenshotAt(const QString& screen, QSize size) const {
-        const bool followed = QTest::qWaitFor(
+        const bool followed = ovri::testing::waitFor(
             [&] {
                 QQuickItem* bar = app.item("titleBar");
                 return bar && bar->width() == size.width();

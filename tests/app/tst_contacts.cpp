@@ -80,7 +80,8 @@ SQLite::Database userDatabase(const AppHarness& app) {
 
 // From the home screen: the options menu, then "Send I'm Safe".
 bool openSafeMessage(const AppHarness& app) {
-    return app.tap("optionButton") && QTest::qWaitFor([&] { return app.item("sendSafeItem"); }) &&
+    return app.tap("optionButton") &&
+           ovri::testing::waitFor([&] { return app.item("sendSafeItem"); }) &&
            app.tap("sendSafeItem") && app.waitForScreen("safeMessage");
 }
 

@@ -4,22 +4,24 @@
 #include "../support/AppHarness.h"
 #include "../support/FakePlatform.h"
 #include "../support/Files.h"
-#include "views/backup/FileBrowserController.h"
-#include "views/backup/FileBrowserModel.h"
-#include "views/backup/PassphraseProtection.h"
 #include "protect/Passphrase.h"
 #include "protect/ProtectedFile.h"
 #include "store/VersionCheck.h"
+#include "views/backup/FileBrowserController.h"
+#include "views/backup/FolderModel.h"
+#include "views/backup/PassphraseProtection.h"
 #include "views/lists/RecordListController.h"
 #include "views/lists/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -196,13 +198,13 @@ public:
 
     // Starts the application and opens the browser from the home screen's options menu.
     bool openBrowser(const QString& menuItem) {
-        if (!app.start() || !QTest::qWaitFor([this] { return !app.item("splash"); },
-                                             ovri::testing::scaledDefaultTimeout()))
+        if (!app.start() || !ovri::testing::waitFor([this] { return !app.item("splash"); },
+                                                    ovri::testing::scaledDefaultTimeout()))
             return false;
         app.window()->requestActivate();
         if (!app.tap("optionButton") ||
-            !QTest::qWaitFor([&] { return app.item(menuItem) != nullptr; },
-                             ovri::testing::scaledDefaultTimeout()) ||
+            !ovri::testing::waitFor([&] { return app.item(menuItem) != nullptr; },
+                                    ovri::testing::scaledDefaultTimeout()) ||
             !app.tap(menuItem))
             return false;
         return app.waitForScreen("fileBrowser");
@@ -241,8 +243,8 @@ public:
     }
     // Waits until the list shows `expected` in this order.
     [[nodiscard]] bool waitForRows(const QStringList& expected) const {
-        return QTest::qWaitFor([&] { return shownRows() == expected; },
-                               ovri::testing::scaledTimeout(2000));
+        return ovri::testing::waitFor([&] { return shownRows() == expected; },
+                                      ovri::testing::scaledTimeout(2000));
     }
     // Waits until the list shows `expected`: Go Back first, the folder's entries in any order.
     [[nodiscard]] bool waitForRowsInAnyOrder(const QStringList& expected) const {
@@ -251,14 +253,14 @@ public:
             std::sort(rows.begin() + (goBack ? 1 : 0), rows.end());
             return rows;
         };
-        return QTest::qWaitFor([&] { return normal(shownRows()) == normal(expected); },
-                               ovri::testing::scaledTimeout(2000));
+        return ovri::testing::waitFor([&] { return normal(shownRows()) == normal(expected); },
+                                      ovri::testing::scaledTimeout(2000));
     }
 
     // Taps the row that shows `name`, once it is shown.
     [[nodiscard]] bool tapRow(const QString& name) const {
         QQuickItem* target = nullptr;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [&] {
                 for (QQuickItem* row : rowItems())
                     if (row->property("name").toString() == name)
@@ -280,8 +282,8 @@ public:
     [[nodiscard]] bool typeInto(const QString& name, const QString& text) const {
         QQuickItem* field = app.item(name);
         if (!field || !app.tap(name) ||
-            !QTest::qWaitFor([field] { return field->hasActiveFocus(); },
-                             ovri::testing::scaledDefaultTimeout()))
+            !ovri::testing::waitFor([field] { return field->hasActiveFocus(); },
+                                    ovri::testing::scaledDefaultTimeout()))
             return false;
         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(app.window(), Qt::Key_Delete);
@@ -296,7 +298,7 @@ public:
 
     // The text the open help popup shows, or empty when none opens.
     [[nodiscard]] QString message() const {
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [this] { return app.popups()->helpOpen() && showsPopupText(app.popups()->helpText()); },
             ovri::testing::scaledTimeout(2000));
         return shown ? app.popups()->helpText() : QString();
@@ -304,12 +306,12 @@ public:
     // Closes the help popup and waits until it has faded out.
     [[nodiscard]] bool closeMessage() const {
         return app.tap("closeButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
-                               ovri::testing::scaledDefaultTimeout());
+               ovri::testing::waitFor([this] { return !app.popups()->helpOpen() && !popupShown(); },
+                                      ovri::testing::scaledDefaultTimeout());
     }
     // The question the open confirm popup shows, or empty when none opens.
     [[nodiscard]] QString question() const {
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ovri::testing::waitFor(
             [this] {
                 return app.popups()->confirmOpen() && showsPopupText(app.popups()->confirmText());
             },
@@ -333,10 +335,11 @@ public:
     }
     [[nodiscard]] bool answer(bool confirm) const {
         return app.tap(confirm ? "confirmButton" : "cancelButton") &&
-               QTest::qWaitFor([this] { return !app.popups()->confirmOpen(); },
-                               ovri::testing::scaledDefaultTimeout()) &&
-               (app.popups()->helpOpen() || QTest::qWaitFor([this] { return !popupShown(); },
-                                                            ovri::testing::scaledDefaultTimeout()));
+               ovri::testing::waitFor([this] { return !app.popups()->confirmOpen(); },
+                                      ovri::testing::scaledDefaultTimeout()) &&
+               (app.popups()->helpOpen() ||
+                ovri::testing::waitFor([this] { return !popupShown(); },
+                                       ovri::testing::scaledDefaultTimeout()));
     }
 
     // The Key Numbers rows as the screen shows them (name and number).
@@ -358,9 +361,16 @@ public:
     [[nodiscard]] PassphraseProtection* protection() const {
         return browser() ? browser()->protection() : nullptr;
     }
+    // Waits until a protected copy's work has ended: its outcome handed to the screen (busy no
+    // more) and its worker thread done, which drops the scratch copy the work held.
+    [[nodiscard]] bool waitForProtectionDone() const {
+        const bool ended = ovri::testing::waitFor([this] { return !protection()->busy(); }, 20000);
+        QThreadPool::globalInstance()->waitForDone();
+        return ended;
+    }
     // Whether the passphrase popup is up and asks for `prompt`.
     [[nodiscard]] bool waitForPrompt(PassphraseProtection::Prompt prompt) const {
-        return QTest::qWaitFor([&] {
+        return ovri::testing::waitFor([&] {
             return protection() && protection()->prompt() == prompt &&
                    app.item("passphraseInput") != nullptr;
         });
@@ -375,8 +385,8 @@ public:
     // Saves a protected copy under `name` from the save screen.
     bool saveProtected(const QString& name, const QString& passphrase) {
         if (!typeFileName(name) || !app.tap("protectCopy") ||
-            !QTest::qWaitFor([this] { return protection()->wanted(); }) || !app.tap("saveButton") ||
-            !waitForPrompt(PassphraseProtection::Prompt::NewPassphrase))
+            !ovri::testing::waitFor([this] { return protection()->wanted(); }) ||
+            !app.tap("saveButton") || !waitForPrompt(PassphraseProtection::Prompt::NewPassphrase))
             return false;
         return enterPassphrase(passphrase, passphrase);
     }
@@ -513,19 +523,39 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
 
     QVERIFY(device.openBrowser("loadDataItem"));
     QVERIFY2(device.waitForRows(systemOrder), qPrintable(device.shownRows().join(", ")));
-    const FileBrowserModel* rows = device.browser()->rows();
+    const FolderModel* rows = device.browser()->rows();
     QCOMPARE(rows->rowCount(), systemOrder.size());
     QStringList descriptions;
+    QList<QDateTime> changes;
     for (int i = 0; i < rows->rowCount(); ++i) {
         const QModelIndex index = rows->index(i);
-        const QString name = index.data(FileBrowserModel::NameRole).toString();
+        const QString name = index.data(FolderModel::NameRole).toString();
         const bool folder = name == "sub" || name == "photos.db";
-        QCOMPARE(index.data(FileBrowserModel::ItemTypeRole).toString(),
+        QCOMPARE(index.data(FolderModel::KindRole).value<FolderModel::Kind>(),
+                 folder ? FolderModel::Kind::Folder : FolderModel::Kind::DatabaseFile);
+        QCOMPARE(index.data(FolderModel::ItemTypeRole).toString(),
                  folder ? QStringLiteral("assets//images/folder.png")
                         : QStringLiteral("assets//images/file.png"));
-        descriptions.append(index.data(FileBrowserModel::DescriptionRole).toString());
+        // When the entry (a link's target) last changed, as the system tells it.
+        const QDateTime modified = index.data(FolderModel::ModifiedRole).toDateTime();
+        QCOMPARE(modified, QFileInfo(docs + "/" + name).lastModified());
+        changes.append(modified);
+        descriptions.append(index.data(FolderModel::DescriptionRole).toString());
     }
     QCOMPARE(device.browser()->selectedIndex(), -1);
+
+    // Each row shows its name and, below it, its last change in the person's own format.
+    const QList<QQuickItem*> drawn = device.rowItems();
+    QCOMPARE(drawn.size(), systemOrder.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        auto* name = drawn[i]->findChild<QQuickItem*>("itemName");
+        auto* modified = drawn[i]->findChild<QQuickItem*>("itemModified");
+        QVERIFY(name && modified && modified->isVisible());
+        QCOMPARE(name->property("text").toString(), systemOrder[i]);
+        QCOMPARE(modified->property("text").toString(),
+                 QLocale().toString(changes[i], QLocale::ShortFormat));
+        QVERIFY(modified->y() >= name->y() + name->height());
+    }
 
     // A screen reader hears each row's name and whether it is a folder or a file, which the
     // pictures alone tell a person who sees them.
@@ -535,7 +565,9 @@ void FileBrowserTest::listsFoldersAndDatabaseFilesOnlyInTheSystemsOrder() {
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(shown[i]);
         QVERIFY(row);
         QCOMPARE(row->text(QAccessible::Name), systemOrder[i]);
-        QCOMPARE(row->text(QAccessible::Description), descriptions[i]);
+        QCOMPARE(row->text(QAccessible::Description),
+                 descriptions[i] + ", last changed " +
+                     QLocale().toString(changes[i], QLocale::ShortFormat));
     }
     QCOMPARE(QSet<QString>(descriptions.begin(), descriptions.end()).size(), 2);
 }
@@ -568,6 +600,13 @@ void FileBrowserTest::browsingDownAndBackUp() {
     QVERIFY(device.tapRow("Outer"));
     QVERIFY(device.waitForRows({"Go Back", "Inner"}));
     QCOMPARE(device.title(), prefix + "Outer");
+    // Go Back is no entry of the folder: it has no last change to show.
+    QCOMPARE(
+        device.browser()->rows()->index(0).data(FolderModel::KindRole).value<FolderModel::Kind>(),
+        FolderModel::Kind::GoBack);
+    QVERIFY(
+        !device.browser()->rows()->index(0).data(FolderModel::ModifiedRole).toDateTime().isValid());
+    QVERIFY(!device.rowItems().first()->findChild<QQuickItem*>("itemModified")->isVisible());
     QVERIFY(device.tapRow("Inner"));
     QVERIFY(device.waitForRows({"Go Back", "deep.db"}));
     QCOMPARE(device.title(), prefix + "Inner");
@@ -988,7 +1027,7 @@ void FileBrowserTest::protectedCopyLoadedOnASecondDeviceShowsTheSameKeyNumbers()
         QVERIFY(first.app.tap("helpButton"));
         QVERIFY(first.app.popups()->helpOpen());
         QVERIFY(first.protection()->busy());
-        QTRY_VERIFY_WITH_TIMEOUT(!first.protection()->busy(), 20000);
+        QVERIFY(first.waitForProtectionDone());
         QCOMPARE(first.message(),
                  savedMessage("transfer.db", first.documents()) + kProtectedNote);
         transferred = files::read(first.documents() + "/transfer.db");
@@ -1157,7 +1196,7 @@ void FileBrowserTest::failedProtectedSaveLosesNoByte() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(trace));
     QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(device.documents())));
     QVERIFY(device.enterPassphrase("correct horse", QStringLiteral("correct horse")));
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), kSaveFailed);
     fullDisk.reset();
     QCOMPARE(device.allFiles(), before);
@@ -1230,7 +1269,7 @@ void FileBrowserTest::composedCharactersMatchOnAnotherKeyboard() {
     const QString decomposed = QStringLiteral("cafe\u0301 oui");
     QCOMPARE(decomposed.size(), 9);
     device.protection()->submit(decomposed, decomposed);
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), savedMessage("family.db", device.documents()) + kProtectedNote);
     QVERIFY(device.closeMessage());
     QVERIFY(QFile::remove(device.userDatabase()));
@@ -1244,7 +1283,7 @@ void FileBrowserTest::composedCharactersMatchOnAnotherKeyboard() {
     QVERIFY(device.chooseProtectedFile("family.db"));
     // The same word as one letter, as another keyboard types it.
     device.protection()->submit(QStringLiteral("caf\u00e9 oui"));
-    QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+    QVERIFY(device.waitForProtectionDone());
     QCOMPARE(device.message(), kLoaded);
     QCOMPARE(files::read(device.userDatabase()), saved);
 }
@@ -1355,7 +1394,7 @@ void FileBrowserTest::protectedScreenshots() {
         QTest::keyClick(device.app.window(), Qt::Key_Return);
         QVERIFY(device.protection()->busy());
         QVERIFY(device.app.screenshot(name + "-progress.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(!device.protection()->busy(), 20000);
+        QVERIFY(device.waitForProtectionDone());
     }
 }
 
@@ -1363,8 +1402,10 @@ void FileBrowserTest::screenshots_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QSize>("size");
     QTest::newRow("save portrait") << "saveDataItem" << QSize(480, 800);
+    QTest::newRow("save small portrait") << "saveDataItem" << QSize(360, 640);
     QTest::newRow("save landscape") << "saveDataItem" << QSize(800, 480);
     QTest::newRow("load portrait") << "loadDataItem" << QSize(480, 800);
+    QTest::newRow("load small portrait") << "loadDataItem" << QSize(360, 640);
     QTest::newRow("load landscape") << "loadDataItem" << QSize(800, 480);
 }
 
@@ -1378,13 +1419,25 @@ void FileBrowserTest::screenshots() {
     QVERIFY(QDir(docs).mkdir("Downloads"));
     QVERIFY(files::write(docs + "/Family.DB", "x"));
     QVERIFY(files::write(docs + "/kelvoApp.db", "x"));
+    const QString longName = QStringLiteral("Family plan kept at the cabin before the storm.db");
+    QVERIFY(files::write(docs + "/" + longName, "x"));
     QVERIFY(device.openBrowser(menuItem));
     device.app.resize(size.width(), size.height());
     if (menuItem == "saveDataItem")
         QVERIFY(device.typeFileName("backup"));
     else
         QVERIFY(device.tapRow("Family.DB"));
-    QTRY_VERIFY(device.waitForRowsInAnyOrder({"Backups", "Downloads", "Family.DB", "kelvoApp.db"}));
+    QTRY_VERIFY(device.waitForRowsInAnyOrder(
+        {"Backups", "Downloads", "Family.DB", "kelvoApp.db", longName}));
+    // A name longer than the row is cut, inside the row, and keeps its beginning.
+    for (QQuickItem* row : device.rowItems()) {
+        auto* name = row->findChild<QQuickItem*>("itemName");
+        QVERIFY(name);
+        QVERIFY(name->mapToItem(row, QPointF(name->width(), 0)).x() <= row->width());
+        QCOMPARE(name->property("truncated").toBool(),
+                 row->property("name").toString() == longName && size.width() < 800);
+        QCOMPARE(name->property("elide").toInt(), int(Qt::ElideRight));
+    }
 
     const QString folder = screenshotFolder();
     QVERIFY(QDir().mkpath(folder));

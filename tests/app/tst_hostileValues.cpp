@@ -178,7 +178,7 @@ void HostileValuesTest::everyScreenShowsTheCharactersAndFetchesNothing() {
                      t.screen);
         }
         // A fetch of the remote picture would have connected by now.
-        QVERIFY2(!QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 300),
+        QVERIFY2(!ovri::testing::waitFor([&] { return listener.hasPendingConnections(); }, 300),
                  t.screen);
         app.frame().slideViewHome();
         QVERIFY(app.waitForScreen(QStringLiteral("ovriMobileHomeView")));

@@ -35,9 +35,9 @@ class PlanSheetScreenTest : public QObject {
     // "Share Family Plan" from the hub's menu, confirmed.
     static bool shareFromTheMenu(const AppHarness& app) {
         return app.tap("optionButton") &&
-               QTest::qWaitFor([&app] { return app.item("shareFamilyPlanItem"); }) &&
+               ovri::testing::waitFor([&app] { return app.item("shareFamilyPlanItem"); }) &&
                app.tap("shareFamilyPlanItem") &&
-               QTest::qWaitFor([&app] { return app.item("confirmButton"); }) &&
+               ovri::testing::waitFor([&app] { return app.item("confirmButton"); }) &&
                app.tap("confirmButton");
     }
 

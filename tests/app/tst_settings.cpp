@@ -35,7 +35,7 @@ std::optional<std::string> kept(const FakePlatform& platform, std::string_view k
 
 bool openSettings(AppHarness& app) {
     return app.startPastSplash() && app.tap("optionButton") &&
-           QTest::qWaitFor([&] { return app.item("settingsItem") != nullptr; }) &&
+           ovri::testing::waitFor([&] { return app.item("settingsItem") != nullptr; }) &&
            app.tap("settingsItem") && app.waitForScreen("settingsView");
 }
 

@@ -556,8 +556,8 @@ void ShellTest::logoTurnsOnEachShowingThenRests() {
         QQuickItem* logo = app.item(QStringLiteral("flashLogo"));
         if (!logo || app.activeScreen() != screen)
             return false;
-        return QTest::qWaitFor([&] { return logo->property("turning").toBool(); }, 2000) &&
-               QTest::qWaitFor([&] { return !logo->property("turning").toBool(); }, 10000);
+        return ovri::testing::waitFor([&] { return logo->property("turning").toBool(); }, 2000) &&
+               ovri::testing::waitFor([&] { return !logo->property("turning").toBool(); }, 10000);
     };
     QVERIFY(logoTurnsThenRests(QStringLiteral("ovriMobileHomeView")));
     app.frame().slideView(QStringLiteral("familyPlan"));

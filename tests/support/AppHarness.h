@@ -3,6 +3,7 @@
 #include "ApplicationShell.h"
 #include "Screenshots.h"
 #include "TestTimeouts.h"
+#include "Wait.h"
 #include "ovriMobile.h"
 #include "views/frame/PopupHost.h"
 #include "views/frame/ScreenController.h"
@@ -36,15 +37,15 @@ public:
         window()->show();
         // Keys and taps reach the home screen once the splash has started to leave.
         return QTest::qWaitForWindowExposed(window(), ovri::testing::scaledDefaultTimeout()) &&
-               QTest::qWaitFor(
+               ovri::testing::waitFor(
                    [this] { return m_shell.isHomeShown() && !activeScreen().isEmpty(); },
                    ovri::testing::scaledDefaultTimeout());
     }
 
     // Starts and waits until the splash has gone, as a person waits before the first tap.
     [[nodiscard]] bool startPastSplash() {
-        return start() && QTest::qWaitFor([this] { return !item(QStringLiteral("splash")); },
-                                          ovri::testing::scaledTimeout(3000));
+        return start() && ovri::testing::waitFor([this] { return !item(QStringLiteral("splash")); },
+                                                 ovri::testing::scaledTimeout(3000));
     }
 
     [[nodiscard]] QQuickWindow* window() const { return m_shell.window(); }
@@ -60,8 +61,8 @@ public:
 
     // Waits until `screen` is active (its entering transition has finished).
     [[nodiscard]] bool waitForScreen(const QString& screen) const {
-        return QTest::qWaitFor([&] { return activeScreen() == screen; },
-                               ovri::testing::scaledTimeout(5000));
+        return ovri::testing::waitFor([&] { return activeScreen() == screen; },
+                                      ovri::testing::scaledTimeout(5000));
     }
 
     // The visible item named `name`, searched on the active screen first, then in the whole
@@ -92,7 +93,7 @@ public:
 
     // Waits until the popup named `name` is open and its fade-in has finished (for screenshots).
     [[nodiscard]] bool waitForPopupShown(const QString& name) const {
-        return QTest::qWaitFor(
+        return ovri::testing::waitFor(
             [&] {
                 for (QObject* popup : window()->findChildren<QObject*>(name))
                     if (popup->property("visible").toBool() &&
@@ -118,7 +119,8 @@ public:
                          },
                          Qt::QueuedConnection);
         window()->update();
-        (void)QTest::qWaitFor([&frames] { return frames >= 2; }, ovri::testing::scaledTimeout(500));
+        (void)ovri::testing::waitFor([&frames] { return frames >= 2; },
+                                     ovri::testing::scaledTimeout(500));
     }
 
     // Taps the centre of the named control; false if it is not shown.
@@ -164,7 +166,7 @@ public:
     // the running test (its later checks would look at the old layout).
     void resize(int width, int height) const {
         window()->resize(width, height);
-        const bool resized = QTest::qWaitFor(
+        const bool resized = ovri::testing::waitFor(
             [&] {
                 return window()->width() == width && window()->height() == height &&
                        window()->contentItem()->width() == width;

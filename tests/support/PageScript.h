@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wait.h"
+
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QTest>
@@ -19,7 +21,8 @@ inline QVariant runPageScript(QObject* web, const QString& script) {
     constexpr quint32 kApplicationWorld = 1;
     QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script),
                               Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, callback));
-    if (!QTest::qWaitFor([&] { return box.property(QStringLiteral("done")).toBool(); }, 10000))
+    if (!ovri::testing::waitFor([&] { return box.property(QStringLiteral("done")).toBool(); },
+                                10000))
         return {};
     return box.property(QStringLiteral("value")).toVariant();
 }

@@ -34,14 +34,3 @@ inline constexpr int defaultTimeout = 5000;
 }
 
 } // namespace ovri::testing
-
-// The QTRY_ forms without a bound poll within Qt Test's fixed default; these poll within
-// the scaled one.
-#undef QTRY_VERIFY
-#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ovri::testing::scaledDefaultTimeout())
-#undef QTRY_VERIFY2
-#define QTRY_VERIFY2(expr, messageExpression)                                                      \
-    QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, ovri::testing::scaledDefaultTimeout())
-#undef QTRY_COMPARE
-#define QTRY_COMPARE(expr, expected)                                                               \
-    QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ovri::testing::scaledDefaultTimeout())

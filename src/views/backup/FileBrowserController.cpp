@@ -90,10 +90,6 @@ const auto kExtension = QStringLiteral(".db");
     return {QFile::encodeName(path).toStdString()};
 }
 
-[[nodiscard]] bool isDatabaseFileName(const QString& name) {
-    return name.right(3).toLower() == kExtension;
-}
-
 [[nodiscard]] const char* loadFailureMessage(store::ErrorKind kind) {
     switch (kind) {
     case store::ErrorKind::InUse:
@@ -194,32 +190,10 @@ void FileBrowserController::onCreated() {
 }
 
 void FileBrowserController::getList(const QVariant& /*tap*/) {
-    using Kind = FileBrowserModel::Kind;
-    QList<FileBrowserModel::Entry> rows;
-    if (m_navStack.size() > 1)
-        rows.append({tr("Go Back"), Kind::GoBack});
-    const qsizetype firstEntry = rows.size();
-
-    std::error_code error;
-    fs::directory_iterator entry(toPath(m_currentDir), error);
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        const QString name = QFile::decodeName(entry->path().filename().c_str());
-        if (name.startsWith(QLatin1Char('.')))
-            continue;
-        std::error_code typeError;
-        if (entry->is_directory(typeError))
-            rows.append({name, Kind::Folder});
-        else if (isDatabaseFileName(name) && entry->is_regular_file(typeError))
-            rows.append({name, Kind::DatabaseFile});
-    }
-    // Half a listing would look like the whole folder: show none of it.
-    if (error) {
+    const std::error_code error = m_rows.list(m_currentDir, m_navStack.size() > 1);
+    if (error)
         qCWarning(lcBackup) << "listing the folder" << nameOnly(m_currentDir)
                             << "failed:" << QString::fromStdString(error.message());
-        rows.erase(rows.begin() + firstEntry, rows.end());
-    }
-
-    m_rows.setRows(std::move(rows));
     m_selectedIndex = -1;
     emit selectionChanged();
     if (error)
@@ -227,7 +201,7 @@ void FileBrowserController::getList(const QVariant& /*tap*/) {
 }
 
 void FileBrowserController::listClickHandler(int index) {
-    const FileBrowserModel::Entry* tapped = m_rows.entry(index);
+    const FolderModel::Entry* tapped = m_rows.entry(index);
     // The chosen file stays selected: tapping it again is no change of selection. While a
     // protected copy is made or opened, the folder and the choice stay as they are.
     if (!tapped || index == m_selectedIndex || m_protection.busy())
@@ -235,17 +209,17 @@ void FileBrowserController::listClickHandler(int index) {
     const QString& name = tapped->name;
 
     switch (tapped->kind) {
-    case FileBrowserModel::Kind::GoBack:
+    case FolderModel::Kind::GoBack:
         m_navStack.removeLast();
         m_currentDir = m_navStack.last();
         enterFolder();
         break;
-    case FileBrowserModel::Kind::Folder:
+    case FolderModel::Kind::Folder:
         m_currentDir = m_currentDir + QLatin1Char('/') + name;
         m_navStack.append(m_currentDir);
         enterFolder();
         break;
-    case FileBrowserModel::Kind::DatabaseFile:
+    case FolderModel::Kind::DatabaseFile:
         choose(index, m_currentDir + QLatin1Char('/') + name);
         setFileName(name.left(name.size() - kExtension.size()));
         break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/InPlace.h"
-#include "views/backup/FileBrowserModel.h"
+#include "views/backup/FolderModel.h"
 #include "views/backup/PassphraseProtection.h"
 #include "views/frame/ScreenController.h"
 
@@ -22,7 +22,7 @@ class FileBrowserController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
-    Q_PROPERTY(FileBrowserModel* rows READ rows CONSTANT)
+    Q_PROPERTY(FolderModel* rows READ rows CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedDBFile READ selectedDBFile NOTIFY selectionChanged)
     Q_PROPERTY(QString currentDir READ currentDir NOTIFY folderChanged)
@@ -41,7 +41,7 @@ public:
     void setFileName(const QString& name);
     // The rows of `browserList`: Go Back, then folders and ".db" files. One model for the
     // screen's life, refilled on every listing.
-    [[nodiscard]] FileBrowserModel* rows() { return &m_rows; }
+    [[nodiscard]] FolderModel* rows() { return &m_rows; }
     // The selected row, or -1.
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     // The full path of the chosen file (tapped, or the save target), or empty.
@@ -112,7 +112,7 @@ private:
 
     QString m_state;
     QString m_fileName;
-    FileBrowserModel m_rows;
+    FolderModel m_rows;
     int m_selectedIndex = -1;
     QString m_selectedDBFile;
     QString m_currentDir;

@@ -2,12 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ovri
 
-// A file browser row: the Go Back, folder or file picture, 50 x 50, and the row's name. It
+// A file browser row: the Go Back, folder or file picture, 50 x 50, and beside it the row's
+// name, cut at its end when it is too long, with a folder's or file's last change below. It
 // reports a tap; the list decides what a tap does.
 Rectangle {
     id: row
     required property int index
     required property string name
+    required property int kind
+    required property date modified
     required property string itemType
     required property string description
     readonly property bool selected: ListView.isCurrentItem
@@ -20,7 +23,11 @@ Rectangle {
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: name
-    Accessible.description: description
+    //: A file browser row for a screen reader: what the row is (folder or data file), then when
+    //: it last changed.
+    Accessible.description: modifiedLine.visible
+                            ? qsTr("%1, last changed %2").arg(description).arg(modifiedLine.text)
+                            : description
     Accessible.selected: selected
     Accessible.onPressAction: row.tapped()
 
@@ -39,18 +46,33 @@ Rectangle {
         picture: Theme.dataPicture(row.itemType)
         fillMode: Image.PreserveAspectFit
     }
-    Text {
-        objectName: "itemName"
-        textFormat: Text.PlainText
+    Column {
         anchors {
             left: picture.right; leftMargin: 16 * Theme.u
             right: parent.right; rightMargin: 16 * Theme.u
             verticalCenter: parent.verticalCenter
         }
-        text: row.name
-        color: Theme.text
-        font: Theme.myNewSmallFont
-        elide: Text.ElideMiddle
+        spacing: 4 * Theme.u
+        Text {
+            objectName: "itemName"
+            textFormat: Text.PlainText
+            width: parent.width
+            text: row.name
+            color: Theme.text
+            font: Theme.myNewSmallFont
+            elide: Text.ElideRight
+        }
+        Text {
+            id: modifiedLine
+            objectName: "itemModified"
+            textFormat: Text.PlainText
+            width: parent.width
+            visible: row.kind !== FolderModel.GoBack && !isNaN(row.modified.getTime())
+            text: visible ? row.modified.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+            color: Theme.secondaryText
+            font: Theme.bodyFont
+            elide: Text.ElideRight
+        }
     }
     MouseArea {
         id: tap

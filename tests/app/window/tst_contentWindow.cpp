@@ -39,7 +39,7 @@ QImage settledShot(QQuickWindow* window, const QImage& before) {
     QImage last;
     QImage settled;
     // A page that never settles yields a null picture, which the caller's check reports.
-    (void)QTest::qWaitFor(
+    (void)ovri::testing::waitFor(
         [&] {
             const QImage now = window->grabWindow();
             if (now == last && now != before)
@@ -90,7 +90,8 @@ ContentViewerController* openFloodsViewer(const AppHarness& app) {
     if (!app.waitForScreen("threatsPageView"))
         return nullptr;
     auto* controller = qobject_cast<ContentViewerController*>(app.controller());
-    if (!controller || !QTest::qWaitFor([controller] { return controller->webView(); }, 10000))
+    if (!controller ||
+        !ovri::testing::waitFor([controller] { return controller->webView(); }, 10000))
         return nullptr;
     return controller;
 }
@@ -101,7 +102,7 @@ bool loadPage(QObject* web, const QUrl& url) {
     web->setProperty("url", url);
     // The document's own address, since the old page reads as loaded until the new one starts.
     const QString ready = url.toString() + QStringLiteral(" complete loaded");
-    return QTest::qWaitFor(
+    return ovri::testing::waitFor(
         [web, &ready] {
             return !web->property("loading").toBool() &&
                    web->property("loadProgress").toInt() == 100 &&
@@ -391,7 +392,7 @@ void ContentWindowTest::firstHourBoxIsWholeOnTheFirstScreen() {
                 runPageScript(web, QStringLiteral("document.querySelector('link[rel=stylesheet]')"
                                                   ".setAttribute('href', '%1'); 0")
                                        .arg(largeSheet));
-                QVERIFY2(QTest::qWaitFor(
+                QVERIFY2(ovri::testing::waitFor(
                              [web] { return runPageScript(web, kRootFontSize) == "18px"; }, 10000),
                          name);
             }

@@ -66,10 +66,10 @@ bool LockedViewerTest::openProbe(const QByteArray& probe, const QString& name) {
     if (!m_app->waitForScreen("threatsPageView"))
         return false;
     m_viewer = qobject_cast<ContentViewerController*>(m_app->controller());
-    if (!m_viewer || !QTest::qWaitFor([&] { return m_viewer->webView(); }, 10000))
+    if (!m_viewer || !ovri::testing::waitFor([&] { return m_viewer->webView(); }, 10000))
         return false;
     m_web = m_viewer->webView();
-    if (!QTest::qWaitFor([&] { return loaded(m_web); }, 30000))
+    if (!ovri::testing::waitFor([&] { return loaded(m_web); }, 30000))
         return false;
     const QString path = m_viewer->tempStoragePath() + QLatin1Char('/') + name;
     if (!files::write(path, probe))
@@ -79,7 +79,7 @@ bool LockedViewerTest::openProbe(const QByteArray& probe, const QString& name) {
     const QUrl url = QUrl::fromLocalFile(path);
     m_web->setProperty("url", url);
     // The probe itself has loaded, not the page before it.
-    return QTest::qWaitFor(
+    return ovri::testing::waitFor(
         [&] {
             return loaded(m_web) &&
                    runPageScript(m_web, "location.href + ' ' + document.readyState").toString() ==
@@ -141,7 +141,7 @@ void LockedViewerTest::anOutsideLinkGoesToTheBrowser() {
                               10000);
     runPageScript(m_web, "document.getElementById('file').click()");
     // The view stays on the staged page; the file link went nowhere.
-    QVERIFY(QTest::qWaitFor([&] { return loaded(m_web); }, 10000));
+    QVERIFY(ovri::testing::waitFor([&] { return loaded(m_web); }, 10000));
     QCOMPARE(m_web->property("url").toUrl(), probe);
     QCOMPARE(m_platform->openedUrls.size(), 1);
 }
