@@ -1,8 +1,35 @@
+# SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+# SPDX-License-Identifier: Apache-2.0
+#
 # Installs a .deb into a clean Debian root and starts it there under Xvfb, checking that the
-# home screen is drawn and keeping a screenshot. Sourced after packaging/chroot.sh.
+# home screen is drawn, that the window pairs with the installed launcher, and keeping a
+# screenshot. Sourced after packaging/chroot.sh.
 
 # grab DISPLAY FILE.ppm: what the X display shows.
 grab() { xwd -root -silent -display ":$1" | xwdtopnm 2>/dev/null >"$2"; }
+
+# check_window_pairing DISPLAY DESKTOP_FILE: the application's window has the X11 class that the
+# desktop file's StartupWMClass names (how X11 shells pair it with its launcher) and an icon of
+# its own (_NET_WM_ICON, which X11 shells show on the window).
+check_window_pairing() {
+  local display=$1 desktop=$2 class window="" id properties
+  class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  [ -n "$class" ] || { echo "$desktop names no StartupWMClass" >&2; return 1; }
+  # Top-level windows as 0xID "name": ("instance" "class") ...; Qt's helper windows have no class.
+  while read -r id; do
+    properties=$(xprop -display ":$display" -id "$id" -notype WM_CLASS)
+    [[ "$properties" == *", \"$class\""* ]] && { window=$id; break; }
+  done < <(xwininfo -display ":$display" -root -children | awk '/^ +0x/ && /\(".*"\)/ {print $1}')
+  if [ -z "$window" ]; then
+    echo "no window has the class \"$class\" of $(basename "$desktop"):" >&2
+    xwininfo -display ":$display" -root -children | grep '^ *0x' >&2
+    return 1
+  fi
+  local sizes
+  sizes=$(xprop -display ":$display" -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ -n "$sizes" ] || { echo "the window $window has no icon of its own (_NET_WM_ICON)" >&2; return 1; }
+  echo "window $window: class \"$class\" as the launcher names, icons ${sizes% }"
+}
 
 # install_and_start DEB ROOTS_FOLDER SUITE ARCH SHOT.png
 install_and_start() {
@@ -50,7 +77,10 @@ install_and_start() {
     esac
     sleep 1; waited=$((waited + 1))
   done
+  local paired=0
+  check_window_pairing "$display" "$root/usr/share/applications/org.ovri.ovriMobile.desktop" || paired=1
   kill "$app" "$xvfb" 2>/dev/null; wait "$app" "$xvfb" 2>/dev/null || true
+  [ "$paired" -eq 0 ] || return 1
   pnmtopng "$now" >"$shot"
   local colours
   colours=$(ppmhist -noheader "$now" | wc -l)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 #include "ApplicationShell.h"
 
 #include "LocalNetworkAccess.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -72,6 +76,14 @@ bool ApplicationShell::forbidCoreDumps() {
     }
 #endif
     return forbidden;
+}
+
+void ApplicationShell::nameApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("kelvoApp"));
+    QGuiApplication::setOrganizationName(QStringLiteral("kelvo"));
+    const QString applicationId = QStringLiteral("org.ovri.ovriMobile");
+    QGuiApplication::setDesktopFileName(applicationId);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(applicationId));
 }
 
 void ApplicationShell::prepareProcess() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "store/StoreFiles.h"
@@ -34,6 +36,13 @@ public:
     // Android the process is not dumpable (no core, no attaching by another program). False, with a
     // trace, when the system refused. main() calls it first.
     static bool forbidCoreDumps();
+
+    // Names the application to the system once the application object exists. The organisation
+    // and application names decide where the family's data lives (<data home>/kelvo/kelvoApp), so
+    // they never change; the application name is also the X11 window class, which the desktop
+    // file's StartupWMClass names. The desktop file name is the Wayland app id, and the window
+    // icon is the installed icon theme's, for X11 shells that show the window's own icon.
+    static void nameApplication();
 
     // Loads the user interface; false if Main.qml could not be loaded.
     bool start();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 #include "ApplicationShell.h"
 #include "platform/QtPlatform.h"
 #include "views/frame/LogCategories.h"
@@ -49,10 +51,7 @@ int main(int argc, char* argv[]) {
     ApplicationShell::forbidCoreDumps();
     ApplicationShell::prepareProcess();
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kelvoApp"));
-    QGuiApplication::setOrganizationName(QStringLiteral("kelvo"));
-    // Pairs the window with the installed desktop file and its icon (Wayland's app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ovri.ovriMobile"));
+    ApplicationShell::nameApplication();
 
     QtPlatform platform(QCoreApplication::applicationDirPath());
     ApplicationShell shell(platform);

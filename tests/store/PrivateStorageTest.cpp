@@ -6,6 +6,7 @@
 #include "store/PrivateStorage.h"
 #include "store/Temporaries.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace storetest {
