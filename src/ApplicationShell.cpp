@@ -103,7 +103,7 @@ void ApplicationShell::prepareProcess() {
     // On the desktop the web view is Chromium, which shares OpenGL contexts with Qt Quick's
     // renderer: both settings must be made before the application object exists. That is all
     // it needs from start-up; its engine's libraries are loaded when the first page is opened
-    // (or by the warm-up once the home screen is shown), not before the first frame.
+    // (with the page guard module), not before the first frame.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // Without a session bus there is no screen reader to talk to; left unset, the bus library

@@ -4,9 +4,9 @@ import QtQuick.Controls
 import QtQuick.Window
 import Ovri
 
-// The application window: the one screen stack with its 500 ms cross-fades, and the splash. The
-// first frame holds only the splash; the frame asks for the home screen once that frame is on the
-// screen, so the splash waits for none of the home screen's pictures.
+// The application window: the one screen stack with its cross-fades (none with still motion),
+// and the splash. The first frame holds only the splash; the frame asks for the home screen once
+// that frame is on the screen, so the splash waits for none of the home screen's pictures.
 ApplicationWindow {
     id: window
     width: 480

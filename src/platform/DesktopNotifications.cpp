@@ -10,6 +10,8 @@
 #include <utility>
 
 namespace {
+// Defined in each source of ovri_platform that logs: the library sits below the views and
+// cannot use their LogCategories. Rules match by name, so both are the one "ovri.platform".
 Q_LOGGING_CATEGORY(lcPlatform, "ovri.platform")
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");

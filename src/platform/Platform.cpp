@@ -6,6 +6,8 @@
 #include <QUrl>
 
 namespace {
+// Defined in each source of ovri_platform that logs: the library sits below the views and
+// cannot use their LogCategories. Rules match by name, so both are the one "ovri.platform".
 Q_LOGGING_CATEGORY(lcPlatform, "ovri.platform")
 }
 

@@ -179,6 +179,8 @@ void FileBrowserController::onCreated() {
 
     const QString data = screenData().toString();
     if (data == QStringLiteral("loadData")) {
+        // The 49 blanks between the two sentences are part of the established help text, kept
+        // exactly as it is known and quoted; they are not there for this popup's layout.
         m_state = QString::fromLatin1(kLoadDataState);
         emit stateChanged();
         setTitle(tr("Load User Data"));
@@ -292,6 +294,8 @@ void FileBrowserController::saveData(const QVariant& /*tap*/) {
 void FileBrowserController::reportSaved(const QString& target, bool isProtected) {
     m_copySavedAt = frame().platform().now();
     emit copySaved();
+    // The 21 blanks before the file name are part of the established message, kept exactly as
+    // it is known and quoted; they are not there for this popup's layout.
     QString message = tr("Your data was saved as -%1%2 in the directory - %3")
                           .arg(QString(21, QLatin1Char(' ')), nameOnly(target), m_currentDir);
     if (isProtected)

@@ -60,7 +60,8 @@ public:
     Q_INVOKABLE void activated();
     Q_INVOKABLE void deactivated();
 
-    // Navigation (the frame's 500 ms cross-fades); the last two are also confirmation operations.
+    // Navigation (the frame's cross-fades, 500 ms or none with still motion); the last two are
+    // also confirmation operations.
     Q_INVOKABLE virtual void slideView(const QString& screen);
     Q_INVOKABLE void slideViewBack(const QVariant& tap = {});
     Q_INVOKABLE void slideViewHome(const QVariant& tap = {});

@@ -70,9 +70,9 @@ public:
     [[nodiscard]] Platform& platform() const { return m_platform; }
     [[nodiscard]] const store::StoreFiles& storeFiles() const { return m_files; }
 
-    // The window's device-pixel ratio, from Main.qml; turns design units into logical pixels.
+    // The window's device-pixel ratio, from the shell; turns design units into logical pixels.
     Q_INVOKABLE void setDevicePixelRatio(double ratio);
-    // The usable window area in device pixels, from Main.qml.
+    // The usable window area in device pixels, from the shell whenever the window is resized.
     Q_INVOKABLE void setUsableArea(double widthPx, double heightPx);
     [[nodiscard]] double usableWidth() const { return m_usableWidth; }
     [[nodiscard]] double usableHeight() const { return m_usableHeight; }
@@ -82,7 +82,7 @@ public:
     // From Main.qml: the splash has begun to leave and uncovers the home screen.
     Q_INVOKABLE void reportSplashLeaving() { emit firstScreenUncovered(); }
 
-    // Navigation, each a 500 ms cross-fade carried out by the StackView.
+    // Navigation, each a cross-fade carried out by the StackView (500 ms; none with still motion).
     Q_INVOKABLE void slideView(const QString& screen, const QVariant& data = {},
                                const QVariant& context = {});
     Q_INVOKABLE void slideViewBack();

@@ -156,6 +156,8 @@ void KitCare::showLines(RecordListModel& model) const {
     model.setNotes(std::move(lines), std::move(urgent));
 }
 
+// Dates and household lines are keyed by the stored description: the seed's English for the
+// shipped items, never the text as translated on the screen.
 QString KitCare::lineFor(const QString& description, bool* urgent) const {
     QStringList parts;
     if (description == QLatin1String(kWaterItem))

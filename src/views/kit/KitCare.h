@@ -47,7 +47,9 @@ class KitCare : public QObject {
     Q_PROPERTY(bool remindersOn READ remindersOn NOTIFY remindersOnChanged)
 
 public:
-    // The shipped items whose second line shows what the household needs.
+    // The shipped items whose second line shows what the household needs. They are matched by
+    // their stored description, which the seed writes in English whatever the language shown,
+    // so these are never translated; an item the family renames loses its line.
     static constexpr auto kWaterItem = "Water, one gallon per person per day for at least three days";
     static constexpr auto kFoodItem = "Non-perishable food for at least three days";
 
