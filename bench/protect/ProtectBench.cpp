@@ -23,7 +23,7 @@
 
 namespace {
 
-// The size of a large family's data: the 8 MiB of the measurement, well inside the limit.
+// The size of a large family's data: about 8 MiB, well inside the limit.
 constexpr std::uintmax_t kBenchDatabaseBytes = std::uintmax_t{8} * 1024 * 1024;
 
 namespace fs = std::filesystem;
