@@ -218,7 +218,7 @@ void AccessibilityTest::pressActionsAddAMemberFromHome() {
     QCOMPARE(list->model()->value(0, "name"), QStringLiteral("Ana"));
     // Done, then the row itself: pressed, it is selected and shown in the pane.
     QVERIFY(act(app, QAccessible::Button, QStringLiteral("Done")));
-    QTRY_COMPARE(list->state(), QStringLiteral("viewState"));
+    QTRY_COMPARE(list->state(), RecordListController::State::ViewState);
     auto rowNode = [&] {
         for (const Node& node : tree(app))
             if (node.role == QAccessible::ListItem && node.name.startsWith(QLatin1String("Ana")))

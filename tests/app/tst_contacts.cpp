@@ -376,7 +376,8 @@ void ContactsTest::olderFileLoadedAndUsed() {
     }
     QVERIFY(store::loadUserDatabase(device.frame.storeFiles(), older.toStdString()));
     auto page = device.contactsPage();
-    QCOMPARE(page->state(), QStringLiteral("editState")); // empty: straight into the editor
+    QCOMPARE(page->state(),
+             RecordListController::State::EditState); // empty: straight into the editor
     page->setG(QStringLiteral("Ana"));
     page->setD(QStringLiteral("5551234567"));
     page->saveEdit_clickHandler();

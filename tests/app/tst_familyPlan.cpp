@@ -171,15 +171,21 @@ void FamilyPlanTest::paneLogoAndState_data() {
     QTest::addColumn<bool>("showsRow");
     QTest::addColumn<bool>("logo");
     QTest::addColumn<bool>("call");
-    QTest::addColumn<QString>("state");
-    QTest::newRow("created, rows found") << "created" << false << true << false << "viewState";
-    QTest::newRow("tap on a row") << "tap row" << true << false << true << "viewState";
-    QTest::newRow("tap beside the rows") << "tap beside" << false << true << false << "viewState";
-    QTest::newRow("Edit List") << "edit list" << true << false << false << "editState";
-    QTest::newRow("Done") << "done" << false << true << false << "viewState";
+    QTest::addColumn<RecordListController::State>("state");
+    QTest::newRow("created, rows found")
+        << "created" << false << true << false << RecordListController::State::ViewState;
+    QTest::newRow("tap on a row") << "tap row" << true << false << true
+                                  << RecordListController::State::ViewState;
+    QTest::newRow("tap beside the rows")
+        << "tap beside" << false << true << false << RecordListController::State::ViewState;
+    QTest::newRow("Edit List") << "edit list" << true << false << false
+                               << RecordListController::State::EditState;
+    QTest::newRow("Done") << "done" << false << true << false
+                          << RecordListController::State::ViewState;
     QTest::newRow("Reset List, empty seed table")
-        << "reset" << false << false << false << "editState";
-    QTest::newRow("call launched") << "call" << true << false << true << "linkJump";
+        << "reset" << false << false << false << RecordListController::State::EditState;
+    QTest::newRow("call launched")
+        << "call" << true << false << true << RecordListController::State::LinkJump;
 }
 
 void FamilyPlanTest::paneLogoAndState() {
@@ -187,7 +193,7 @@ void FamilyPlanTest::paneLogoAndState() {
     QFETCH(bool, showsRow);
     QFETCH(bool, logo);
     QFETCH(bool, call);
-    QFETCH(QString, state);
+    QFETCH(RecordListController::State, state);
     Page page("familyPlanMeetingPlaces", {{"Home", "Front porch", "(555) 123-4567"}});
     if (event == "tap row" || event == "edit list" || event == "call") {
         page.list->rowTapped(0);
@@ -354,11 +360,11 @@ void FamilyPlanTest::emptyListOpensTheEditor() {
     QFETCH(bool, opensEditor);
     auto page = std::make_unique<Page>(profile);
     if (!opensEditor) {
-        QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+        QCOMPARE(page->list->state(), RecordListController::State::ViewState);
         return;
     }
     QCOMPARE(page->rows(), 0);
-    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    QCOMPARE(page->list->state(), RecordListController::State::EditState);
     QVERIFY(!page->detail().logoVisible());
     // The back key asks although nothing was typed; committing leaves.
     page->frame.slideView(QStringLiteral("infoPage"));
@@ -374,10 +380,10 @@ void FamilyPlanTest::emptyListOpensTheEditor() {
     page->list->deleteButton_clickHandler();
     page->list->popups()->confirmClosed(true);
     QCOMPARE(page->rows(), 0);
-    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    QCOMPARE(page->list->state(), RecordListController::State::EditState);
     // Done then shows the empty list with the logo, and stays there until the next reload.
     page->list->cancelDone_clickHandler();
-    QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page->list->state(), RecordListController::State::ViewState);
     QVERIFY(page->detail().logoVisible());
 }
 
@@ -477,21 +483,21 @@ void FamilyPlanTest::dialFromTheDetailPane() {
     QVERIFY(!page.detail().callVisible());
     page.list->makeCall_clickHandler();
     QVERIFY(page.platform.openedUrls.isEmpty());
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     page.list->rowTapped(0);
     QVERIFY(page.detail().callVisible());
     page.list->makeCall_clickHandler();
     QCOMPARE(page.platform.openedUrls, (QList<QUrl>{QUrl("tel:(555) 123-4567")}));
-    QCOMPARE(page.list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(page.list->state(), RecordListController::State::LinkJump);
     // Back from the call: the same place still shown.
     page.platform.returnToForeground();
     page.list->returnView();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     QCOMPARE(page.detail().text("nameLabelIn"), QStringLiteral("School"));
     // A tablet without a phone: the pane's call says so and gives the number.
     page.platform.launchSucceeds = false;
     page.list->makeCall_clickHandler();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     QVERIFY(page.list->popups()->helpOpen());
     QCOMPARE(page.list->popups()->helpText(),
              QStringLiteral("This device cannot place calls. The number is (555) 123-4567."));
@@ -545,7 +551,7 @@ void FamilyPlanTest::localNumbersShippedRows() {
     page.list->setG({});
     page.list->setD({});
     page.list->cancelDone_clickHandler();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
 }
 
 void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
@@ -597,7 +603,7 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
         QTRY_VERIFY(app.item("titleBar"));
     }
     auto* page = qobject_cast<RecordListController*>(app.controller());
-    if (page->state() != QLatin1String("editState")) {
+    if (page->state() != RecordListController::State::EditState) {
         QVERIFY(app.tap("optionButton"));
         QTRY_VERIFY(app.item("editListItem"));
         QVERIFY(app.tap("editListItem"));
@@ -612,7 +618,7 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
     QVERIFY(app.tap("saveButton"));
     QTRY_VERIFY(page->g().isEmpty());
     QVERIFY(app.tap("cancelDoneButton"));
-    QTRY_COMPARE(page->state(), QStringLiteral("viewState"));
+    QTRY_COMPARE(page->state(), RecordListController::State::ViewState);
     int row = -1;
     for (int i = 0; i < page->model()->rowCount(); ++i)
         if (page->model()->data(page->model()->index(i), Qt::UserRole).toString() == typed.first())

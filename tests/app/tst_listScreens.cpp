@@ -64,7 +64,7 @@ void ListScreensTest::addAndDialANumber() {
     QCOMPARE(list->g(), QString());
     // An empty panel: the cancel-or-done button ends editing.
     QVERIFY(app.tap("cancelDoneButton"));
-    QCOMPARE(list->state(), QStringLiteral("viewState"));
+    QCOMPARE(list->state(), RecordListController::State::ViewState);
     QTRY_VERIFY(!app.item("entryPanel"));
 
     int row = -1;
@@ -78,9 +78,9 @@ void ListScreensTest::addAndDialANumber() {
     QTRY_VERIFY(app.item("l"));
     list->rowTapped(row);
     QCOMPARE(platform.openedUrls.last(), QUrl("tel:(202) 555-0147"));
-    QCOMPARE(list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(list->state(), RecordListController::State::LinkJump);
     platform.returnToForeground();
-    QCOMPARE(list->state(), QStringLiteral("viewState"));
+    QCOMPARE(list->state(), RecordListController::State::ViewState);
 }
 
 void ListScreensTest::tilesOpenTheirScreens_data() {

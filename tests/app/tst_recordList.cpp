@@ -120,7 +120,7 @@ private slots:
 void RecordListTest::opensSeededAndSorted() {
     Screen s(QStringLiteral("numberResources"));
     QVERIFY(QFile::exists(s.userDatabase()));
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.rows() > 0);
     for (int i = 1; i < s.rows(); ++i)
         QVERIFY(s.value(i - 1, "name").compare(s.value(i, "name"), Qt::CaseInsensitive) <= 0);
@@ -164,8 +164,8 @@ void RecordListTest::cancelOrDone() {
         QCOMPARE(s.list->cancelDoneName(), QStringLiteral("Clear"));
     s.list->cancelDone_clickHandler();
 
-    QCOMPARE(s.list->state(),
-             staysEditing ? QStringLiteral("editState") : QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), staysEditing ? RecordListController::State::EditState
+                                           : RecordListController::State::ViewState);
     QCOMPARE(s.list->g(), QString());
     QCOMPARE(s.list->d(), QString());
     QCOMPARE(s.list->selectedIndex(), -1);
@@ -347,7 +347,7 @@ void RecordListTest::resetListRestoresTheSeed() {
     }
     QCOMPARE(names, seedNames);
     // The state and the typed text stay.
-    QCOMPARE(s.list->state(), QStringLiteral("editState"));
+    QCOMPARE(s.list->state(), RecordListController::State::EditState);
     QCOMPARE(s.list->g(), QStringLiteral("still typed"));
     QVERIFY(s.list->listEnabled());
 }
@@ -454,7 +454,7 @@ void RecordListTest::dialAndReturnFromCall() {
     const int row = s.rowNamed("name", "Poison Help");
     QVERIFY(row >= 0);
     s.list->rowTapped(row);
-    QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(s.list->state(), RecordListController::State::LinkJump);
     QCOMPARE(s.platform.openedUrls.last(), QUrl("tel:" + s.value(row, "phone")));
     QCOMPARE(s.list->selectedIndex(), -1);
     // Tapping again while still in linkJump dials again.
@@ -465,7 +465,7 @@ void RecordListTest::dialAndReturnFromCall() {
     QVERIFY(!s.list->connected());
     s.list->activated();
     s.list->returnView();
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.list->connected());
 }
 
@@ -500,10 +500,10 @@ void RecordListTest::websiteAddressCompletion() {
     s.list->rowTapped(row);
     if (opens) {
         QCOMPARE(s.platform.openedUrls.last(), QUrl(stored));
-        QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+        QCOMPARE(s.list->state(), RecordListController::State::LinkJump);
     } else {
         QVERIFY(s.platform.openedUrls.isEmpty());
-        QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+        QCOMPARE(s.list->state(), RecordListController::State::ViewState);
         QVERIFY(s.list->popups()->helpOpen());
         QCOMPARE(s.list->popups()->helpText(),
                  QStringLiteral("This entry is not a web address that can be opened."));
@@ -565,11 +565,11 @@ void RecordListTest::storedLinksLeaveOnlyWhenPlain() {
     list.rowTapped(row);
     if (!opened.isEmpty()) {
         QCOMPARE(platform.openedUrls, (QList<QUrl>{QUrl(opened)}));
-        QCOMPARE(list.state(), QStringLiteral("linkJump"));
+        QCOMPARE(list.state(), RecordListController::State::LinkJump);
         return;
     }
     QVERIFY(platform.openedUrls.isEmpty());
-    QCOMPARE(list.state(), QStringLiteral("viewState"));
+    QCOMPARE(list.state(), RecordListController::State::ViewState);
     QVERIFY(list.popups()->helpOpen());
     QCOMPARE(list.popups()->helpText(),
              call ? QStringLiteral("This entry is not a phone number that can be called.")
@@ -582,7 +582,7 @@ void RecordListTest::callThatCannotBePlacedIsTold() {
     s.list->rowTapped(s.rowNamed("name", "American Red Cross"));
     QCOMPARE(s.platform.openedUrls, (QList<QUrl>{QUrl("tel:(800) 733-2767")}));
     // The person is still here: no linkJump, and the popup gives the number to dial by hand.
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.list->popups()->helpOpen());
     QCOMPARE(s.list->popups()->helpText(),
              QStringLiteral("This device cannot place calls. The number is (800) 733-2767."));
@@ -608,7 +608,7 @@ void RecordListTest::checklistCycleAndGroups() {
         QCOMPARE(s.value(shipped, "checkmark"), expected);
         QCOMPARE(s.list->selectedIndex(), -1);
     }
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     // After a rebuild the six groups are in order: open, done, n/a; shipped before user.
     const int user = s.rowNamed("description", "Spare house key");
     s.list->rowTapped(user);

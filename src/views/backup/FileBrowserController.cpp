@@ -154,8 +154,7 @@ const auto kExtension = QStringLiteral(".db");
 } // namespace
 
 FileBrowserController::FileBrowserController(QObject* parent)
-    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this),
-      m_protection(this) {
+    : ScreenController(parent), m_rows(this), m_protection(this) {
     setScreenName(QStringLiteral("fileBrowser"));
     setTitle(tr("File Browser"));
     setHelpText(tr(kSaveHelp));
@@ -179,7 +178,7 @@ void FileBrowserController::onCreated() {
 
     const QString data = screenData().toString();
     if (data == QStringLiteral("loadData")) {
-        m_state = QString::fromLatin1(kLoadDataState);
+        m_state = State::LoadDataState;
         emit stateChanged();
         setTitle(tr("Load User Data"));
         setHelpText(tr(kLoadHelp) + QString(49, QLatin1Char(' ')) + tr(kLoadWarning));
@@ -396,7 +395,7 @@ void FileBrowserController::cancelClick(const QVariant& tap) {
 }
 
 bool FileBrowserController::saving() const {
-    return m_state == QString::fromLatin1(kSaveDataState);
+    return m_state == State::SaveDataState;
 }
 
 void FileBrowserController::setFolderTitle() {

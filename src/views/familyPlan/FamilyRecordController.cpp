@@ -47,7 +47,7 @@ void FamilyRecordController::rowChosen(int index) {
 
 void FamilyRecordController::reloaded() {
     if (m_familyProfile.editsWhenEmpty && model()->rowCount() == 0) {
-        setState(QString::fromLatin1(kEditState));
+        setState(State::EditState);
         m_detail->hideLogoAndCall();
     }
 }

@@ -111,7 +111,7 @@ void ChecklistController::rowStored(const QStringList& before, const QStringList
 }
 
 void ChecklistController::selectionMoved() {
-    if (!m_kit || state() != QLatin1String(kEditState))
+    if (!m_kit || state() != State::EditState)
         return;
     const int row = selectedIndex();
     if (row >= 0)

@@ -74,7 +74,7 @@ void RecordListController::applyProfile(const ListProfile& profile) {
     emit profileChanged();
 }
 
-void RecordListController::setState(const QString& state) {
+void RecordListController::setState(State state) {
     if (state == m_state)
         return;
     m_state = state;
@@ -140,8 +140,8 @@ void RecordListController::leaveView() {
 }
 
 void RecordListController::returnView() {
-    if (m_state == QLatin1String(kLinkJump))
-        setState(QString::fromLatin1(kViewState));
+    if (m_state == State::LinkJump)
+        setState(State::ViewState);
     if (!m_table.isOpen())
         openConnection();
 }
@@ -255,7 +255,7 @@ void RecordListController::endRowEditing() {
 }
 
 void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/) {
-    setState(QString::fromLatin1(kEditState));
+    setState(State::EditState);
     setShown(-1);
     setSelected(-1);
     editingEntered();
@@ -304,7 +304,7 @@ void RecordListController::cancelClick(const QVariant& /*tap*/) {
 void RecordListController::doneClick(const QVariant& /*tap*/) {
     m_form->clear();
     setListEnabled(true);
-    setState(QString::fromLatin1(kViewState));
+    setState(State::ViewState);
     setSelected(-1);
     editingDone();
 }
@@ -322,7 +322,7 @@ void RecordListController::rowTapped(int index) {
     if (!m_profile.everyTapCounts && (row < 0 || row == m_selected))
         return;
     setSelected(row);
-    if (m_state == QLatin1String(kEditState))
+    if (m_state == State::EditState)
         l_edit_clickHandler(row);
     else
         l_clickHandler(row);
@@ -362,7 +362,7 @@ void RecordListController::launchLink(const QString& target) {
     case Platform::LinkOutcome::Opened:
         // linkJump records that the user left for a call or a web page, until they come back.
         if (m_profile.hasLinkJump)
-            setState(QString::fromLatin1(kLinkJump));
+            setState(State::LinkJump);
         return;
     case Platform::LinkOutcome::Refused:
         qCWarning(lcViews) << m_profile.screenName << "refused to open a stored link";
@@ -400,7 +400,7 @@ void RecordListController::l_edit_clickHandler(int index) {
 
 void RecordListController::leaveChecked(const QVariant& tap, const QString& operation,
                                         void (ScreenController::*leave)(const QVariant&)) {
-    if (m_state == QLatin1String(kEditState))
+    if (m_state == State::EditState)
         popups()->deleteAlert_clickHandler(
             tap, tr(kLeaveQuestion),
             {operation, [this, leave](const QVariant& t) { (this->*leave)(t); }});

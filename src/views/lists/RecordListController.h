@@ -18,7 +18,7 @@ class RecordListController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString profileName READ profileName WRITE setProfileName NOTIFY profileChanged)
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(EntryForm* form READ form CONSTANT)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
     Q_PROPERTY(RecordListModel* model READ model CONSTANT)
@@ -45,9 +45,9 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(int foundIndex READ foundIndex NOTIFY foundIndexChanged)
 
 public:
-    static constexpr auto kViewState = "viewState";
-    static constexpr auto kEditState = "editState";
-    static constexpr auto kLinkJump = "linkJump";
+    // Browsing, editing, or handed a row's link to the system until the user comes back.
+    enum class State { ViewState, EditState, LinkJump };
+    Q_ENUM(State)
 
     explicit RecordListController(QObject* parent = nullptr);
     ~RecordListController() override;
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] QString profileName() const { return m_profile.screenName; }
     // Looks the screen's profile up among those this editor runs and applies it.
     void setProfileName(const QString& screenName);
-    [[nodiscard]] QString state() const { return m_state; }
+    [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] EntryForm* form() const { return m_form; }
     [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
     [[nodiscard]] RecordListModel* model() const { return m_model; }
@@ -161,7 +161,7 @@ protected:
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }
     [[nodiscard]] store::Connection* connection() const { return m_table.connection(); }
     [[nodiscard]] bool isShippedRow(int index) const;
-    void setState(const QString& state);
+    void setState(State state);
     void setSelected(int index);
     // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is
     // selected.
@@ -198,7 +198,7 @@ private:
     RecordListModel* m_model; // one per screen, reset with each profile and reload
     EntryForm* m_form;        // one per screen, reset with each profile
     RecordListConnection m_table;
-    QString m_state = QString::fromLatin1(kViewState);
+    State m_state = State::ViewState;
     int m_selected = -1;
     int m_shown = -1;
     int m_foundIndex = -1;

@@ -242,7 +242,7 @@ void LayoutWindowTest::callKeepsThePhoneTextInPlace() {
     QVERIFY(phone);
     const QRectF before = sceneRect(phone);
     QVERIFY(app.tap("makeCall"));
-    QTRY_COMPARE(list->state(), QStringLiteral("linkJump"));
+    QTRY_COMPARE(list->state(), RecordListController::State::LinkJump);
     app.settle();
     QCOMPARE(sceneRect(phone), before);
 }
