@@ -292,7 +292,7 @@ void ShellTest::tileTapWhilePopupOpenOnlyClosesIt() {
     auto* home = qobject_cast<IconScreenController*>(app.controller());
     QVERIFY(home);
     // By the controller's guard, for both popups.
-    home->popups()->helpAlert_clickHandler({}, QStringLiteral("help"));
+    home->popups()->helpAlert_clickHandler(QStringLiteral("help"));
     home->slideView(QStringLiteral("infoPage"));
     QVERIFY(!home->popups()->helpOpen());
     qobject_cast<HomeController*>(home)->confirmDeleteAllData();
@@ -343,7 +343,7 @@ void ShellTest::closingHelpNeverRunsTheLastConfirmation() {
     popups->helpClosed();
     QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"), QByteArray("user data"));
     // The popup shows the text of the call that opened it, not an earlier one.
-    popups->helpAlert_clickHandler({}, QStringLiteral("second text"));
+    popups->helpAlert_clickHandler(QStringLiteral("second text"));
     QCOMPARE(popups->helpText(), QStringLiteral("second text"));
 }
 

@@ -188,7 +188,7 @@ void FileBrowserController::onCreated() {
     getList();
 }
 
-void FileBrowserController::getList(const QVariant& /*tap*/) {
+void FileBrowserController::getList() {
     const std::error_code error = m_rows.list(m_currentDir, m_navStack.size() > 1);
     if (error)
         qCWarning(lcBackup) << "listing the folder" << nameOnly(m_currentDir)
@@ -225,7 +225,7 @@ void FileBrowserController::listClickHandler(int index) {
     }
 }
 
-void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
+void FileBrowserController::saveDataFileClick() {
     if (m_protection.busy())
         return;
     std::error_code error;
@@ -250,15 +250,14 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
         showMessage(kSaveFailed);
         clearChoice();
     } else if (existing.exists() || existing.isSymLink()) {
-        popups()->deleteAlert_clickHandler(
-            {}, tr(kOverwriteQuestion),
-            {QStringLiteral("saveData"), [this](const QVariant& t) { saveData(t); }});
+        popups()->deleteAlert_clickHandler(tr(kOverwriteQuestion),
+                                           {QStringLiteral("saveData"), [this] { saveData(); }});
     } else {
         saveData();
     }
 }
 
-void FileBrowserController::saveData(const QVariant& /*tap*/) {
+void FileBrowserController::saveData() {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString target = m_selectedDBFile;
@@ -305,18 +304,17 @@ void FileBrowserController::reportSaveFailed() {
     clearChoice();
 }
 
-void FileBrowserController::loadDataFile(const QVariant& tap) {
+void FileBrowserController::loadDataFile() {
     if (m_protection.busy())
         return;
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
         popups()->deleteAlert_clickHandler(
-            tap, tr(kReplaceQuestion),
-            {QStringLiteral("loadNewData"), [this](const QVariant& t) { loadNewData(t); }});
+            tr(kReplaceQuestion), {QStringLiteral("loadNewData"), [this] { loadNewData(); }});
 }
 
-void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
+void FileBrowserController::loadNewData() {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString chosen = m_selectedDBFile;
@@ -390,8 +388,8 @@ void FileBrowserController::leaveView() {
     m_copySavedAt = {};
 }
 
-void FileBrowserController::cancelClick(const QVariant& tap) {
-    slideViewBack(tap);
+void FileBrowserController::cancelClick() {
+    slideViewBack();
 }
 
 bool FileBrowserController::saving() const {
@@ -421,7 +419,7 @@ void FileBrowserController::clearChoice() {
 }
 
 void FileBrowserController::showMessage(const QString& text) {
-    popups()->helpAlert_clickHandler({}, text);
+    popups()->helpAlert_clickHandler(text);
 }
 
 void FileBrowserController::showMessage(const char* text) {

@@ -55,20 +55,20 @@ public:
     [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
 
     // Lists currentDir anew and rebuilds the rows, none selected.
-    Q_INVOKABLE void getList(const QVariant& tap = {});
+    Q_INVOKABLE void getList();
     // A tap on row `index`: Go Back, enter a folder, or choose a database file. Tapping the
     // file already chosen changes nothing, so a name typed over its name stays.
     Q_INVOKABLE void listClickHandler(int index);
     // The save button: checks that there is data and a usable name, asks before overwriting.
-    Q_INVOKABLE void saveDataFileClick(const QVariant& tap = {});
+    Q_INVOKABLE void saveDataFileClick();
     // Writes the user database to the chosen target (also a confirmation's operation).
-    Q_INVOKABLE void saveData(const QVariant& tap = {});
+    Q_INVOKABLE void saveData();
     // The load button: asks before replacing all data with the chosen file.
-    Q_INVOKABLE void loadDataFile(const QVariant& tap = {});
+    Q_INVOKABLE void loadDataFile();
     // Replaces the user database with the chosen file once it passes the acceptance test.
-    Q_INVOKABLE void loadNewData(const QVariant& tap = {});
+    Q_INVOKABLE void loadNewData();
     // The cancel button: back to the screen below.
-    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
+    Q_INVOKABLE void cancelClick();
 
 signals:
     void stateChanged();

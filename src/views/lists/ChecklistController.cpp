@@ -120,13 +120,13 @@ void ChecklistController::selectionMoved() {
         m_kit->chooseNewItem();
 }
 
-void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
+void ChecklistController::confirmResetCheckMarks() {
     popups()->deleteAlert_clickHandler(
-        tap, tr(kResetCheckMarksQuestion),
-        {QStringLiteral("resetCheckMarks"), [this](const QVariant& t) { resetCheckMarks(t); }});
+        tr(kResetCheckMarksQuestion),
+        {QStringLiteral("resetCheckMarks"), [this] { resetCheckMarks(); }});
 }
 
-void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
+void ChecklistController::resetCheckMarks() {
     if (!connection())
         return;
     const QString column = profile().pictureColumn;

@@ -95,22 +95,22 @@ public:
     Q_INVOKABLE void rowTapped(int index);
 
     // The operations, under the names the screens and the confirmations use.
-    Q_INVOKABLE void getChecklist(const QVariant& tap = {});
-    Q_INVOKABLE void resetDB(const QVariant& tap = {});
-    Q_INVOKABLE void onAdd(const QVariant& tap = {});
-    Q_INVOKABLE void onUpdate(const QVariant& tap = {});
-    Q_INVOKABLE void onDelete(const QVariant& tap = {});
-    Q_INVOKABLE void editContent_changeStatesClick(const QVariant& tap = {});
-    Q_INVOKABLE void saveEdit_clickHandler(const QVariant& tap = {});
-    Q_INVOKABLE void cancelDone_clickHandler(const QVariant& tap = {});
-    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
-    Q_INVOKABLE void doneClick(const QVariant& tap = {});
-    Q_INVOKABLE void deleteButton_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void getChecklist();
+    Q_INVOKABLE void resetDB();
+    Q_INVOKABLE void onAdd();
+    Q_INVOKABLE void onUpdate();
+    Q_INVOKABLE void onDelete();
+    Q_INVOKABLE void editContent_changeStatesClick();
+    Q_INVOKABLE void saveEdit_clickHandler();
+    Q_INVOKABLE void cancelDone_clickHandler();
+    Q_INVOKABLE void cancelClick();
+    Q_INVOKABLE void doneClick();
+    Q_INVOKABLE void deleteButton_clickHandler();
     Q_INVOKABLE void l_clickHandler(int index);
     Q_INVOKABLE void l_edit_clickHandler(int index);
-    Q_INVOKABLE void leavePageCheckHome(const QVariant& tap = {});
-    Q_INVOKABLE void leavePageCheckBack(const QVariant& tap = {});
-    Q_INVOKABLE void confirmResetList(const QVariant& tap = {});
+    Q_INVOKABLE void leavePageCheckHome();
+    Q_INVOKABLE void leavePageCheckBack();
+    Q_INVOKABLE void confirmResetList();
 
     void returnView() override;
     bool keyDown(Key key) override;
@@ -182,8 +182,7 @@ private:
     // Whether a write was stored; a full user database is told.
     bool stored(RecordListConnection::Write outcome);
     // Leaves by `leave` at once while browsing, or after the unsaved-data question while editing.
-    void leaveChecked(const QVariant& tap, const QString& operation,
-                      void (ScreenController::*leave)(const QVariant&));
+    void leaveChecked(const QString& operation, void (ScreenController::*leave)());
     void openLink(int index);
     void advanceCheckmark(int index);
     // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
