@@ -206,10 +206,10 @@ void FamilyPlanTest::paneLogoAndState() {
         page.list->rowTapped(-1);
     }
     if (event == "edit list")
-        page.list->editContent_changeStatesClick();
+        page.list->enterEditing();
     if (event == "done") {
         page.list->rowTapped(0);
-        page.list->editContent_changeStatesClick();
+        page.list->enterEditing();
         page.list->cancelDone_clickHandler();
     }
     if (event == "reset") {
@@ -390,17 +390,18 @@ void FamilyPlanTest::emptyListOpensTheEditor() {
 void FamilyPlanTest::editTapsLoadAndFocus() {
     Page page("familyPlanMemberInfo", {kMember});
     page.list->popups()->ackClosed();
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
     page.list->rowTapped(0);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.first().first().toString(), QStringLiteral("g"));
-    QCOMPARE((QStringList{page.list->g(), page.list->d(), page.list->d0(), page.list->d1()}),
+    QCOMPARE((QStringList{page.list->firstFieldText(), page.list->secondFieldText(),
+                          page.list->thirdFieldText(), page.list->fourthFieldText()}),
              kMember);
     QVERIFY(!page.list->listEnabled());
     QVERIFY(page.list->deleteEnabled());
     // Save asks before overwriting; the update moves nothing else.
-    page.list->setD1(QStringLiteral("No allergies"));
+    page.list->setFourthFieldText(QStringLiteral("No allergies"));
     page.list->saveEdit_clickHandler();
     QCOMPARE(page.list->popups()->confirmText(),
              QStringLiteral("This will overwrite the selected entry."));
@@ -412,7 +413,7 @@ void FamilyPlanTest::editTapsLoadAndFocus() {
     page.list->cancelClick();
     page.list->rowTapped(-1);
     QVERIFY(!page.list->deleteEnabled());
-    QVERIFY(page.list->g().isEmpty());
+    QVERIFY(page.list->firstFieldText().isEmpty());
 }
 
 void FamilyPlanTest::phoneForms_data() {
@@ -449,7 +450,7 @@ void FamilyPlanTest::phoneForms() {
     QFETCH(QString, stored);
     QFETCH(bool, refused);
     Page page(profile);
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     const int before = page.rows();
     const bool local = profile == QLatin1String("familyPlanLocalNumbers");
     if (local)
@@ -461,8 +462,8 @@ void FamilyPlanTest::phoneForms() {
         QCOMPARE(page.list->popups()->helpText(), kInvalid);
         QCOMPARE(page.rows(), before);
         // Every field keeps what was typed.
-        QCOMPARE(local ? page.list->d() : page.list->d0(), typed);
-        QCOMPARE(page.list->g(), QStringLiteral("Kind"));
+        QCOMPARE(local ? page.list->secondFieldText() : page.list->thirdFieldText(), typed);
+        QCOMPARE(page.list->firstFieldText(), QStringLiteral("Kind"));
         return;
     }
     QCOMPARE(page.rows(), before + 1);
@@ -520,15 +521,15 @@ void FamilyPlanTest::localNumbersShippedRows() {
             shipped = i;
     QVERIFY2(shipped >= 0, "the seed ships local numbers");
     const int count = page.rows();
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
     page.list->rowTapped(shipped);
     // Loaded with the focus in the phone field, and never deletable.
     QCOMPARE(loaded.first().first().toString(), QStringLiteral("d"));
     QVERIFY(!page.list->deleteEnabled());
     QVERIFY(!page.list->listEnabled());
-    page.list->setG(QStringLiteral("Town emergency line"));
-    page.list->setD(QStringLiteral("311"));
+    page.list->setFirstFieldText(QStringLiteral("Town emergency line"));
+    page.list->setSecondFieldText(QStringLiteral("311"));
     page.list->saveEdit_clickHandler();
     QCOMPARE(page.list->popups()->confirmText(),
              QStringLiteral("This will overwrite the selected entry."));
@@ -548,8 +549,8 @@ void FamilyPlanTest::localNumbersShippedRows() {
         QVERIFY(page.value(i, "emergencytype") != QLatin1String("Town emergency line"));
     // A shipped row loaded, both fields emptied: Cancel or Done ends editing.
     page.list->rowTapped(shipped);
-    page.list->setG({});
-    page.list->setD({});
+    page.list->setFirstFieldText({});
+    page.list->setSecondFieldText({});
     page.list->cancelDone_clickHandler();
     QCOMPARE(page.list->state(), RecordListController::State::ViewState);
 }
@@ -616,7 +617,7 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
             QTest::keyClick(app.window(), character.toLatin1());
     }
     QVERIFY(app.tap("saveButton"));
-    QTRY_VERIFY(page->g().isEmpty());
+    QTRY_VERIFY(page->firstFieldText().isEmpty());
     QVERIFY(app.tap("cancelDoneButton"));
     QTRY_COMPARE(page->state(), RecordListController::State::ViewState);
     int row = -1;

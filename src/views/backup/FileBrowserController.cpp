@@ -250,8 +250,8 @@ void FileBrowserController::saveDataFileClick() {
         showMessage(kSaveFailed);
         clearChoice();
     } else if (existing.exists() || existing.isSymLink()) {
-        popups()->deleteAlert_clickHandler(tr(kOverwriteQuestion),
-                                           {QStringLiteral("saveData"), [this] { saveData(); }});
+        popups()->askToConfirm(tr(kOverwriteQuestion),
+                               {QStringLiteral("saveData"), [this] { saveData(); }});
     } else {
         saveData();
     }
@@ -310,8 +310,8 @@ void FileBrowserController::loadDataFile() {
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
-        popups()->deleteAlert_clickHandler(
-            tr(kReplaceQuestion), {QStringLiteral("loadNewData"), [this] { loadNewData(); }});
+        popups()->askToConfirm(tr(kReplaceQuestion),
+                               {QStringLiteral("loadNewData"), [this] { loadNewData(); }});
 }
 
 void FileBrowserController::loadNewData() {

@@ -48,7 +48,7 @@ void ContactsController::outOfArea_clickHandler() {
         makeOutOfAreaContact();
         return;
     }
-    popups()->deleteAlert_clickHandler(
+    popups()->askToConfirm(
         tr("Make %1 the out-of-area contact instead of %2?").arg(m_shownName, current),
         {QStringLiteral("makeOutOfAreaContact"), [this] { makeOutOfAreaContact(); }});
 }

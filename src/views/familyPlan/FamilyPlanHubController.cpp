@@ -31,7 +31,7 @@ FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenCo
 
 void FamilyPlanHubController::confirmShareFamilyPlan() {
     // Said before the file exists: once shared, the sheet is out of the family's hands.
-    popups()->deleteAlert_clickHandler(
+    popups()->askToConfirm(
         tr("This sheet holds birth dates, the last four digits of social security numbers, "
            "medical information and insurance policy numbers. Share it only with people you "
            "trust."),
@@ -39,7 +39,7 @@ void FamilyPlanHubController::confirmShareFamilyPlan() {
 }
 
 void FamilyPlanHubController::confirmShareWithoutDetails() {
-    popups()->deleteAlert_clickHandler(
+    popups()->askToConfirm(
         tr("This sheet leaves out the members' birth dates, social security numbers and medical "
            "information. It still holds insurance policy numbers. Share it only with people you "
            "trust."),

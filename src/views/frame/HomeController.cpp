@@ -99,8 +99,8 @@ void HomeController::handleExit() {
 }
 
 void HomeController::confirmDeleteAllData() {
-    popups()->deleteAlert_clickHandler(
-        tr(kDeleteAllQuestion), {QStringLiteral("masterResetData"), [this] { masterResetData(); }});
+    popups()->askToConfirm(tr(kDeleteAllQuestion),
+                           {QStringLiteral("masterResetData"), [this] { masterResetData(); }});
 }
 
 void HomeController::masterResetData() {

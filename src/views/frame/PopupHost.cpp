@@ -2,7 +2,7 @@
 
 PopupHost::PopupHost(QObject* parent) : QObject(parent) {}
 
-void PopupHost::deleteAlert_clickHandler(const QString& text, ConfirmedOperation operation) {
+void PopupHost::askToConfirm(const QString& text, ConfirmedOperation operation) {
     m_popUpText = text;
     showAlert_clickHandler(std::move(operation));
 }

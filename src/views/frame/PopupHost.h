@@ -45,7 +45,7 @@ public:
     [[nodiscard]] bool confirmOrHelpOpen() const { return m_confirmOpen || m_helpOpen; }
 
     // Stores the text, then opens the confirm popup for `operation`.
-    void deleteAlert_clickHandler(const QString& text, ConfirmedOperation operation);
+    void askToConfirm(const QString& text, ConfirmedOperation operation);
     void showAlert_clickHandler(ConfirmedOperation operation);
     // Stores the text, then opens the help popup.
     Q_INVOKABLE void helpAlert_clickHandler(const QString& text);

@@ -365,7 +365,7 @@ void KitCare::confirmReminders() {
     if (!m_popups)
         return;
     const bool turnOn = !m_remindersOn;
-    m_popups->deleteAlert_clickHandler(
+    m_popups->askToConfirm(
         turnOn ? tr(kRemindersOnQuestion) : tr(kRemindersOffQuestion),
         {QStringLiteral("setRemindersOn"), [this, turnOn] { setRemindersOn(turnOn); }});
 }

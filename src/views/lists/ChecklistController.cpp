@@ -121,9 +121,8 @@ void ChecklistController::selectionMoved() {
 }
 
 void ChecklistController::confirmResetCheckMarks() {
-    popups()->deleteAlert_clickHandler(
-        tr(kResetCheckMarksQuestion),
-        {QStringLiteral("resetCheckMarks"), [this] { resetCheckMarks(); }});
+    popups()->askToConfirm(tr(kResetCheckMarksQuestion),
+                           {QStringLiteral("resetCheckMarks"), [this] { resetCheckMarks(); }});
 }
 
 void ChecklistController::resetCheckMarks() {

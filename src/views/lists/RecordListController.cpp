@@ -69,8 +69,7 @@ void RecordListController::applyProfile(const ListProfile& profile) {
     m_form->setFields(m_profile.fields);
     addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
     addOwnMenuItems();
-    addMenuItem(tr("Edit List"), QStringLiteral("editListItem"),
-                [this] { editContent_changeStatesClick(); });
+    addMenuItem(tr("Edit List"), QStringLiteral("editListItem"), [this] { enterEditing(); });
     emit profileChanged();
 }
 
@@ -173,8 +172,7 @@ void RecordListController::tellStorageFull() {
 }
 
 void RecordListController::confirmResetList() {
-    popups()->deleteAlert_clickHandler(tr(kResetQuestion),
-                                       {QStringLiteral("resetDB"), [this] { resetDB(); }});
+    popups()->askToConfirm(tr(kResetQuestion), {QStringLiteral("resetDB"), [this] { resetDB(); }});
 }
 
 void RecordListController::resetDB() {
@@ -253,7 +251,7 @@ void RecordListController::endRowEditing() {
     emit buttonsChanged();
 }
 
-void RecordListController::editContent_changeStatesClick() {
+void RecordListController::enterEditing() {
     setState(State::EditState);
     setShown(-1);
     setSelected(-1);
@@ -279,8 +277,8 @@ bool RecordListController::cancelDoneAbandons() const {
 
 void RecordListController::saveEdit_clickHandler() {
     if (saveUpdates())
-        popups()->deleteAlert_clickHandler(tr(kOverwriteQuestion),
-                                           {QStringLiteral("onUpdate"), [this] { onUpdate(); }});
+        popups()->askToConfirm(tr(kOverwriteQuestion),
+                               {QStringLiteral("onUpdate"), [this] { onUpdate(); }});
     else
         onAdd();
 }
@@ -308,8 +306,8 @@ void RecordListController::doneClick() {
 }
 
 void RecordListController::deleteButton_clickHandler() {
-    popups()->deleteAlert_clickHandler(tr(kDeleteQuestion),
-                                       {QStringLiteral("onDelete"), [this] { onDelete(); }});
+    popups()->askToConfirm(tr(kDeleteQuestion),
+                           {QStringLiteral("onDelete"), [this] { onDelete(); }});
 }
 
 void RecordListController::rowTapped(int index) {
@@ -320,12 +318,12 @@ void RecordListController::rowTapped(int index) {
         return;
     setSelected(row);
     if (m_state == State::EditState)
-        l_edit_clickHandler(row);
+        loadRowForEditing(row);
     else
-        l_clickHandler(row);
+        runRowAction(row);
 }
 
-void RecordListController::l_clickHandler(int index) {
+void RecordListController::runRowAction(int index) {
     switch (m_profile.rowAction) {
     case ListProfile::RowAction::OpenLink:
         openLink(index);
@@ -381,7 +379,7 @@ void RecordListController::advanceCheckmark(int index) {
         setSelected(-1);
 }
 
-void RecordListController::l_edit_clickHandler(int index) {
+void RecordListController::loadRowForEditing(int index) {
     if (index < 0 || !isLoadable(index)) {
         m_deleteEnabled = false;
         emit buttonsChanged();
@@ -398,8 +396,8 @@ void RecordListController::l_edit_clickHandler(int index) {
 void RecordListController::leaveChecked(const QString& operation,
                                         void (ScreenController::*leave)()) {
     if (m_state == State::EditState)
-        popups()->deleteAlert_clickHandler(tr(kLeaveQuestion),
-                                           {operation, [this, leave] { (this->*leave)(); }});
+        popups()->askToConfirm(tr(kLeaveQuestion),
+                               {operation, [this, leave] { (this->*leave)(); }});
     else
         (this->*leave)();
 }

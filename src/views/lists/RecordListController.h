@@ -22,11 +22,11 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(EntryForm* form READ form CONSTANT)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
     Q_PROPERTY(RecordListModel* model READ model CONSTANT)
-    // The entry fields by name, each the text of the form's field of that name.
-    Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
-    Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
-    Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
-    Q_PROPERTY(QString d1 READ d1 WRITE setD1 NOTIFY entryChanged)
+    // The entry fields by name (first to fourth), each the text of the form's field of that name.
+    Q_PROPERTY(QString g READ firstFieldText WRITE setFirstFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d READ secondFieldText WRITE setSecondFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d0 READ thirdFieldText WRITE setThirdFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d1 READ fourthFieldText WRITE setFourthFieldText NOTIFY entryChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     // The row the list highlights: the selected one, or the row a detail pane shows.
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY selectionChanged)
@@ -59,14 +59,14 @@ public:
     [[nodiscard]] EntryForm* form() const { return m_form; }
     [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
     [[nodiscard]] RecordListModel* model() const { return m_model; }
-    [[nodiscard]] QString g() const { return m_form->text(QStringLiteral("g")); }
-    [[nodiscard]] QString d() const { return m_form->text(QStringLiteral("d")); }
-    [[nodiscard]] QString d0() const { return m_form->text(QStringLiteral("d0")); }
-    [[nodiscard]] QString d1() const { return m_form->text(QStringLiteral("d1")); }
-    void setG(const QString& text) { m_form->setText(QStringLiteral("g"), text); }
-    void setD(const QString& text) { m_form->setText(QStringLiteral("d"), text); }
-    void setD0(const QString& text) { m_form->setText(QStringLiteral("d0"), text); }
-    void setD1(const QString& text) { m_form->setText(QStringLiteral("d1"), text); }
+    [[nodiscard]] QString firstFieldText() const { return m_form->text(QStringLiteral("g")); }
+    [[nodiscard]] QString secondFieldText() const { return m_form->text(QStringLiteral("d")); }
+    [[nodiscard]] QString thirdFieldText() const { return m_form->text(QStringLiteral("d0")); }
+    [[nodiscard]] QString fourthFieldText() const { return m_form->text(QStringLiteral("d1")); }
+    void setFirstFieldText(const QString& text) { m_form->setText(QStringLiteral("g"), text); }
+    void setSecondFieldText(const QString& text) { m_form->setText(QStringLiteral("d"), text); }
+    void setThirdFieldText(const QString& text) { m_form->setText(QStringLiteral("d0"), text); }
+    void setFourthFieldText(const QString& text) { m_form->setText(QStringLiteral("d1"), text); }
     [[nodiscard]] int selectedIndex() const { return m_selected; }
     [[nodiscard]] int shownIndex() const { return m_shown >= 0 ? m_shown : m_selected; }
     [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
@@ -100,14 +100,14 @@ public:
     Q_INVOKABLE void onAdd();
     Q_INVOKABLE void onUpdate();
     Q_INVOKABLE void onDelete();
-    Q_INVOKABLE void editContent_changeStatesClick();
+    Q_INVOKABLE void enterEditing();
     Q_INVOKABLE void saveEdit_clickHandler();
     Q_INVOKABLE void cancelDone_clickHandler();
     Q_INVOKABLE void cancelClick();
     Q_INVOKABLE void doneClick();
     Q_INVOKABLE void deleteButton_clickHandler();
-    Q_INVOKABLE void l_clickHandler(int index);
-    Q_INVOKABLE void l_edit_clickHandler(int index);
+    Q_INVOKABLE void runRowAction(int index);
+    Q_INVOKABLE void loadRowForEditing(int index);
     Q_INVOKABLE void leavePageCheckHome();
     Q_INVOKABLE void leavePageCheckBack();
     Q_INVOKABLE void confirmResetList();
