@@ -189,10 +189,10 @@ void BM_ControllerAddThenDelete(benchmark::State& state) {
     list.setFrame(&frame);
     list.setProfileName(QString::fromLatin1(page.screen));
     list.created();
-    list.editContent_changeStatesClick();
+    list.enterEditing();
     for ([[maybe_unused]] auto _ : state) {
-        list.setG(QStringLiteral("zz added"));
-        list.setD(QStringLiteral("555-9876"));
+        list.setFirstFieldText(QStringLiteral("zz added"));
+        list.setSecondFieldText(QStringLiteral("555-9876"));
         list.onAdd();
         list.rowTapped(list.model()->rowCount() - 1);
         list.onDelete();

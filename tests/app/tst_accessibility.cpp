@@ -139,12 +139,12 @@ void AccessibilityTest::editButtonsSayWhatTheyDo() {
     app.frame().slideView(QStringLiteral("numberResources"));
     QVERIFY(app.waitForScreen("numberResources"));
     auto* list = qobject_cast<RecordListController*>(app.controller());
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     QCOMPARE(list->cancelDoneName(), QStringLiteral("Done"));
     QCOMPARE(list->saveButtonName(), QStringLiteral("Add"));
-    list->setG(QStringLiteral("Coach"));
+    list->setFirstFieldText(QStringLiteral("Coach"));
     QCOMPARE(list->cancelDoneName(), QStringLiteral("Clear"));
-    list->setD(QStringLiteral("555-1234"));
+    list->setSecondFieldText(QStringLiteral("555-1234"));
     list->saveEdit_clickHandler();
     int coach = -1;
     for (int i = 0; i < list->model()->rowCount(); ++i)
@@ -218,7 +218,7 @@ void AccessibilityTest::pressActionsAddAMemberFromHome() {
     QCOMPARE(list->model()->value(0, "name"), QStringLiteral("Ana"));
     // Done, then the row itself: pressed, it is selected and shown in the pane.
     QVERIFY(act(app, QAccessible::Button, QStringLiteral("Done")));
-    QTRY_COMPARE(list->state(), QStringLiteral("viewState"));
+    QTRY_COMPARE(list->state(), RecordListController::State::ViewState);
     auto rowNode = [&] {
         for (const Node& node : tree(app))
             if (node.role == QAccessible::ListItem && node.name.startsWith(QLatin1String("Ana")))
@@ -243,7 +243,7 @@ void AccessibilityTest::disabledButtonIsAnnouncedDisabled() {
     app.frame().slideView(QStringLiteral("numberResources"));
     QVERIFY(app.waitForScreen("numberResources"));
     auto* list = qobject_cast<RecordListController*>(app.controller());
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     std::optional<Node> deleteButton;
     for (const Node& node : tree(app))
         if (node.role == QAccessible::Button && node.name == QLatin1String("Delete"))
@@ -264,8 +264,8 @@ void AccessibilityTest::socialSecurityNumberIsReadMasked() {
     QVERIFY(app.waitForScreen("familyPlanMemberInfo"));
     auto* page = qobject_cast<FamilyRecordController*>(app.controller());
     page->popups()->ackClosed();
-    page->setG(QStringLiteral("Ada"));
-    page->setD0(QStringLiteral("123-45-6789"));
+    page->setFirstFieldText(QStringLiteral("Ada"));
+    page->setThirdFieldText(QStringLiteral("123-45-6789"));
     page->saveEdit_clickHandler();
     page->doneClick();
     page->rowTapped(0);

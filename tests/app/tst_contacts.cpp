@@ -376,9 +376,10 @@ void ContactsTest::olderFileLoadedAndUsed() {
     }
     QVERIFY(store::loadUserDatabase(device.frame.storeFiles(), older.toStdString()));
     auto page = device.contactsPage();
-    QCOMPARE(page->state(), QStringLiteral("editState")); // empty: straight into the editor
-    page->setG(QStringLiteral("Ana"));
-    page->setD(QStringLiteral("5551234567"));
+    QCOMPARE(page->state(),
+             RecordListController::State::EditState); // empty: straight into the editor
+    page->setFirstFieldText(QStringLiteral("Ana"));
+    page->setSecondFieldText(QStringLiteral("5551234567"));
     page->saveEdit_clickHandler();
     QCOMPARE(namesOf(*page), QStringList{"Ana"});
     QCOMPARE(page->model()->value(0, QStringLiteral("mobilephone")), QStringLiteral("(555) 123-4567"));

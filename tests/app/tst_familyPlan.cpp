@@ -171,15 +171,21 @@ void FamilyPlanTest::paneLogoAndState_data() {
     QTest::addColumn<bool>("showsRow");
     QTest::addColumn<bool>("logo");
     QTest::addColumn<bool>("call");
-    QTest::addColumn<QString>("state");
-    QTest::newRow("created, rows found") << "created" << false << true << false << "viewState";
-    QTest::newRow("tap on a row") << "tap row" << true << false << true << "viewState";
-    QTest::newRow("tap beside the rows") << "tap beside" << false << true << false << "viewState";
-    QTest::newRow("Edit List") << "edit list" << true << false << false << "editState";
-    QTest::newRow("Done") << "done" << false << true << false << "viewState";
+    QTest::addColumn<RecordListController::State>("state");
+    QTest::newRow("created, rows found")
+        << "created" << false << true << false << RecordListController::State::ViewState;
+    QTest::newRow("tap on a row") << "tap row" << true << false << true
+                                  << RecordListController::State::ViewState;
+    QTest::newRow("tap beside the rows")
+        << "tap beside" << false << true << false << RecordListController::State::ViewState;
+    QTest::newRow("Edit List") << "edit list" << true << false << false
+                               << RecordListController::State::EditState;
+    QTest::newRow("Done") << "done" << false << true << false
+                          << RecordListController::State::ViewState;
     QTest::newRow("Reset List, empty seed table")
-        << "reset" << false << false << false << "editState";
-    QTest::newRow("call launched") << "call" << true << false << true << "linkJump";
+        << "reset" << false << false << false << RecordListController::State::EditState;
+    QTest::newRow("call launched")
+        << "call" << true << false << true << RecordListController::State::LinkJump;
 }
 
 void FamilyPlanTest::paneLogoAndState() {
@@ -187,7 +193,7 @@ void FamilyPlanTest::paneLogoAndState() {
     QFETCH(bool, showsRow);
     QFETCH(bool, logo);
     QFETCH(bool, call);
-    QFETCH(QString, state);
+    QFETCH(RecordListController::State, state);
     Page page("familyPlanMeetingPlaces", {{"Home", "Front porch", "(555) 123-4567"}});
     if (event == "tap row" || event == "edit list" || event == "call") {
         page.list->rowTapped(0);
@@ -200,10 +206,10 @@ void FamilyPlanTest::paneLogoAndState() {
         page.list->rowTapped(-1);
     }
     if (event == "edit list")
-        page.list->editContent_changeStatesClick();
+        page.list->enterEditing();
     if (event == "done") {
         page.list->rowTapped(0);
-        page.list->editContent_changeStatesClick();
+        page.list->enterEditing();
         page.list->cancelDone_clickHandler();
     }
     if (event == "reset") {
@@ -354,11 +360,11 @@ void FamilyPlanTest::emptyListOpensTheEditor() {
     QFETCH(bool, opensEditor);
     auto page = std::make_unique<Page>(profile);
     if (!opensEditor) {
-        QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+        QCOMPARE(page->list->state(), RecordListController::State::ViewState);
         return;
     }
     QCOMPARE(page->rows(), 0);
-    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    QCOMPARE(page->list->state(), RecordListController::State::EditState);
     QVERIFY(!page->detail().logoVisible());
     // The back key asks although nothing was typed; committing leaves.
     page->frame.slideView(QStringLiteral("infoPage"));
@@ -374,27 +380,28 @@ void FamilyPlanTest::emptyListOpensTheEditor() {
     page->list->deleteButton_clickHandler();
     page->list->popups()->confirmClosed(true);
     QCOMPARE(page->rows(), 0);
-    QCOMPARE(page->list->state(), QStringLiteral("editState"));
+    QCOMPARE(page->list->state(), RecordListController::State::EditState);
     // Done then shows the empty list with the logo, and stays there until the next reload.
     page->list->cancelDone_clickHandler();
-    QCOMPARE(page->list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page->list->state(), RecordListController::State::ViewState);
     QVERIFY(page->detail().logoVisible());
 }
 
 void FamilyPlanTest::editTapsLoadAndFocus() {
     Page page("familyPlanMemberInfo", {kMember});
     page.list->popups()->ackClosed();
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
     page.list->rowTapped(0);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.first().first().toString(), QStringLiteral("g"));
-    QCOMPARE((QStringList{page.list->g(), page.list->d(), page.list->d0(), page.list->d1()}),
+    QCOMPARE((QStringList{page.list->firstFieldText(), page.list->secondFieldText(),
+                          page.list->thirdFieldText(), page.list->fourthFieldText()}),
              kMember);
     QVERIFY(!page.list->listEnabled());
     QVERIFY(page.list->deleteEnabled());
     // Save asks before overwriting; the update moves nothing else.
-    page.list->setD1(QStringLiteral("No allergies"));
+    page.list->setFourthFieldText(QStringLiteral("No allergies"));
     page.list->saveEdit_clickHandler();
     QCOMPARE(page.list->popups()->confirmText(),
              QStringLiteral("This will overwrite the selected entry."));
@@ -406,7 +413,7 @@ void FamilyPlanTest::editTapsLoadAndFocus() {
     page.list->cancelClick();
     page.list->rowTapped(-1);
     QVERIFY(!page.list->deleteEnabled());
-    QVERIFY(page.list->g().isEmpty());
+    QVERIFY(page.list->firstFieldText().isEmpty());
 }
 
 void FamilyPlanTest::phoneForms_data() {
@@ -443,7 +450,7 @@ void FamilyPlanTest::phoneForms() {
     QFETCH(QString, stored);
     QFETCH(bool, refused);
     Page page(profile);
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     const int before = page.rows();
     const bool local = profile == QLatin1String("familyPlanLocalNumbers");
     if (local)
@@ -455,8 +462,8 @@ void FamilyPlanTest::phoneForms() {
         QCOMPARE(page.list->popups()->helpText(), kInvalid);
         QCOMPARE(page.rows(), before);
         // Every field keeps what was typed.
-        QCOMPARE(local ? page.list->d() : page.list->d0(), typed);
-        QCOMPARE(page.list->g(), QStringLiteral("Kind"));
+        QCOMPARE(local ? page.list->secondFieldText() : page.list->thirdFieldText(), typed);
+        QCOMPARE(page.list->firstFieldText(), QStringLiteral("Kind"));
         return;
     }
     QCOMPARE(page.rows(), before + 1);
@@ -477,21 +484,21 @@ void FamilyPlanTest::dialFromTheDetailPane() {
     QVERIFY(!page.detail().callVisible());
     page.list->makeCall_clickHandler();
     QVERIFY(page.platform.openedUrls.isEmpty());
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     page.list->rowTapped(0);
     QVERIFY(page.detail().callVisible());
     page.list->makeCall_clickHandler();
     QCOMPARE(page.platform.openedUrls, (QList<QUrl>{QUrl("tel:(555) 123-4567")}));
-    QCOMPARE(page.list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(page.list->state(), RecordListController::State::LinkJump);
     // Back from the call: the same place still shown.
     page.platform.returnToForeground();
     page.list->returnView();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     QCOMPARE(page.detail().text("nameLabelIn"), QStringLiteral("School"));
     // A tablet without a phone: the pane's call says so and gives the number.
     page.platform.launchSucceeds = false;
     page.list->makeCall_clickHandler();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
     QVERIFY(page.list->popups()->helpOpen());
     QCOMPARE(page.list->popups()->helpText(),
              QStringLiteral("This device cannot place calls. The number is (555) 123-4567."));
@@ -514,15 +521,15 @@ void FamilyPlanTest::localNumbersShippedRows() {
             shipped = i;
     QVERIFY2(shipped >= 0, "the seed ships local numbers");
     const int count = page.rows();
-    page.list->editContent_changeStatesClick();
+    page.list->enterEditing();
     QSignalSpy loaded(page.list.get(), &RecordListController::rowLoaded);
     page.list->rowTapped(shipped);
     // Loaded with the focus in the phone field, and never deletable.
     QCOMPARE(loaded.first().first().toString(), QStringLiteral("d"));
     QVERIFY(!page.list->deleteEnabled());
     QVERIFY(!page.list->listEnabled());
-    page.list->setG(QStringLiteral("Town emergency line"));
-    page.list->setD(QStringLiteral("311"));
+    page.list->setFirstFieldText(QStringLiteral("Town emergency line"));
+    page.list->setSecondFieldText(QStringLiteral("311"));
     page.list->saveEdit_clickHandler();
     QCOMPARE(page.list->popups()->confirmText(),
              QStringLiteral("This will overwrite the selected entry."));
@@ -542,10 +549,10 @@ void FamilyPlanTest::localNumbersShippedRows() {
         QVERIFY(page.value(i, "emergencytype") != QLatin1String("Town emergency line"));
     // A shipped row loaded, both fields emptied: Cancel or Done ends editing.
     page.list->rowTapped(shipped);
-    page.list->setG({});
-    page.list->setD({});
+    page.list->setFirstFieldText({});
+    page.list->setSecondFieldText({});
     page.list->cancelDone_clickHandler();
-    QCOMPARE(page.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(page.list->state(), RecordListController::State::ViewState);
 }
 
 void FamilyPlanTest::fromTheHomeTileToASavedRow_data() {
@@ -597,7 +604,7 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
         QTRY_VERIFY(app.item("titleBar"));
     }
     auto* page = qobject_cast<RecordListController*>(app.controller());
-    if (page->state() != QLatin1String("editState")) {
+    if (page->state() != RecordListController::State::EditState) {
         QVERIFY(app.tap("optionButton"));
         QTRY_VERIFY(app.item("editListItem"));
         QVERIFY(app.tap("editListItem"));
@@ -610,9 +617,9 @@ void FamilyPlanTest::fromTheHomeTileToASavedRow() {
             QTest::keyClick(app.window(), character.toLatin1());
     }
     QVERIFY(app.tap("saveButton"));
-    QTRY_VERIFY(page->g().isEmpty());
+    QTRY_VERIFY(page->firstFieldText().isEmpty());
     QVERIFY(app.tap("cancelDoneButton"));
-    QTRY_COMPARE(page->state(), QStringLiteral("viewState"));
+    QTRY_COMPARE(page->state(), RecordListController::State::ViewState);
     int row = -1;
     for (int i = 0; i < page->model()->rowCount(); ++i)
         if (page->model()->data(page->model()->index(i), Qt::UserRole).toString() == typed.first())

@@ -460,24 +460,22 @@ private slots:
 
 void FileBrowserTest::opensFromTheMenuInItsState_data() {
     QTest::addColumn<QString>("menuItem");
-    QTest::addColumn<QString>("state");
+    QTest::addColumn<FileBrowserController::State>("state");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("help");
     QTest::addColumn<QString>("actionButton");
     QTest::addColumn<QString>("hiddenButton");
-    QTest::newRow("save") << "saveDataItem"
-                          << "saveDataState"
+    QTest::newRow("save") << "saveDataItem" << FileBrowserController::State::SaveDataState
                           << "Save User Data" << kSaveHelp << "saveButton"
                           << "updateButton";
-    QTest::newRow("load") << "loadDataItem"
-                          << "loadDataState"
+    QTest::newRow("load") << "loadDataItem" << FileBrowserController::State::LoadDataState
                           << "Load User Data" << kLoadHelp << "updateButton"
                           << "saveButton";
 }
 
 void FileBrowserTest::opensFromTheMenuInItsState() {
     QFETCH(QString, menuItem);
-    QFETCH(QString, state);
+    QFETCH(FileBrowserController::State, state);
     QFETCH(QString, title);
     QFETCH(QString, help);
     QFETCH(QString, actionButton);
@@ -492,7 +490,7 @@ void FileBrowserTest::opensFromTheMenuInItsState() {
     QVERIFY(!device.app.item(hiddenButton));
     QVERIFY(device.app.item("cancelBrowser") && device.app.item("homeButton"));
     // The name field only when saving; the list starts below it.
-    const bool saving = state == "saveDataState";
+    const bool saving = state == FileBrowserController::State::SaveDataState;
     QCOMPARE(device.app.item("fileNameInput") != nullptr, saving);
     QQuickItem* list = device.app.item("browserList");
     QVERIFY(list);

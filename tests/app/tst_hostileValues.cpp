@@ -232,7 +232,7 @@ void HostileValuesTest::theComposerDateFieldAndSearchShowTheCharactersAndFetchNo
         QVERIFY(app.tap("ackCloseButton"));
     auto* checklist = qobject_cast<ChecklistController*>(app.controller());
     QVERIFY(checklist);
-    checklist->editContent_changeStatesClick();
+    checklist->enterEditing();
     int row = -1;
     for (int i = 0; i < checklist->model()->rowCount() && row < 0; ++i)
         if (checklist->model()->data(checklist->model()->index(i), Qt::UserRole).toString().contains(kTyped))

@@ -136,10 +136,10 @@ void KitTest::menuHasTheKitItemsAfterTheListsOwn() {
 void KitTest::datesFollowUserItemsThroughAddEditAndDelete() {
     Device device;
     Kit kit(device);
-    kit.list.editContent_changeStatesClick();
+    kit.list.enterEditing();
     QCOMPARE(kit.kit.dateCaption(), QStringLiteral("Replace by (optional), for the new item"));
     // Typed for the new item, kept with its add.
-    kit.list.setD("Insulin");
+    kit.list.setSecondFieldText("Insulin");
     kit.kit.setReplaceBy("2027-03-14");
     kit.kit.commitReplaceBy();
     QVERIFY(device.dates().empty());
@@ -151,7 +151,7 @@ void KitTest::datesFollowUserItemsThroughAddEditAndDelete() {
     kit.list.rowTapped(kit.row("Insulin"));
     QCOMPARE(kit.kit.replaceBy(), QStringLiteral("2027-03-14"));
     QCOMPARE(kit.kit.dateCaption(), QStringLiteral("Replace by, for “Insulin”"));
-    kit.list.setD("Insulin pens");
+    kit.list.setSecondFieldText("Insulin pens");
     kit.list.saveEdit_clickHandler();
     kit.list.popups()->confirmClosed(true);
     QCOMPARE(device.dates(), (Dates{{"Insulin pens", "2027-03-14"}}));
@@ -166,10 +166,10 @@ void KitTest::datesFollowUserItemsThroughAddEditAndDelete() {
     QVERIFY(device.dates().empty());
 
     // Two items of one text share its date, which stays while one of them is listed.
-    kit.list.setD("Batteries");
+    kit.list.setSecondFieldText("Batteries");
     kit.kit.setReplaceBy("2027-05-01");
     kit.list.saveEdit_clickHandler();
-    kit.list.setD("Batteries");
+    kit.list.setSecondFieldText("Batteries");
     kit.list.saveEdit_clickHandler();
     kit.list.rowTapped(kit.row("Batteries"));
     kit.list.deleteButton_clickHandler();
@@ -180,11 +180,11 @@ void KitTest::datesFollowUserItemsThroughAddEditAndDelete() {
 void KitTest::shippedItemsKeepDatesUntilTheListIsReset() {
     Device device;
     Kit kit(device);
-    kit.list.editContent_changeStatesClick();
+    kit.list.enterEditing();
     // A shipped item is only selected while editing; its date is set all the same.
     kit.list.rowTapped(kit.row(kRadio));
     QVERIFY(!kit.list.deleteEnabled());
-    QCOMPARE(kit.list.d(), QString());
+    QCOMPARE(kit.list.secondFieldText(), QString());
     kit.kit.setReplaceBy("2027-06-30");
     kit.kit.commitReplaceBy();
     kit.list.doneClick();
@@ -200,7 +200,7 @@ void KitTest::shippedItemsKeepDatesUntilTheListIsReset() {
     QCOMPARE(kit.note(kRadio), QString());
 
     // Clearing the field removes the date.
-    kit.list.editContent_changeStatesClick();
+    kit.list.enterEditing();
     kit.list.rowTapped(kit.row(kRadio));
     kit.kit.pickReplaceBy(2027, 2, 1);
     QCOMPARE(device.dates().size(), 1U);
@@ -211,7 +211,7 @@ void KitTest::shippedItemsKeepDatesUntilTheListIsReset() {
 void KitTest::unreadableDateIsExplainedAndNotStored() {
     Device device;
     Kit kit(device);
-    kit.list.editContent_changeStatesClick();
+    kit.list.enterEditing();
     kit.list.rowTapped(kit.row(kRadio));
     kit.kit.setReplaceBy("31/02/2027");
     kit.kit.commitReplaceBy();
@@ -270,7 +270,7 @@ void KitTest::dueSoonShowsPastAndNearSoonestFirst() {
     kit.list.getChecklist();
     QCOMPARE(kit.shown(), (QStringList{near}));
     // Editing works on every item again.
-    kit.list.editContent_changeStatesClick();
+    kit.list.enterEditing();
     QVERIFY(!kit.kit.dueSoonOnly());
     QCOMPARE(kit.rows(), all);
 }

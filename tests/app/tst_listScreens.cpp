@@ -57,14 +57,14 @@ void ListScreensTest::addAndDialANumber() {
     QTRY_VERIFY(app.item("entryPanel"));
     QVERIFY(typeInto(app, "g", "Grandma"));
     QVERIFY(typeInto(app, "d", "2025550147"));
-    QCOMPARE(list->g(), QStringLiteral("Grandma"));
-    QCOMPARE(list->d(), QStringLiteral("2025550147"));
+    QCOMPARE(list->firstFieldText(), QStringLiteral("Grandma"));
+    QCOMPARE(list->secondFieldText(), QStringLiteral("2025550147"));
     QVERIFY(app.tap("saveButton"));
     QCOMPARE(list->model()->rowCount(), shipped + 1);
-    QCOMPARE(list->g(), QString());
+    QCOMPARE(list->firstFieldText(), QString());
     // An empty panel: the cancel-or-done button ends editing.
     QVERIFY(app.tap("cancelDoneButton"));
-    QCOMPARE(list->state(), QStringLiteral("viewState"));
+    QCOMPARE(list->state(), RecordListController::State::ViewState);
     QTRY_VERIFY(!app.item("entryPanel"));
 
     int row = -1;
@@ -78,9 +78,9 @@ void ListScreensTest::addAndDialANumber() {
     QTRY_VERIFY(app.item("l"));
     list->rowTapped(row);
     QCOMPARE(platform.openedUrls.last(), QUrl("tel:(202) 555-0147"));
-    QCOMPARE(list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(list->state(), RecordListController::State::LinkJump);
     platform.returnToForeground();
-    QCOMPARE(list->state(), QStringLiteral("viewState"));
+    QCOMPARE(list->state(), RecordListController::State::ViewState);
 }
 
 void ListScreensTest::tilesOpenTheirScreens_data() {
@@ -119,7 +119,7 @@ void ListScreensTest::backKeyFromEditAsksThenLeaves() {
     QVERIFY(app.startPastSplash());
     QVERIFY(app.tap("btn3"));
     QVERIFY(app.waitForScreen("checklist"));
-    listOf(app)->editContent_changeStatesClick();
+    listOf(app)->enterEditing();
     app.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(app.isOpen("alertPopUp"));
     QCOMPARE(app.popups()->confirmText(),
@@ -136,14 +136,14 @@ void ListScreensTest::wordStillBeingComposedIsSaved() {
     app.frame().slideView(QStringLiteral("numberResources"));
     QVERIFY(app.waitForScreen("numberResources"));
     RecordListController* list = listOf(app);
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     QTRY_VERIFY(app.item("entryPanel"));
     QVERIFY(typeInto(app, "d", "5550147"));
     QVERIFY(typeInto(app, "g", "Gran"));
     // The keyboard is still composing the rest of the word when Save is tapped.
     QInputMethodEvent composing(QStringLiteral("dma"), {});
     QCoreApplication::sendEvent(app.item("g"), &composing);
-    QCOMPARE(list->g(), QStringLiteral("Gran"));
+    QCOMPARE(list->firstFieldText(), QStringLiteral("Gran"));
     QVERIFY(app.tap("saveButton"));
     bool saved = false;
     for (int i = 0; i < list->model()->rowCount(); ++i)
@@ -186,7 +186,7 @@ void ListScreensTest::focusReturnsToTheFieldAfterAPopup() {
     app.frame().slideView(QStringLiteral("numberResources"));
     QVERIFY(app.waitForScreen("numberResources"));
     RecordListController* list = listOf(app);
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     QTRY_VERIFY(app.item("entryPanel"));
     QVERIFY(typeInto(app, "g", "Poison Help"));
     QVERIFY(typeInto(app, "d", "1-800-222-1222"));
@@ -200,7 +200,7 @@ void ListScreensTest::focusReturnsToTheFieldAfterAPopup() {
     QTest::keyClick(app.window(), Qt::Key_Space);
     app.settle();
     QVERIFY(!app.popups()->modalBackVisible());
-    QCOMPARE(list->d(), QStringLiteral("1-800-222-1222 "));
+    QCOMPARE(list->secondFieldText(), QStringLiteral("1-800-222-1222 "));
 }
 
 QTEST_MAIN(ListScreensTest)

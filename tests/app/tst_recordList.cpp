@@ -58,8 +58,8 @@ struct Screen {
     [[nodiscard]] QString userDatabase() const { return platform.privateFolder() + "/kelvoApp.db"; }
     // Adds a row through the editor as a person does: type, then save.
     void add(const QString& g, const QString& d) {
-        list->setG(g);
-        list->setD(d);
+        list->setFirstFieldText(g);
+        list->setSecondFieldText(d);
         list->saveEdit_clickHandler();
     }
     // Row identifiers in list order, read from the file.
@@ -120,7 +120,7 @@ private slots:
 void RecordListTest::opensSeededAndSorted() {
     Screen s(QStringLiteral("numberResources"));
     QVERIFY(QFile::exists(s.userDatabase()));
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.rows() > 0);
     for (int i = 1; i < s.rows(); ++i)
         QVERIFY(s.value(i - 1, "name").compare(s.value(i, "name"), Qt::CaseInsensitive) <= 0);
@@ -146,7 +146,7 @@ void RecordListTest::cancelOrDone() {
     QFETCH(bool, typed);
     QFETCH(bool, staysEditing);
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Aunt May", "555-123-4567");
     const int user = s.rowNamed("name", "Aunt May");
     const int shipped = s.rowNamed("originalItem", kFavoritePhone);
@@ -155,7 +155,7 @@ void RecordListTest::cancelOrDone() {
     else if (selection == "shipped")
         s.list->rowTapped(shipped);
     if (typed && selection != "user")
-        s.list->setD("12");
+        s.list->setSecondFieldText("12");
     // A tap that would clear what is there never shows the done picture nor says "Done".
     QCOMPARE(s.list->cancelDonePicture(),
              staysEditing ? QStringLiteral("cancelIcon") : QStringLiteral("doneButtonIcon"));
@@ -164,10 +164,10 @@ void RecordListTest::cancelOrDone() {
         QCOMPARE(s.list->cancelDoneName(), QStringLiteral("Clear"));
     s.list->cancelDone_clickHandler();
 
-    QCOMPARE(s.list->state(),
-             staysEditing ? QStringLiteral("editState") : QStringLiteral("viewState"));
-    QCOMPARE(s.list->g(), QString());
-    QCOMPARE(s.list->d(), QString());
+    QCOMPARE(s.list->state(), staysEditing ? RecordListController::State::EditState
+                                           : RecordListController::State::ViewState);
+    QCOMPARE(s.list->firstFieldText(), QString());
+    QCOMPARE(s.list->secondFieldText(), QString());
     QCOMPARE(s.list->selectedIndex(), -1);
     QVERIFY(s.list->listEnabled());
     QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
@@ -199,22 +199,22 @@ void RecordListTest::phoneNumbers() {
     QFETCH(QString, stored);
     Screen s(QStringLiteral("numberResources"));
     const int before = s.rows();
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Dr. Patel", typed);
     if (stored.isEmpty()) {
         QCOMPARE(s.rows(), before);
         QVERIFY(s.list->popups()->helpOpen());
         QCOMPARE(s.list->popups()->helpText(), kInvalid);
         // The fields keep exactly what was typed.
-        QCOMPARE(s.list->g(), QStringLiteral("Dr. Patel"));
-        QCOMPARE(s.list->d(), typed);
+        QCOMPARE(s.list->firstFieldText(), QStringLiteral("Dr. Patel"));
+        QCOMPARE(s.list->secondFieldText(), typed);
         return;
     }
     QCOMPARE(s.rows(), before + 1);
     const int row = s.rowNamed("name", "Dr. Patel");
     QCOMPARE(s.value(row, "phone"), stored);
     QCOMPARE(s.value(row, "originalItem"), kUserPhone);
-    QCOMPARE(s.list->d(), QString());
+    QCOMPARE(s.list->secondFieldText(), QString());
     // The link carries the formatted text.
     s.list->doneClick();
     s.list->rowTapped(row);
@@ -223,19 +223,19 @@ void RecordListTest::phoneNumbers() {
 
 void RecordListTest::shippedRowsAreLocked() {
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
-    s.list->setG("typed name");
+    s.list->enterEditing();
+    s.list->setFirstFieldText("typed name");
     const int shipped = s.rowNamed("originalItem", kFavoritePhone);
     const QString name = s.value(shipped, "name");
     s.list->rowTapped(shipped);
     QCOMPARE(s.list->selectedIndex(), shipped);
     QVERIFY(s.list->listEnabled());
     QVERIFY(!s.list->deleteEnabled());
-    QCOMPARE(s.list->g(), QStringLiteral("typed name"));
+    QCOMPARE(s.list->firstFieldText(), QStringLiteral("typed name"));
     QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
     // Saving while it is selected adds a new user row and leaves the shipped one alone.
     const int before = s.rows();
-    s.list->setD("555-0000");
+    s.list->setSecondFieldText("555-0000");
     s.list->saveEdit_clickHandler();
     QVERIFY(!s.list->popups()->confirmOpen());
     QCOMPARE(s.rows(), before + 1);
@@ -245,19 +245,19 @@ void RecordListTest::shippedRowsAreLocked() {
 
 void RecordListTest::updateMovesRowAndEndsEditing() {
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("aaa first", "555-1111");
     int row = s.rowNamed("name", "aaa first");
     QCOMPARE(row, 0);
     s.list->rowTapped(row);
-    QCOMPARE(s.list->g(), QStringLiteral("aaa first"));
-    QCOMPARE(s.list->d(), QStringLiteral("555-1111"));
+    QCOMPARE(s.list->firstFieldText(), QStringLiteral("aaa first"));
+    QCOMPARE(s.list->secondFieldText(), QStringLiteral("555-1111"));
     QVERIFY(!s.list->listEnabled());
     QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("updateIcon"));
     QCOMPARE(s.list->cancelDonePicture(), QStringLiteral("cancelIcon"));
     QVERIFY(s.list->deleteEnabled());
 
-    s.list->setG("zzz last");
+    s.list->setFirstFieldText("zzz last");
     s.list->saveEdit_clickHandler();
     QVERIFY(s.list->popups()->confirmOpen());
     QCOMPARE(s.list->popups()->confirmText(),
@@ -267,7 +267,7 @@ void RecordListTest::updateMovesRowAndEndsEditing() {
     QCOMPARE(s.rowNamed("name", "zzz last"), s.rows() - 1);
     QCOMPARE(s.list->selectedIndex(), -1);
     QVERIFY(s.list->listEnabled());
-    QCOMPARE(s.list->g(), QString());
+    QCOMPARE(s.list->firstFieldText(), QString());
     QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("saveButtonIcon"));
     QVERIFY(!s.list->deleteEnabled());
     QVERIFY(!s.list->popups()->modalBackVisible());
@@ -275,11 +275,11 @@ void RecordListTest::updateMovesRowAndEndsEditing() {
 
 void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop() {
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Neighbour", "555-2222");
     const int row = s.rowNamed("name", "Neighbour");
     s.list->rowTapped(row);
-    s.list->setD("12");
+    s.list->setSecondFieldText("12");
     s.list->saveEdit_clickHandler();
     s.list->popups()->confirmClosed(true);
     QVERIFY(s.list->popups()->helpOpen());
@@ -294,7 +294,7 @@ void RecordListTest::refusedUpdateKeepsRowLoadedAndBackdrop() {
 
 void RecordListTest::deleteKeepsIdentifiersDense() {
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Babysitter", "555-3333");
     s.add("Plumber", "555-4444");
     const int before = s.rows();
@@ -315,7 +315,7 @@ void RecordListTest::deleteKeepsIdentifiersDense() {
     // The row now shown where it was is addressed by its new identifier.
     const int plumber = s.rowNamed("name", "Plumber");
     s.list->rowTapped(plumber);
-    s.list->setD("555-9999");
+    s.list->setSecondFieldText("555-9999");
     s.list->saveEdit_clickHandler();
     s.list->popups()->confirmClosed(true);
     QCOMPARE(s.value(s.rowNamed("name", "Plumber"), "phone"), QStringLiteral("555-9999"));
@@ -327,15 +327,15 @@ void RecordListTest::resetListRestoresTheSeed() {
     QList<QString> seedNames;
     for (int i = 0; i < s.rows(); ++i)
         seedNames.append(s.value(i, "name"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("One", "555-0001");
     s.add("Two", "555-0002");
     s.add("Three", "555-0003");
     s.list->rowTapped(s.rowNamed("name", "Two"));
-    s.list->setG("Two changed");
+    s.list->setFirstFieldText("Two changed");
     s.list->saveEdit_clickHandler();
     s.list->popups()->confirmClosed(true);
-    s.list->setG("still typed");
+    s.list->setFirstFieldText("still typed");
     s.list->runMenuItem(0);
     QCOMPARE(s.list->popups()->confirmText(),
              QStringLiteral("This will delete all user entries on this page."));
@@ -347,20 +347,20 @@ void RecordListTest::resetListRestoresTheSeed() {
     }
     QCOMPARE(names, seedNames);
     // The state and the typed text stay.
-    QCOMPARE(s.list->state(), QStringLiteral("editState"));
-    QCOMPARE(s.list->g(), QStringLiteral("still typed"));
+    QCOMPARE(s.list->state(), RecordListController::State::EditState);
+    QCOMPARE(s.list->firstFieldText(), QStringLiteral("still typed"));
     QVERIFY(s.list->listEnabled());
 }
 
 void RecordListTest::editListWhileRowLoaded() {
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Coach", "555-5555");
     const int before = s.rows();
     s.list->rowTapped(s.rowNamed("name", "Coach"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     QCOMPARE(s.list->selectedIndex(), -1);
-    QCOMPARE(s.list->g(), QStringLiteral("Coach"));
+    QCOMPARE(s.list->firstFieldText(), QStringLiteral("Coach"));
     QVERIFY(!s.list->listEnabled());
     QCOMPARE(s.list->saveButtonPicture(), QStringLiteral("updateIcon"));
     // With nothing selected, Save adds a new row; the reload enables the list again.
@@ -378,7 +378,7 @@ void RecordListTest::deleteNeedsALoadedRow_data() {
 void RecordListTest::deleteNeedsALoadedRow() {
     QFETCH(int, menuItem);
     Screen s(QStringLiteral("numberResources"));
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Coach", "555-5555");
     s.list->rowTapped(s.rowNamed("name", "Coach"));
     QVERIFY(s.list->deleteEnabled());
@@ -405,7 +405,7 @@ void RecordListTest::leaveCheck() {
     s.frame.slideView(QStringLiteral("infoPage")); // a screen to go back from
     QSignalSpy pops(&s.frame, home ? &OvriMobile::popToHomeRequested : &OvriMobile::popRequested);
     if (editing)
-        s.list->editContent_changeStatesClick();
+        s.list->enterEditing();
     if (home)
         s.list->leavePageCheckHome();
     else
@@ -426,7 +426,7 @@ void RecordListTest::backKeyTurnsOpenConfirmationIntoLeaveQuestion() {
     Screen s(QStringLiteral("numberResources"));
     s.frame.slideView(QStringLiteral("infoPage"));
     QSignalSpy pops(&s.frame, &OvriMobile::popRequested);
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add("Kept", "555-6666");
     const int before = s.rows();
     s.list->rowTapped(s.rowNamed("name", "Kept"));
@@ -454,7 +454,7 @@ void RecordListTest::dialAndReturnFromCall() {
     const int row = s.rowNamed("name", "Poison Help");
     QVERIFY(row >= 0);
     s.list->rowTapped(row);
-    QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+    QCOMPARE(s.list->state(), RecordListController::State::LinkJump);
     QCOMPARE(s.platform.openedUrls.last(), QUrl("tel:" + s.value(row, "phone")));
     QCOMPARE(s.list->selectedIndex(), -1);
     // Tapping again while still in linkJump dials again.
@@ -465,7 +465,7 @@ void RecordListTest::dialAndReturnFromCall() {
     QVERIFY(!s.list->connected());
     s.list->activated();
     s.list->returnView();
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.list->connected());
 }
 
@@ -489,9 +489,9 @@ void RecordListTest::websiteAddressCompletion() {
     QFETCH(QString, stored);
     QFETCH(bool, opens);
     Screen s(QStringLiteral("webResources"));
-    s.list->editContent_changeStatesClick();
-    s.list->setG("Our school");
-    s.list->setD(typed);
+    s.list->enterEditing();
+    s.list->setFirstFieldText("Our school");
+    s.list->setSecondFieldText(typed);
     s.list->onAdd();
     const int row = s.rowNamed("webname", "Our school");
     QCOMPARE(s.value(row, "webadd"), stored);
@@ -500,10 +500,10 @@ void RecordListTest::websiteAddressCompletion() {
     s.list->rowTapped(row);
     if (opens) {
         QCOMPARE(s.platform.openedUrls.last(), QUrl(stored));
-        QCOMPARE(s.list->state(), QStringLiteral("linkJump"));
+        QCOMPARE(s.list->state(), RecordListController::State::LinkJump);
     } else {
         QVERIFY(s.platform.openedUrls.isEmpty());
-        QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+        QCOMPARE(s.list->state(), RecordListController::State::ViewState);
         QVERIFY(s.list->popups()->helpOpen());
         QCOMPARE(s.list->popups()->helpText(),
                  QStringLiteral("This entry is not a web address that can be opened."));
@@ -565,11 +565,11 @@ void RecordListTest::storedLinksLeaveOnlyWhenPlain() {
     list.rowTapped(row);
     if (!opened.isEmpty()) {
         QCOMPARE(platform.openedUrls, (QList<QUrl>{QUrl(opened)}));
-        QCOMPARE(list.state(), QStringLiteral("linkJump"));
+        QCOMPARE(list.state(), RecordListController::State::LinkJump);
         return;
     }
     QVERIFY(platform.openedUrls.isEmpty());
-    QCOMPARE(list.state(), QStringLiteral("viewState"));
+    QCOMPARE(list.state(), RecordListController::State::ViewState);
     QVERIFY(list.popups()->helpOpen());
     QCOMPARE(list.popups()->helpText(),
              call ? QStringLiteral("This entry is not a phone number that can be called.")
@@ -582,7 +582,7 @@ void RecordListTest::callThatCannotBePlacedIsTold() {
     s.list->rowTapped(s.rowNamed("name", "American Red Cross"));
     QCOMPARE(s.platform.openedUrls, (QList<QUrl>{QUrl("tel:(800) 733-2767")}));
     // The person is still here: no linkJump, and the popup gives the number to dial by hand.
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     QVERIFY(s.list->popups()->helpOpen());
     QCOMPARE(s.list->popups()->helpText(),
              QStringLiteral("This device cannot place calls. The number is (800) 733-2767."));
@@ -591,8 +591,8 @@ void RecordListTest::callThatCannotBePlacedIsTold() {
 void RecordListTest::checklistCycleAndGroups() {
     Screen s(QStringLiteral("checklist"));
     QCOMPARE(s.list->menuItems().size(), 3);
-    s.list->editContent_changeStatesClick();
-    s.list->setD("Spare house key");
+    s.list->enterEditing();
+    s.list->setSecondFieldText("Spare house key");
     s.list->saveEdit_clickHandler();
     QCOMPARE(s.value(s.rowNamed("description", "Spare house key"), "label"), QString());
     s.list->doneClick();
@@ -608,7 +608,7 @@ void RecordListTest::checklistCycleAndGroups() {
         QCOMPARE(s.value(shipped, "checkmark"), expected);
         QCOMPARE(s.list->selectedIndex(), -1);
     }
-    QCOMPARE(s.list->state(), QStringLiteral("viewState"));
+    QCOMPARE(s.list->state(), RecordListController::State::ViewState);
     // After a rebuild the six groups are in order: open, done, n/a; shipped before user.
     const int user = s.rowNamed("description", "Spare house key");
     s.list->rowTapped(user);
@@ -628,8 +628,8 @@ void RecordListTest::checklistCycleAndGroups() {
 
 void RecordListTest::resetCheckMarks() {
     Screen s(QStringLiteral("checklist"));
-    s.list->editContent_changeStatesClick();
-    s.list->setD("Dog's medicine");
+    s.list->enterEditing();
+    s.list->setSecondFieldText("Dog's medicine");
     s.list->saveEdit_clickHandler();
     s.list->doneClick();
     for (int i = 0; i < 4; ++i)
@@ -685,11 +685,11 @@ void RecordListTest::unopenableDatabaseShowsEmptyList() {
     list.created();
     QCOMPARE(list.model()->rowCount(), 0);
     // The screen stays usable: editing and saving end silently.
-    list.editContent_changeStatesClick();
-    list.setG("x");
+    list.enterEditing();
+    list.setFirstFieldText("x");
     list.saveEdit_clickHandler();
     QCOMPARE(list.model()->rowCount(), 0);
-    QCOMPARE(list.g(), QStringLiteral("x"));
+    QCOMPARE(list.firstFieldText(), QStringLiteral("x"));
 }
 
 void RecordListTest::aPlanAtItsLimitHasNoRoomForMore() {
@@ -700,14 +700,14 @@ void RecordListTest::aPlanAtItsLimitHasNoRoomForMore() {
                 std::to_string(store::kMaxDataBytes) + "))");
     }
     const int before = s.rows();
-    s.list->editContent_changeStatesClick();
+    s.list->enterEditing();
     s.add(QStringLiteral("Uncle Bob"), QStringLiteral("555-1234"));
     QCOMPARE(s.rows(), before);
     QVERIFY(s.list->popups()->helpOpen());
     QCOMPARE(s.list->popups()->helpText(),
              QStringLiteral("There is no room for more. Delete entries you no longer need, "
                             "then try again."));
-    QCOMPARE(s.list->g(), QStringLiteral("Uncle Bob")); // what was typed stays
+    QCOMPARE(s.list->firstFieldText(), QStringLiteral("Uncle Bob")); // what was typed stays
 }
 
 void RecordListTest::fullStorageStillShowsEveryRow() {

@@ -140,7 +140,7 @@ void SearchTest::planRowsAreFoundAndOpenedWhereTheyStand() {
     QVERIFY(numbers->foundIndex() >= 0);
     QCOMPARE(numbers->model()->value(numbers->foundIndex(), "name"),
              QStringLiteral("American Red Cross"));
-    QCOMPARE(numbers->state(), QStringLiteral("viewState")); // nothing was dialled
+    QCOMPARE(numbers->state(), RecordListController::State::ViewState); // nothing was dialled
     QVERIFY(platform.openedUrls.isEmpty());
 
     // A member by an accent-less spelling: the family page shows the row in its pane.

@@ -292,7 +292,7 @@ void ShellTest::tileTapWhilePopupOpenOnlyClosesIt() {
     auto* home = qobject_cast<IconScreenController*>(app.controller());
     QVERIFY(home);
     // By the controller's guard, for both popups.
-    home->popups()->helpAlert_clickHandler({}, QStringLiteral("help"));
+    home->popups()->helpAlert_clickHandler(QStringLiteral("help"));
     home->slideView(QStringLiteral("infoPage"));
     QVERIFY(!home->popups()->helpOpen());
     qobject_cast<HomeController*>(home)->confirmDeleteAllData();
@@ -343,7 +343,7 @@ void ShellTest::closingHelpNeverRunsTheLastConfirmation() {
     popups->helpClosed();
     QCOMPARE(files::read(platform.privateFolder() + "/kelvoApp.db"), QByteArray("user data"));
     // The popup shows the text of the call that opened it, not an earlier one.
-    popups->helpAlert_clickHandler({}, QStringLiteral("second text"));
+    popups->helpAlert_clickHandler(QStringLiteral("second text"));
     QCOMPARE(popups->helpText(), QStringLiteral("second text"));
 }
 
@@ -441,15 +441,15 @@ void ShellTest::rotationAndResizeRelayOutHome() {
     QVERIFY(app.start());
     auto* home = qobject_cast<IconScreenController*>(app.controller());
     QVERIFY(home);
-    QVERIFY(!home->resizeData());
+    QVERIFY(!home->isLandscape());
     QQuickItem* logoHalf = app.item("outerFlashLogo");
     QQuickItem* iconHalf = app.item("outerIconContainer");
     QVERIFY(logoHalf && iconHalf);
     app.resize(800, 480);
-    QTRY_VERIFY(home->resizeData());
+    QTRY_VERIFY(home->isLandscape());
     QVERIFY(logoHalf->x() + logoHalf->width() <= iconHalf->x() + 1);
     app.resize(480, 800);
-    QTRY_VERIFY(!home->resizeData());
+    QTRY_VERIFY(!home->isLandscape());
     // A resize that keeps the orientation lays out again: nothing is left clipped, and the
     // screen looks as a fresh one of that size does.
     app.resize(360, 640);

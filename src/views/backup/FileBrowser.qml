@@ -7,7 +7,7 @@ import Ovri
 // file name field above the list and the save button, in `loadDataState` the load button.
 ScreenPage {
     id: screen
-    readonly property bool saving: browser.state === "saveDataState"
+    readonly property bool saving: browser.state === FileBrowserController.SaveDataState
 
     controller: FileBrowserController { id: browser; frame: OvriMobile }
 

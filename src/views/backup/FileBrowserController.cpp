@@ -154,8 +154,7 @@ const auto kExtension = QStringLiteral(".db");
 } // namespace
 
 FileBrowserController::FileBrowserController(QObject* parent)
-    : ScreenController(parent), m_state(QString::fromLatin1(kSaveDataState)), m_rows(this),
-      m_protection(this) {
+    : ScreenController(parent), m_rows(this), m_protection(this) {
     setScreenName(QStringLiteral("fileBrowser"));
     setTitle(tr("File Browser"));
     setHelpText(tr(kSaveHelp));
@@ -181,7 +180,7 @@ void FileBrowserController::onCreated() {
     if (data == QStringLiteral("loadData")) {
         // The 49 blanks between the two sentences are part of the established help text, kept
         // exactly as it is known and quoted; they are not there for this popup's layout.
-        m_state = QString::fromLatin1(kLoadDataState);
+        m_state = State::LoadDataState;
         emit stateChanged();
         setTitle(tr("Load User Data"));
         setHelpText(tr(kLoadHelp) + QString(49, QLatin1Char(' ')) + tr(kLoadWarning));
@@ -191,7 +190,7 @@ void FileBrowserController::onCreated() {
     getList();
 }
 
-void FileBrowserController::getList(const QVariant& /*tap*/) {
+void FileBrowserController::getList() {
     const std::error_code error = m_rows.list(m_currentDir, m_navStack.size() > 1);
     if (error)
         qCWarning(lcBackup) << "listing the folder" << nameOnly(m_currentDir)
@@ -228,7 +227,7 @@ void FileBrowserController::listClickHandler(int index) {
     }
 }
 
-void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
+void FileBrowserController::saveDataFileClick() {
     if (m_protection.busy())
         return;
     std::error_code error;
@@ -253,15 +252,14 @@ void FileBrowserController::saveDataFileClick(const QVariant& /*tap*/) {
         showMessage(kSaveFailed);
         clearChoice();
     } else if (existing.exists() || existing.isSymLink()) {
-        popups()->deleteAlert_clickHandler(
-            {}, tr(kOverwriteQuestion),
-            {QStringLiteral("saveData"), [this](const QVariant& t) { saveData(t); }});
+        popups()->askToConfirm(tr(kOverwriteQuestion),
+                               {QStringLiteral("saveData"), [this] { saveData(); }});
     } else {
         saveData();
     }
 }
 
-void FileBrowserController::saveData(const QVariant& /*tap*/) {
+void FileBrowserController::saveData() {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString target = m_selectedDBFile;
@@ -310,18 +308,17 @@ void FileBrowserController::reportSaveFailed() {
     clearChoice();
 }
 
-void FileBrowserController::loadDataFile(const QVariant& tap) {
+void FileBrowserController::loadDataFile() {
     if (m_protection.busy())
         return;
     if (m_selectedDBFile.isEmpty())
         showMessage(kNothingChosen);
     else
-        popups()->deleteAlert_clickHandler(
-            tap, tr(kReplaceQuestion),
-            {QStringLiteral("loadNewData"), [this](const QVariant& t) { loadNewData(t); }});
+        popups()->askToConfirm(tr(kReplaceQuestion),
+                               {QStringLiteral("loadNewData"), [this] { loadNewData(); }});
 }
 
-void FileBrowserController::loadNewData(const QVariant& /*tap*/) {
+void FileBrowserController::loadNewData() {
     if (m_selectedDBFile.isEmpty())
         return;
     const QString chosen = m_selectedDBFile;
@@ -395,12 +392,12 @@ void FileBrowserController::leaveView() {
     m_copySavedAt = {};
 }
 
-void FileBrowserController::cancelClick(const QVariant& tap) {
-    slideViewBack(tap);
+void FileBrowserController::cancelClick() {
+    slideViewBack();
 }
 
 bool FileBrowserController::saving() const {
-    return m_state == QString::fromLatin1(kSaveDataState);
+    return m_state == State::SaveDataState;
 }
 
 void FileBrowserController::setFolderTitle() {
@@ -426,7 +423,7 @@ void FileBrowserController::clearChoice() {
 }
 
 void FileBrowserController::showMessage(const QString& text) {
-    popups()->helpAlert_clickHandler({}, text);
+    popups()->helpAlert_clickHandler(text);
 }
 
 void FileBrowserController::showMessage(const char* text) {

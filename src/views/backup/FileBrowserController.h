@@ -20,7 +20,7 @@
 class FileBrowserController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
     Q_PROPERTY(FolderModel* rows READ rows CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
@@ -30,12 +30,13 @@ class FileBrowserController : public ScreenController {
     Q_PROPERTY(PassphraseProtection* protection READ protection CONSTANT)
 
 public:
-    static constexpr auto kSaveDataState = "saveDataState";
-    static constexpr auto kLoadDataState = "loadDataState";
+    // Saving the database as a file, or loading one in its place.
+    enum class State { SaveDataState, LoadDataState };
+    Q_ENUM(State)
 
     explicit FileBrowserController(QObject* parent = nullptr);
 
-    [[nodiscard]] QString state() const { return m_state; }
+    [[nodiscard]] State state() const { return m_state; }
     // The text of `fileNameInput`: a file name without its ".db" ending.
     [[nodiscard]] QString fileName() const { return m_fileName; }
     void setFileName(const QString& name);
@@ -54,20 +55,20 @@ public:
     [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
 
     // Lists currentDir anew and rebuilds the rows, none selected.
-    Q_INVOKABLE void getList(const QVariant& tap = {});
+    Q_INVOKABLE void getList();
     // A tap on row `index`: Go Back, enter a folder, or choose a database file. Tapping the
     // file already chosen changes nothing, so a name typed over its name stays.
     Q_INVOKABLE void listClickHandler(int index);
     // The save button: checks that there is data and a usable name, asks before overwriting.
-    Q_INVOKABLE void saveDataFileClick(const QVariant& tap = {});
+    Q_INVOKABLE void saveDataFileClick();
     // Writes the user database to the chosen target (also a confirmation's operation).
-    Q_INVOKABLE void saveData(const QVariant& tap = {});
+    Q_INVOKABLE void saveData();
     // The load button: asks before replacing all data with the chosen file.
-    Q_INVOKABLE void loadDataFile(const QVariant& tap = {});
+    Q_INVOKABLE void loadDataFile();
     // Replaces the user database with the chosen file once it passes the acceptance test.
-    Q_INVOKABLE void loadNewData(const QVariant& tap = {});
+    Q_INVOKABLE void loadNewData();
     // The cancel button: back to the screen below.
-    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
+    Q_INVOKABLE void cancelClick();
 
 signals:
     void stateChanged();
@@ -110,7 +111,7 @@ private:
     void loadProtected(const QString& chosen,
                        std::shared_ptr<const protect::Passphrase> passphrase);
 
-    QString m_state;
+    State m_state = State::SaveDataState;
     QString m_fileName;
     FolderModel m_rows;
     int m_selectedIndex = -1;

@@ -247,7 +247,7 @@ bool ContentViewerController::keyDown(Key key) {
     return true;
 }
 
-void ContentViewerController::exitApplication(const QVariant& /*tap*/) {
+void ContentViewerController::exitApplication() {
     frame().platform().exit();
 }
 

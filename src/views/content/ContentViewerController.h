@@ -78,7 +78,7 @@ public:
     // The window was resized; the web view follows after kResizeDelayMs.
     Q_INVOKABLE void onStageResize();
     // The options menu's exit item: ends the application at once, deleting nothing.
-    Q_INVOKABLE void exitApplication(const QVariant& tap = {});
+    Q_INVOKABLE void exitApplication();
 
     // Back goes back in the page history, or leaves when there is none.
     bool keyDown(Key key) override;

@@ -26,11 +26,11 @@ void ContactsController::rowChosen(int index) {
     FamilyRecordController::rowChosen(index);
 }
 
-void ContactsController::outOfArea_clickHandler(const QVariant& tap) {
+void ContactsController::outOfArea_clickHandler() {
     if (m_shownId == 0 || !detail()->showingRow()) {
         popups()->helpAlert_clickHandler(
-            tap, tr("Tap a contact in the list first, then choose \u201CMake Out-of-Area "
-                    "Contact\u201D."));
+            tr("Tap a contact in the list first, then choose \u201CMake Out-of-Area "
+               "Contact\u201D."));
         return;
     }
     QString current;
@@ -39,22 +39,21 @@ void ContactsController::outOfArea_clickHandler(const QVariant& tap) {
             continue;
         if (model()->rowId(row) == m_shownId) {
             popups()->helpAlert_clickHandler(
-                tap, tr("%1 is already the out-of-area contact.").arg(m_shownName));
+                tr("%1 is already the out-of-area contact.").arg(m_shownName));
             return;
         }
         current = shownValue(model()->value(row, QStringLiteral("name")));
     }
     if (current.isNull()) {
-        makeOutOfAreaContact(tap);
+        makeOutOfAreaContact();
         return;
     }
-    popups()->deleteAlert_clickHandler(
-        tap, tr("Make %1 the out-of-area contact instead of %2?").arg(m_shownName, current),
-        {QStringLiteral("makeOutOfAreaContact"),
-         [this](const QVariant& t) { makeOutOfAreaContact(t); }});
+    popups()->askToConfirm(
+        tr("Make %1 the out-of-area contact instead of %2?").arg(m_shownName, current),
+        {QStringLiteral("makeOutOfAreaContact"), [this] { makeOutOfAreaContact(); }});
 }
 
-void ContactsController::makeOutOfAreaContact(const QVariant& /*tap*/) {
+void ContactsController::makeOutOfAreaContact() {
     if (!connection() || m_shownId == 0)
         return;
     try {
@@ -63,7 +62,7 @@ void ContactsController::makeOutOfAreaContact(const QVariant& /*tap*/) {
     } catch (const std::exception& failure) {
         qCWarning(lcStore) << "cannot mark the out-of-area contact:" << failure.what();
         popups()->helpAlert_clickHandler(
-            {}, tr("The out-of-area contact could not be changed. Please try again."));
+            tr("The out-of-area contact could not be changed. Please try again."));
         return;
     }
     getChecklist();

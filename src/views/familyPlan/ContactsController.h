@@ -13,9 +13,9 @@ public:
     explicit ContactsController(QObject* parent = nullptr);
 
     // "Make Out-of-Area Contact": marks the shown contact, asking first when another one is.
-    Q_INVOKABLE void outOfArea_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void outOfArea_clickHandler();
     // Marks the shown contact as the one out-of-area contact and reloads the list.
-    Q_INVOKABLE void makeOutOfAreaContact(const QVariant& tap = {});
+    Q_INVOKABLE void makeOutOfAreaContact();
 
 protected:
     void addOwnMenuItems() override;

@@ -25,45 +25,40 @@ FamilyPlanHubController::FamilyPlanHubController(QObject* parent) : IconScreenCo
                 [this] { confirmShareWithoutDetails(); });
     addMenuItem(tr("Share the plan as a protected file"), QStringLiteral("shareProtectedPlanItem"),
                 [this] { shareProtectedPlan(); });
-    connect(&m_sheet, &PlanSheetExporter::finished, this, [this](const QString& message) {
-        popups()->helpAlert_clickHandler(m_sheetTap, message);
-    });
+    connect(&m_sheet, &PlanSheetExporter::finished, this,
+            [this](const QString& message) { popups()->helpAlert_clickHandler(message); });
 }
 
-void FamilyPlanHubController::confirmShareFamilyPlan(const QVariant& tap) {
+void FamilyPlanHubController::confirmShareFamilyPlan() {
     // Said before the file exists: once shared, the sheet is out of the family's hands.
-    popups()->deleteAlert_clickHandler(
-        tap,
+    popups()->askToConfirm(
         tr("This sheet holds birth dates, the last four digits of social security numbers, "
            "medical information and insurance policy numbers. Share it only with people you "
            "trust."),
-        {QStringLiteral("shareFamilyPlan"), [this](const QVariant& t) { shareFamilyPlan(t); }});
+        {QStringLiteral("shareFamilyPlan"), [this] { shareFamilyPlan(); }});
 }
 
-void FamilyPlanHubController::confirmShareWithoutDetails(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(
-        tap,
+void FamilyPlanHubController::confirmShareWithoutDetails() {
+    popups()->askToConfirm(
         tr("This sheet leaves out the members' birth dates, social security numbers and medical "
            "information. It still holds insurance policy numbers. Share it only with people you "
            "trust."),
-        {QStringLiteral("shareWithoutDetails"),
-         [this](const QVariant& t) { shareFamilyPlan(t, false); }});
+        {QStringLiteral("shareWithoutDetails"), [this] { shareFamilyPlan(false); }});
 }
 
-void FamilyPlanHubController::shareFamilyPlan(const QVariant& tap, bool privateDetails) {
+void FamilyPlanHubController::shareFamilyPlan(bool privateDetails) {
     if (m_sheet.busy())
         return;
     m_sheet.setFrame(&frame());
-    m_sheetTap = tap;
     m_sheet.startSharing(privateDetails);
 }
 
-void FamilyPlanHubController::shareProtectedPlan(const QVariant& tap) {
+void FamilyPlanHubController::shareProtectedPlan() {
     if (m_protection.busy())
         return;
     if (!std::filesystem::exists(frame().storeFiles().userDatabase())) {
         popups()->helpAlert_clickHandler(
-            tap, tr("There is no family plan to share yet: nothing has been entered."));
+            tr("There is no family plan to share yet: nothing has been entered."));
         return;
     }
     // A saved copy like the file browser's, so that the other install loads it from there.
@@ -78,18 +73,18 @@ void FamilyPlanHubController::shareProtectedPlan(const QVariant& tap) {
                     const QFileInfo file(target);
                     if (!saved) {
                         popups()->helpAlert_clickHandler(
-                            {}, tr("The protected family plan could not be saved in the "
-                                   "directory - %1. The device may be full, or the app may not "
-                                   "be allowed to write there.")
-                                    .arg(file.absolutePath()));
+                            tr("The protected family plan could not be saved in the "
+                               "directory - %1. The device may be full, or the app may not "
+                               "be allowed to write there.")
+                                .arg(file.absolutePath()));
                         return;
                     }
                     if (!frame().platform().shareFile(target))
                         qCWarning(lcBackup) << "the system took no hand-over of the protected plan";
                     popups()->helpAlert_clickHandler(
-                        {}, tr("Your family plan was saved as - %1 in the directory - %2. It can "
-                               "be loaded only with its passphrase.")
-                                .arg(file.fileName(), file.absolutePath()));
+                        tr("Your family plan was saved as - %1 in the directory - %2. It can "
+                           "be loaded only with its passphrase.")
+                            .arg(file.fileName(), file.absolutePath()));
                 });
         });
 }

@@ -18,13 +18,13 @@ public:
     explicit FamilyPlanHubController(QObject* parent = nullptr);
 
     // "Share Family Plan" and "Share Without Private Details": the confirmation first.
-    Q_INVOKABLE void confirmShareFamilyPlan(const QVariant& tap = {});
-    Q_INVOKABLE void confirmShareWithoutDetails(const QVariant& tap = {});
+    Q_INVOKABLE void confirmShareFamilyPlan();
+    Q_INVOKABLE void confirmShareWithoutDetails();
     // Makes the plan's PDF off the UI thread, hands it over, and says where it is or why not.
-    void shareFamilyPlan(const QVariant& tap, bool privateDetails = true);
+    void shareFamilyPlan(bool privateDetails = true);
     // "Share the plan as a protected file": asks for a new passphrase, writes a protected copy of
     // the user data into the documents folder, hands it over, and says where it is or why not.
-    Q_INVOKABLE void shareProtectedPlan(const QVariant& tap = {});
+    Q_INVOKABLE void shareProtectedPlan();
     // The passphrase popup and the progress line of the protected share.
     [[nodiscard]] PassphraseProtection* protection() { return &m_protection; }
     // The sheet being made: its progress line and its Cancel.
@@ -38,5 +38,4 @@ protected:
 private:
     PassphraseProtection m_protection{this};
     PlanSheetExporter m_sheet{this};
-    QVariant m_sheetTap; // the tap that asked for the sheet being made
 };

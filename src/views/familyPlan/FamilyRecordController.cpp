@@ -30,7 +30,7 @@ void FamilyRecordController::selectProfile(const QString& screenName) {
 void FamilyRecordController::onCreated() {
     RecordListController::onCreated();
     if (m_familyProfile.privacyNotice)
-        popups()->ackAlert_callHandler({}, ListProfile::tr(ListProfile::kPrivacyText));
+        popups()->ackAlert_callHandler(ListProfile::tr(ListProfile::kPrivacyText));
 }
 
 void FamilyRecordController::rowChosen(int index) {
@@ -47,7 +47,7 @@ void FamilyRecordController::rowChosen(int index) {
 
 void FamilyRecordController::reloaded() {
     if (m_familyProfile.editsWhenEmpty && model()->rowCount() == 0) {
-        setState(QString::fromLatin1(kEditState));
+        setState(State::EditState);
         m_detail->hideLogoAndCall();
     }
 }
@@ -64,20 +64,20 @@ void FamilyRecordController::resetting() {
     m_detail->clear();
 }
 
-void FamilyRecordController::makeCall_clickHandler(const QVariant& /*tap*/) {
+void FamilyRecordController::makeCall_clickHandler() {
     const QString number = m_detail->phoneText();
     if (number.isEmpty())
         return;
     launchLink(number);
 }
 
-void FamilyRecordController::openMap_clickHandler(const QVariant& tap) {
+void FamilyRecordController::openMap_clickHandler() {
     const QString address = m_detail->addressText().trimmed();
     if (address.isEmpty())
         return;
     if (!frame().platform().openMap(address)) {
         qCWarning(lcViews) << "no maps application took an address of" << profile().screenName;
         popups()->helpAlert_clickHandler(
-            tap, tr("No maps application on this device can show this address."));
+            tr("No maps application on this device can show this address."));
     }
 }

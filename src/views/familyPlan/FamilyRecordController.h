@@ -23,9 +23,9 @@ public:
     [[nodiscard]] bool titleBarVisible() const;
 
     // A tap on the call icon or the phone slot: dials the shown number, if there is one.
-    Q_INVOKABLE void makeCall_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void makeCall_clickHandler();
     // A tap on the map icon: opens the shown address in the maps application, or says why not.
-    Q_INVOKABLE void openMap_clickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void openMap_clickHandler();
 
 signals:
     void titleBarVisibleChanged();

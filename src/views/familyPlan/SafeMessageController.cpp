@@ -139,14 +139,14 @@ void SafeMessageController::toggleRecipient(int index) {
     m_recipients->toggle(index);
 }
 
-void SafeMessageController::send(const QVariant& tap) {
+void SafeMessageController::send() {
     if (!canSend())
         return;
     if (!frame().platform().composeMessage(m_recipients->tickedPhones(), m_text)) {
         qCWarning(lcViews) << "no message composer took the safe message";
         popups()->helpAlert_clickHandler(
-            tap, tr("No messaging app on this device can write a text message. Call your "
-                    "out-of-area contact instead."));
+            tr("No messaging app on this device can write a text message. Call your "
+               "out-of-area contact instead."));
         return;
     }
     try {
@@ -159,6 +159,6 @@ void SafeMessageController::send(const QVariant& tap) {
     }
 }
 
-void SafeMessageController::openContacts(const QVariant& /*tap*/) {
+void SafeMessageController::openContacts() {
     slideView(QStringLiteral("familyPlanContacts"));
 }

@@ -48,9 +48,9 @@ public:
     Q_INVOKABLE void toggleRecipient(int index);
     // Hands the message to the system's composer and keeps it as the next default, or says
     // that nothing on the device could take it.
-    Q_INVOKABLE void send(const QVariant& tap = {});
+    Q_INVOKABLE void send();
     // From the empty composer: the page where the contacts are entered.
-    Q_INVOKABLE void openContacts(const QVariant& tap = {});
+    Q_INVOKABLE void openContacts();
 
 signals:
     void textChanged();

@@ -93,25 +93,24 @@ bool HomeController::keyDown(Key key) {
     return true;
 }
 
-void HomeController::handleExit(const QVariant& /*tap*/) {
+void HomeController::handleExit() {
     removeStagedContent(frame().platform());
     frame().platform().exit();
 }
 
-void HomeController::confirmDeleteAllData(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(
-        tap, tr(kDeleteAllQuestion),
-        {QStringLiteral("masterResetData"), [this](const QVariant& t) { masterResetData(t); }});
+void HomeController::confirmDeleteAllData() {
+    popups()->askToConfirm(tr(kDeleteAllQuestion),
+                           {QStringLiteral("masterResetData"), [this] { masterResetData(); }});
 }
 
-void HomeController::masterResetData(const QVariant& tap) {
+void HomeController::masterResetData() {
     try {
         if (!store::masterResetData(frame().storeFiles()))
             qCWarning(lcBackup) << "all user data deleted, but the private folder was not flushed";
         readKitStatus();
     } catch (const std::exception& failure) {
         qCWarning(lcBackup) << "cannot delete all user data:" << failure.what();
-        popups()->helpAlert_clickHandler(tap, tr(kResetFailed));
+        popups()->helpAlert_clickHandler(tr(kResetFailed));
     }
 }
 

@@ -18,10 +18,10 @@ public:
     [[nodiscard]] int kitReminders() const { return m_kitReminders; }
 
     // The options menu's operations.
-    Q_INVOKABLE void handleExit(const QVariant& tap = {});
-    Q_INVOKABLE void confirmDeleteAllData(const QVariant& tap = {});
+    Q_INVOKABLE void handleExit();
+    Q_INVOKABLE void confirmDeleteAllData();
     // The complete reset, run by the committed "THIS WILL DELETE ALL USER DATA!".
-    Q_INVOKABLE void masterResetData(const QVariant& tap = {});
+    Q_INVOKABLE void masterResetData();
     // Pushes the file browser with "saveData" or "loadData", without the popup guard.
     Q_INVOKABLE void slideViewBrowser(const QString& data);
 

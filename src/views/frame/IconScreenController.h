@@ -8,7 +8,7 @@
 class IconScreenController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool resizeData READ resizeData NOTIFY layoutChanged)
+    Q_PROPERTY(bool resizeData READ isLandscape NOTIFY layoutChanged)
     Q_PROPERTY(double scaleRatio READ scaleRatio CONSTANT)
     Q_PROPERTY(double logoSize READ logoSize NOTIFY layoutChanged)
     Q_PROPERTY(double logoHalfTop READ logoHalfTop NOTIFY layoutChanged)
@@ -20,7 +20,7 @@ class IconScreenController : public ScreenController {
 public:
     explicit IconScreenController(QObject* parent = nullptr);
 
-    [[nodiscard]] bool resizeData() const { return m_landscape; }
+    [[nodiscard]] bool isLandscape() const { return m_landscape; }
     [[nodiscard]] double scaleRatio() const;
     [[nodiscard]] double logoSize() const { return m_logoSize; }
     [[nodiscard]] double logoHalfTop() const { return m_logoHalfTop; }

@@ -2,9 +2,7 @@
 
 PopupHost::PopupHost(QObject* parent) : QObject(parent) {}
 
-void PopupHost::deleteAlert_clickHandler(const QVariant& tap, const QString& text,
-                                         ConfirmedOperation operation) {
-    m_pubEvent = tap;
+void PopupHost::askToConfirm(const QString& text, ConfirmedOperation operation) {
     m_popUpText = text;
     showAlert_clickHandler(std::move(operation));
 }
@@ -16,7 +14,7 @@ void PopupHost::showAlert_clickHandler(ConfirmedOperation operation) {
     emit changed();
 }
 
-void PopupHost::helpAlert_clickHandler(const QVariant& /*tap*/, const QString& text) {
+void PopupHost::helpAlert_clickHandler(const QString& text) {
     m_popUpText = text;
     showHelpAlert_clickHandler();
 }
@@ -27,8 +25,7 @@ void PopupHost::showHelpAlert_clickHandler() {
     emit changed();
 }
 
-void PopupHost::ackAlert_callHandler(const QVariant& tap, const QString& text) {
-    m_pubEvent = tap;
+void PopupHost::ackAlert_callHandler(const QString& text) {
     m_popUpText = text;
     showAckAlert_callHandler();
 }
@@ -45,11 +42,11 @@ void PopupHost::alertPopUp_closeHandler(bool commit) {
     // it may itself open the next confirmation.
     if (commit && m_operation.run) {
         const ConfirmedOperation operation = m_operation;
-        operation.run(m_pubEvent);
+        operation.run();
     }
 }
 
-void PopupHost::alertPopUp_offClickHandler(const QVariant& /*tap*/) {
+void PopupHost::alertPopUp_offClickHandler() {
     closeConfirmAndHelp();
 }
 

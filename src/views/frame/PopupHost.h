@@ -2,21 +2,20 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
 // What a committed confirmation runs: the screen operation's name (shown as `popUpFunction`)
-// and the code itself, called with the tap that opened the confirmation.
+// and the code itself.
 struct ConfirmedOperation {
     QString name;
-    std::function<void(const QVariant& tap)> run;
+    std::function<void()> run;
 };
 
 // A screen's three popups (confirm, help, acknowledgement) and the methods that open and close
 // them. The popups themselves are passive QML: they show a text and report how they closed.
-// A committed confirmation runs the operation it was opened with, with the stored tap.
+// A committed confirmation runs the operation it was opened with.
 class PopupHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,20 +44,19 @@ public:
     // Whether the confirm or the help popup is open (the ones that block the menu key).
     [[nodiscard]] bool confirmOrHelpOpen() const { return m_confirmOpen || m_helpOpen; }
 
-    // Stores tap and text, then opens the confirm popup for `operation`.
-    void deleteAlert_clickHandler(const QVariant& tap, const QString& text,
-                                  ConfirmedOperation operation);
+    // Stores the text, then opens the confirm popup for `operation`.
+    void askToConfirm(const QString& text, ConfirmedOperation operation);
     void showAlert_clickHandler(ConfirmedOperation operation);
-    // Stores the text (not the tap), then opens the help popup.
-    Q_INVOKABLE void helpAlert_clickHandler(const QVariant& tap, const QString& text);
+    // Stores the text, then opens the help popup.
+    Q_INVOKABLE void helpAlert_clickHandler(const QString& text);
     Q_INVOKABLE void showHelpAlert_clickHandler();
-    // Stores tap and text, then opens the acknowledgement popup.
-    Q_INVOKABLE void ackAlert_callHandler(const QVariant& tap, const QString& text);
+    // Stores the text, then opens the acknowledgement popup.
+    Q_INVOKABLE void ackAlert_callHandler(const QString& text);
     Q_INVOKABLE void showAckAlert_callHandler();
     // Runs after any popup has closed: on commit, the confirmation's operation.
     Q_INVOKABLE void alertPopUp_closeHandler(bool commit);
     // A press outside the confirm or help popup closes both without running anything.
-    Q_INVOKABLE void alertPopUp_offClickHandler(const QVariant& tap = {});
+    Q_INVOKABLE void alertPopUp_offClickHandler();
 
     // Close reports from the popups' buttons.
     Q_INVOKABLE void confirmClosed(bool commit);
@@ -79,7 +77,6 @@ private:
 
     QString m_popUpText;
     ConfirmedOperation m_operation;
-    QVariant m_pubEvent;
     QString m_confirmText;
     QString m_helpText;
     QString m_ackText;

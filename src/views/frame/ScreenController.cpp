@@ -78,13 +78,13 @@ void ScreenController::slideView(const QString& screen) {
     frame().slideView(screen);
 }
 
-void ScreenController::slideViewBack(const QVariant& /*tap*/) {
+void ScreenController::slideViewBack() {
     // A screen that leaves closes its popups first, the acknowledgement included.
     m_popups->closeAll();
     frame().slideViewBack();
 }
 
-void ScreenController::slideViewHome(const QVariant& /*tap*/) {
+void ScreenController::slideViewHome() {
     m_popups->closeAll();
     frame().slideViewHome();
 }
@@ -99,7 +99,7 @@ void ScreenController::runMenuItem(int index) {
 }
 
 void ScreenController::showHelp() {
-    m_popups->helpAlert_clickHandler({}, m_helpText);
+    m_popups->helpAlert_clickHandler(m_helpText);
 }
 
 bool ScreenController::keyDown(Key /*key*/) {

@@ -63,8 +63,8 @@ public:
     // Navigation (the frame's cross-fades, 500 ms or none with still motion); the last two are
     // also confirmation operations.
     Q_INVOKABLE virtual void slideView(const QString& screen);
-    Q_INVOKABLE void slideViewBack(const QVariant& tap = {});
-    Q_INVOKABLE void slideViewHome(const QVariant& tap = {});
+    Q_INVOKABLE void slideViewBack();
+    Q_INVOKABLE void slideViewHome();
 
     // A tap on options-menu item `index`: closes the menu, then runs the item's operation.
     Q_INVOKABLE void runMenuItem(int index);

@@ -10,7 +10,7 @@ Column {
     required property KitCare kit
     required property ChecklistController list
     // Out of the way while editing, when the entry panel needs the room.
-    readonly property bool hasLines: list.state !== "editState"
+    readonly property bool hasLines: list.state !== RecordListController.EditState
                                      && (kit.replaceLine.length > 0 || kit.checkupLine.length > 0 || kit.dueSoonOnly)
     width: parent ? parent.width : 0
     visible: hasLines

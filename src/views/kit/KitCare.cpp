@@ -203,8 +203,8 @@ void KitCare::chooseNewItem() {
 void KitCare::tellUnreadableDate() {
     if (m_popups)
         m_popups->helpAlert_clickHandler(
-            {}, tr("Please type the replace-by date as year, month and day, for example "
-                   "2027-03-14, or pick it from the calendar."));
+            tr("Please type the replace-by date as year, month and day, for example "
+               "2027-03-14, or pick it from the calendar."));
 }
 
 void KitCare::storeDate(const QString& description, QDate date) {
@@ -338,11 +338,11 @@ void KitCare::saveHousehold() {
         qCWarning(lcStore) << "a household out of bounds was not kept";
         if (m_popups)
             m_popups->helpAlert_clickHandler(
-                {}, tr("Please keep each count of people and pets from 0 to %1, and the days "
-                       "from %2 to %3.")
-                        .arg(store::kMaxHouseholdCount)
-                        .arg(store::kMinHouseholdDays)
-                        .arg(store::kMaxHouseholdDays));
+                tr("Please keep each count of people and pets from 0 to %1, and the days "
+                   "from %2 to %3.")
+                    .arg(store::kMaxHouseholdCount)
+                    .arg(store::kMinHouseholdDays)
+                    .arg(store::kMaxHouseholdDays));
         return;
     }
     const bool stored = withDatabase("keep the household", [&](SQLite::Database& db) {
@@ -363,13 +363,13 @@ void KitCare::closeHousehold() {
     emit householdOpenChanged();
 }
 
-void KitCare::confirmReminders(const QVariant& tap) {
+void KitCare::confirmReminders() {
     if (!m_popups)
         return;
     const bool turnOn = !m_remindersOn;
-    m_popups->deleteAlert_clickHandler(
-        tap, turnOn ? tr(kRemindersOnQuestion) : tr(kRemindersOffQuestion),
-        {QStringLiteral("setRemindersOn"), [this, turnOn](const QVariant&) { setRemindersOn(turnOn); }});
+    m_popups->askToConfirm(
+        turnOn ? tr(kRemindersOnQuestion) : tr(kRemindersOffQuestion),
+        {QStringLiteral("setRemindersOn"), [this, turnOn] { setRemindersOn(turnOn); }});
 }
 
 void KitCare::setRemindersOn(bool on) {

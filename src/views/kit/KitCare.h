@@ -121,7 +121,7 @@ public:
     Q_INVOKABLE void saveHousehold();
     Q_INVOKABLE void closeHousehold();
     // Asks whether to turn notifications on (or off), and does it when confirmed.
-    Q_INVOKABLE void confirmReminders(const QVariant& tap = {});
+    Q_INVOKABLE void confirmReminders();
     void setRemindersOn(bool on);
 
 signals:

@@ -111,7 +111,7 @@ void ChecklistController::rowStored(const QStringList& before, const QStringList
 }
 
 void ChecklistController::selectionMoved() {
-    if (!m_kit || state() != QLatin1String(kEditState))
+    if (!m_kit || state() != State::EditState)
         return;
     const int row = selectedIndex();
     if (row >= 0)
@@ -120,13 +120,12 @@ void ChecklistController::selectionMoved() {
         m_kit->chooseNewItem();
 }
 
-void ChecklistController::confirmResetCheckMarks(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(
-        tap, tr(kResetCheckMarksQuestion),
-        {QStringLiteral("resetCheckMarks"), [this](const QVariant& t) { resetCheckMarks(t); }});
+void ChecklistController::confirmResetCheckMarks() {
+    popups()->askToConfirm(tr(kResetCheckMarksQuestion),
+                           {QStringLiteral("resetCheckMarks"), [this] { resetCheckMarks(); }});
 }
 
-void ChecklistController::resetCheckMarks(const QVariant& /*tap*/) {
+void ChecklistController::resetCheckMarks() {
     if (!connection())
         return;
     const QString column = profile().pictureColumn;

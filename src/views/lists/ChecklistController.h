@@ -24,9 +24,9 @@ public:
     void setKit(KitCare* kit);
 
     // The menu's reset of checkmarks: asks "This will reset all checkmarks to unselected.".
-    Q_INVOKABLE void confirmResetCheckMarks(const QVariant& tap = {});
+    Q_INVOKABLE void confirmResetCheckMarks();
     // Every checkmark back to open, then the sorted reload.
-    Q_INVOKABLE void resetCheckMarks(const QVariant& tap = {});
+    Q_INVOKABLE void resetCheckMarks();
     // Shows only the items to replace within 30 days, soonest first, or every item again.
     Q_INVOKABLE void showDueSoon(bool only);
 

@@ -69,12 +69,11 @@ void RecordListController::applyProfile(const ListProfile& profile) {
     m_form->setFields(m_profile.fields);
     addMenuItem(tr("Reset List"), QStringLiteral("resetListItem"), [this] { confirmResetList(); });
     addOwnMenuItems();
-    addMenuItem(tr("Edit List"), QStringLiteral("editListItem"),
-                [this] { editContent_changeStatesClick(); });
+    addMenuItem(tr("Edit List"), QStringLiteral("editListItem"), [this] { enterEditing(); });
     emit profileChanged();
 }
 
-void RecordListController::setState(const QString& state) {
+void RecordListController::setState(State state) {
     if (state == m_state)
         return;
     m_state = state;
@@ -140,13 +139,13 @@ void RecordListController::leaveView() {
 }
 
 void RecordListController::returnView() {
-    if (m_state == QLatin1String(kLinkJump))
-        setState(QString::fromLatin1(kViewState));
+    if (m_state == State::LinkJump)
+        setState(State::ViewState);
     if (!m_table.isOpen())
         openConnection();
 }
 
-void RecordListController::getChecklist(const QVariant& /*tap*/) {
+void RecordListController::getChecklist() {
     const RecordListConnection::Reload outcome = m_table.reload();
     if (outcome == RecordListConnection::Reload::Failed)
         return;
@@ -168,17 +167,15 @@ void RecordListController::tellStorageFull() {
         return;
     m_toldStorageFull = true;
     popups()->helpAlert_clickHandler(
-        {}, tr("This device's storage is full, so this list cannot be changed or sorted now. "
-               "Every entry is still here, and you can use it as always."));
+        tr("This device's storage is full, so this list cannot be changed or sorted now. "
+           "Every entry is still here, and you can use it as always."));
 }
 
-void RecordListController::confirmResetList(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(
-        tap, tr(kResetQuestion),
-        {QStringLiteral("resetDB"), [this](const QVariant& t) { resetDB(t); }});
+void RecordListController::confirmResetList() {
+    popups()->askToConfirm(tr(kResetQuestion), {QStringLiteral("resetDB"), [this] { resetDB(); }});
 }
 
-void RecordListController::resetDB(const QVariant& /*tap*/) {
+void RecordListController::resetDB() {
     const bool wasOpen = m_table.isOpen();
     const bool reset = m_table.reset(frame().storeFiles());
     if (m_table.isOpen() != wasOpen)
@@ -198,17 +195,17 @@ std::optional<std::vector<std::string>> RecordListController::boundValues(int up
     std::optional<std::vector<std::string>> values =
         m_form->boundValues(m_profile.values, keptPicture);
     if (!values)
-        popups()->helpAlert_clickHandler({}, tr(kInvalidPhone) + u'\n' + tr(kPhoneHint));
+        popups()->helpAlert_clickHandler(tr(kInvalidPhone) + u'\n' + tr(kPhoneHint));
     return values;
 }
 
 bool RecordListController::stored(RecordListConnection::Write outcome) {
     if (outcome == RecordListConnection::Write::NoRoom)
-        popups()->helpAlert_clickHandler({}, tr(kNoRoom));
+        popups()->helpAlert_clickHandler(tr(kNoRoom));
     return outcome == RecordListConnection::Write::Stored;
 }
 
-void RecordListController::onAdd(const QVariant& /*tap*/) {
+void RecordListController::onAdd() {
     const std::optional<std::vector<std::string>> values = boundValues();
     if (!values || !m_table.isOpen() || !stored(m_table.insert(*values)))
         return;
@@ -218,7 +215,7 @@ void RecordListController::onAdd(const QVariant& /*tap*/) {
     m_form->clear();
 }
 
-void RecordListController::onUpdate(const QVariant& /*tap*/) {
+void RecordListController::onUpdate() {
     const qint64 rowId = m_model->rowId(m_selected);
     const QStringList before = m_model->rowValues(m_selected);
     const std::optional<std::vector<std::string>> values = boundValues(m_selected);
@@ -231,7 +228,7 @@ void RecordListController::onUpdate(const QVariant& /*tap*/) {
     endRowEditing();
 }
 
-void RecordListController::onDelete(const QVariant& /*tap*/) {
+void RecordListController::onDelete() {
     if (!m_table.isOpen())
         return;
     if (m_selected < 0) {
@@ -254,8 +251,8 @@ void RecordListController::endRowEditing() {
     emit buttonsChanged();
 }
 
-void RecordListController::editContent_changeStatesClick(const QVariant& /*tap*/) {
-    setState(QString::fromLatin1(kEditState));
+void RecordListController::enterEditing() {
+    setState(State::EditState);
     setShown(-1);
     setSelected(-1);
     editingEntered();
@@ -278,41 +275,39 @@ bool RecordListController::cancelDoneAbandons() const {
     return (m_selected >= 0 && !isShippedRow(m_selected)) || m_form->anyTyped();
 }
 
-void RecordListController::saveEdit_clickHandler(const QVariant& tap) {
+void RecordListController::saveEdit_clickHandler() {
     if (saveUpdates())
-        popups()->deleteAlert_clickHandler(
-            tap, tr(kOverwriteQuestion),
-            {QStringLiteral("onUpdate"), [this](const QVariant& t) { onUpdate(t); }});
+        popups()->askToConfirm(tr(kOverwriteQuestion),
+                               {QStringLiteral("onUpdate"), [this] { onUpdate(); }});
     else
-        onAdd(tap);
+        onAdd();
 }
 
-void RecordListController::cancelDone_clickHandler(const QVariant& tap) {
+void RecordListController::cancelDone_clickHandler() {
     if (cancelDoneAbandons())
-        cancelClick(tap);
+        cancelClick();
     else
-        doneClick(tap);
+        doneClick();
 }
 
-void RecordListController::cancelClick(const QVariant& /*tap*/) {
+void RecordListController::cancelClick() {
     m_form->clear();
     setListEnabled(true);
     setSelected(-1);
     endRowEditing();
 }
 
-void RecordListController::doneClick(const QVariant& /*tap*/) {
+void RecordListController::doneClick() {
     m_form->clear();
     setListEnabled(true);
-    setState(QString::fromLatin1(kViewState));
+    setState(State::ViewState);
     setSelected(-1);
     editingDone();
 }
 
-void RecordListController::deleteButton_clickHandler(const QVariant& tap) {
-    popups()->deleteAlert_clickHandler(
-        tap, tr(kDeleteQuestion),
-        {QStringLiteral("onDelete"), [this](const QVariant& t) { onDelete(t); }});
+void RecordListController::deleteButton_clickHandler() {
+    popups()->askToConfirm(tr(kDeleteQuestion),
+                           {QStringLiteral("onDelete"), [this] { onDelete(); }});
 }
 
 void RecordListController::rowTapped(int index) {
@@ -322,13 +317,13 @@ void RecordListController::rowTapped(int index) {
     if (!m_profile.everyTapCounts && (row < 0 || row == m_selected))
         return;
     setSelected(row);
-    if (m_state == QLatin1String(kEditState))
-        l_edit_clickHandler(row);
+    if (m_state == State::EditState)
+        loadRowForEditing(row);
     else
-        l_clickHandler(row);
+        runRowAction(row);
 }
 
-void RecordListController::l_clickHandler(int index) {
+void RecordListController::runRowAction(int index) {
     switch (m_profile.rowAction) {
     case ListProfile::RowAction::OpenLink:
         openLink(index);
@@ -362,18 +357,18 @@ void RecordListController::launchLink(const QString& target) {
     case Platform::LinkOutcome::Opened:
         // linkJump records that the user left for a call or a web page, until they come back.
         if (m_profile.hasLinkJump)
-            setState(QString::fromLatin1(kLinkJump));
+            setState(State::LinkJump);
         return;
     case Platform::LinkOutcome::Refused:
         qCWarning(lcViews) << m_profile.screenName << "refused to open a stored link";
         popups()->helpAlert_clickHandler(
-            {}, call ? tr("This entry is not a phone number that can be called.")
-                     : tr("This entry is not a web address that can be opened."));
+            call ? tr("This entry is not a phone number that can be called.")
+                 : tr("This entry is not a web address that can be opened."));
         return;
     case Platform::LinkOutcome::NotOpened:
         popups()->helpAlert_clickHandler(
-            {}, call ? tr("This device cannot place calls. The number is %1.").arg(target)
-                     : tr("This device cannot open web pages. The address is %1.").arg(target));
+            call ? tr("This device cannot place calls. The number is %1.").arg(target)
+                 : tr("This device cannot open web pages. The address is %1.").arg(target));
         return;
     }
 }
@@ -384,7 +379,7 @@ void RecordListController::advanceCheckmark(int index) {
         setSelected(-1);
 }
 
-void RecordListController::l_edit_clickHandler(int index) {
+void RecordListController::loadRowForEditing(int index) {
     if (index < 0 || !isLoadable(index)) {
         m_deleteEnabled = false;
         emit buttonsChanged();
@@ -398,22 +393,21 @@ void RecordListController::l_edit_clickHandler(int index) {
     emit rowLoaded(m_profile.focusField);
 }
 
-void RecordListController::leaveChecked(const QVariant& tap, const QString& operation,
-                                        void (ScreenController::*leave)(const QVariant&)) {
-    if (m_state == QLatin1String(kEditState))
-        popups()->deleteAlert_clickHandler(
-            tap, tr(kLeaveQuestion),
-            {operation, [this, leave](const QVariant& t) { (this->*leave)(t); }});
+void RecordListController::leaveChecked(const QString& operation,
+                                        void (ScreenController::*leave)()) {
+    if (m_state == State::EditState)
+        popups()->askToConfirm(tr(kLeaveQuestion),
+                               {operation, [this, leave] { (this->*leave)(); }});
     else
-        (this->*leave)(tap);
+        (this->*leave)();
 }
 
-void RecordListController::leavePageCheckHome(const QVariant& tap) {
-    leaveChecked(tap, QStringLiteral("slideViewHome"), &ScreenController::slideViewHome);
+void RecordListController::leavePageCheckHome() {
+    leaveChecked(QStringLiteral("slideViewHome"), &ScreenController::slideViewHome);
 }
 
-void RecordListController::leavePageCheckBack(const QVariant& tap) {
-    leaveChecked(tap, QStringLiteral("slideViewBack"), &ScreenController::slideViewBack);
+void RecordListController::leavePageCheckBack() {
+    leaveChecked(QStringLiteral("slideViewBack"), &ScreenController::slideViewBack);
 }
 
 bool RecordListController::keyDown(Key key) {

@@ -18,15 +18,15 @@ class RecordListController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString profileName READ profileName WRITE setProfileName NOTIFY profileChanged)
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(EntryForm* form READ form CONSTANT)
     Q_PROPERTY(QString pictureColumn READ pictureColumn NOTIFY profileChanged)
     Q_PROPERTY(RecordListModel* model READ model CONSTANT)
-    // The entry fields by name, each the text of the form's field of that name.
-    Q_PROPERTY(QString g READ g WRITE setG NOTIFY entryChanged)
-    Q_PROPERTY(QString d READ d WRITE setD NOTIFY entryChanged)
-    Q_PROPERTY(QString d0 READ d0 WRITE setD0 NOTIFY entryChanged)
-    Q_PROPERTY(QString d1 READ d1 WRITE setD1 NOTIFY entryChanged)
+    // The entry fields by name (first to fourth), each the text of the form's field of that name.
+    Q_PROPERTY(QString g READ firstFieldText WRITE setFirstFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d READ secondFieldText WRITE setSecondFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d0 READ thirdFieldText WRITE setThirdFieldText NOTIFY entryChanged)
+    Q_PROPERTY(QString d1 READ fourthFieldText WRITE setFourthFieldText NOTIFY entryChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     // The row the list highlights: the selected one, or the row a detail pane shows.
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY selectionChanged)
@@ -45,9 +45,9 @@ class RecordListController : public ScreenController {
     Q_PROPERTY(int foundIndex READ foundIndex NOTIFY foundIndexChanged)
 
 public:
-    static constexpr auto kViewState = "viewState";
-    static constexpr auto kEditState = "editState";
-    static constexpr auto kLinkJump = "linkJump";
+    // Browsing, editing, or handed a row's link to the system until the user comes back.
+    enum class State { ViewState, EditState, LinkJump };
+    Q_ENUM(State)
 
     explicit RecordListController(QObject* parent = nullptr);
     ~RecordListController() override;
@@ -55,18 +55,18 @@ public:
     [[nodiscard]] QString profileName() const { return m_profile.screenName; }
     // Looks the screen's profile up among those this editor runs and applies it.
     void setProfileName(const QString& screenName);
-    [[nodiscard]] QString state() const { return m_state; }
+    [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] EntryForm* form() const { return m_form; }
     [[nodiscard]] QString pictureColumn() const { return m_profile.pictureColumn; }
     [[nodiscard]] RecordListModel* model() const { return m_model; }
-    [[nodiscard]] QString g() const { return m_form->text(QStringLiteral("g")); }
-    [[nodiscard]] QString d() const { return m_form->text(QStringLiteral("d")); }
-    [[nodiscard]] QString d0() const { return m_form->text(QStringLiteral("d0")); }
-    [[nodiscard]] QString d1() const { return m_form->text(QStringLiteral("d1")); }
-    void setG(const QString& text) { m_form->setText(QStringLiteral("g"), text); }
-    void setD(const QString& text) { m_form->setText(QStringLiteral("d"), text); }
-    void setD0(const QString& text) { m_form->setText(QStringLiteral("d0"), text); }
-    void setD1(const QString& text) { m_form->setText(QStringLiteral("d1"), text); }
+    [[nodiscard]] QString firstFieldText() const { return m_form->text(QStringLiteral("g")); }
+    [[nodiscard]] QString secondFieldText() const { return m_form->text(QStringLiteral("d")); }
+    [[nodiscard]] QString thirdFieldText() const { return m_form->text(QStringLiteral("d0")); }
+    [[nodiscard]] QString fourthFieldText() const { return m_form->text(QStringLiteral("d1")); }
+    void setFirstFieldText(const QString& text) { m_form->setText(QStringLiteral("g"), text); }
+    void setSecondFieldText(const QString& text) { m_form->setText(QStringLiteral("d"), text); }
+    void setThirdFieldText(const QString& text) { m_form->setText(QStringLiteral("d0"), text); }
+    void setFourthFieldText(const QString& text) { m_form->setText(QStringLiteral("d1"), text); }
     [[nodiscard]] int selectedIndex() const { return m_selected; }
     [[nodiscard]] int shownIndex() const { return m_shown >= 0 ? m_shown : m_selected; }
     [[nodiscard]] bool listEnabled() const { return m_listEnabled; }
@@ -95,22 +95,22 @@ public:
     Q_INVOKABLE void rowTapped(int index);
 
     // The operations, under the names the screens and the confirmations use.
-    Q_INVOKABLE void getChecklist(const QVariant& tap = {});
-    Q_INVOKABLE void resetDB(const QVariant& tap = {});
-    Q_INVOKABLE void onAdd(const QVariant& tap = {});
-    Q_INVOKABLE void onUpdate(const QVariant& tap = {});
-    Q_INVOKABLE void onDelete(const QVariant& tap = {});
-    Q_INVOKABLE void editContent_changeStatesClick(const QVariant& tap = {});
-    Q_INVOKABLE void saveEdit_clickHandler(const QVariant& tap = {});
-    Q_INVOKABLE void cancelDone_clickHandler(const QVariant& tap = {});
-    Q_INVOKABLE void cancelClick(const QVariant& tap = {});
-    Q_INVOKABLE void doneClick(const QVariant& tap = {});
-    Q_INVOKABLE void deleteButton_clickHandler(const QVariant& tap = {});
-    Q_INVOKABLE void l_clickHandler(int index);
-    Q_INVOKABLE void l_edit_clickHandler(int index);
-    Q_INVOKABLE void leavePageCheckHome(const QVariant& tap = {});
-    Q_INVOKABLE void leavePageCheckBack(const QVariant& tap = {});
-    Q_INVOKABLE void confirmResetList(const QVariant& tap = {});
+    Q_INVOKABLE void getChecklist();
+    Q_INVOKABLE void resetDB();
+    Q_INVOKABLE void onAdd();
+    Q_INVOKABLE void onUpdate();
+    Q_INVOKABLE void onDelete();
+    Q_INVOKABLE void enterEditing();
+    Q_INVOKABLE void saveEdit_clickHandler();
+    Q_INVOKABLE void cancelDone_clickHandler();
+    Q_INVOKABLE void cancelClick();
+    Q_INVOKABLE void doneClick();
+    Q_INVOKABLE void deleteButton_clickHandler();
+    Q_INVOKABLE void runRowAction(int index);
+    Q_INVOKABLE void loadRowForEditing(int index);
+    Q_INVOKABLE void leavePageCheckHome();
+    Q_INVOKABLE void leavePageCheckBack();
+    Q_INVOKABLE void confirmResetList();
 
     void returnView() override;
     bool keyDown(Key key) override;
@@ -161,7 +161,7 @@ protected:
     [[nodiscard]] const ListProfile& profile() const { return m_profile; }
     [[nodiscard]] store::Connection* connection() const { return m_table.connection(); }
     [[nodiscard]] bool isShippedRow(int index) const;
-    void setState(const QString& state);
+    void setState(State state);
     void setSelected(int index);
     // Marks the row shown elsewhere on the screen (-1: none), highlighted while nothing is
     // selected.
@@ -182,8 +182,7 @@ private:
     // Whether a write was stored; a full user database is told.
     bool stored(RecordListConnection::Write outcome);
     // Leaves by `leave` at once while browsing, or after the unsaved-data question while editing.
-    void leaveChecked(const QVariant& tap, const QString& operation,
-                      void (ScreenController::*leave)(const QVariant&));
+    void leaveChecked(const QString& operation, void (ScreenController::*leave)());
     void openLink(int index);
     void advanceCheckmark(int index);
     // Whether a tapped row may be loaded for editing, and then whether it may be deleted.
@@ -198,7 +197,7 @@ private:
     RecordListModel* m_model; // one per screen, reset with each profile and reload
     EntryForm* m_form;        // one per screen, reset with each profile
     RecordListConnection m_table;
-    QString m_state = QString::fromLatin1(kViewState);
+    State m_state = State::ViewState;
     int m_selected = -1;
     int m_shown = -1;
     int m_foundIndex = -1;

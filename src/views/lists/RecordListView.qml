@@ -15,7 +15,7 @@ ScreenPage {
     property Item entryExtra: null
     // Above the rows (the checklist's reminder lines).
     property Item listHeader: null
-    readonly property bool editing: list.state === "editState"
+    readonly property bool editing: list.state === RecordListController.EditState
 
     controller: list
 
@@ -40,7 +40,7 @@ ScreenPage {
             text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             // A detail page calling out keeps only the option button, as while editing.
-            visible: !screen.editing && !(screen.detailPane !== null && screen.list.state === "linkJump")
+            visible: !screen.editing && !(screen.detailPane !== null && screen.list.state === RecordListController.LinkJump)
             onClicked: screen.list.showHelp()
         },
         CustomActionBarButtonSkin {
@@ -136,7 +136,7 @@ ScreenPage {
                     width: parent.width
                     visible: text.length > 0
                     // Away for a call it keeps its place, unseen, so the pane does not move.
-                    opacity: screen.editing || screen.list.state === "viewState" ? 1 : 0
+                    opacity: screen.editing || screen.list.state === RecordListController.ViewState ? 1 : 0
                     Accessible.ignored: opacity === 0
                     text: screen.editing ? screen.list.entryCaption : screen.list.viewCaption
                     color: Theme.secondaryText

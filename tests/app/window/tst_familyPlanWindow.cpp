@@ -85,7 +85,7 @@ void FamilyPlanWindowTest::pages() {
         app.popups()->ackClosed();
     }
     // One row of the family's own, added as a person does.
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     const QStringList fields = {"g", "d", "d0", "d1"};
     for (int i = 0; i < entry.size(); ++i)
         list->setProperty(fields.at(i).toLatin1(), entry.at(i));
@@ -104,7 +104,7 @@ void FamilyPlanWindowTest::pages() {
         list->rowTapped(row);
         QVERIFY(
             app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
-        list->editContent_changeStatesClick();
+        list->enterEditing();
         list->rowTapped(row);
         QTRY_VERIFY(app.item("entryPanel"));
         QVERIFY(

@@ -88,14 +88,14 @@ void HomeWindowTest::homeInBothOrientations() {
 
     QVERIFY(app.screenshot(folder + "/home-portrait.png"));
     app.resize(800, 480);
-    QTRY_VERIFY(home->resizeData());
+    QTRY_VERIFY(home->isLandscape());
     QVERIFY(app.screenshot(folder + "/home-landscape.png"));
     QVERIFY(app.tap("optionButton"));
     QTRY_VERIFY(app.item("exitItem"));
     QVERIFY(app.screenshot(folder + "/home-landscape-menu.png"));
     app.pressKey(Qt::Key_Escape);
     app.resize(480, 800);
-    QTRY_VERIFY(!home->resizeData());
+    QTRY_VERIFY(!home->isLandscape());
     home->showHelp();
     QVERIFY(app.waitForPopupShown("alertHelpPopUp"));
     QVERIFY(app.screenshot(folder + "/home-portrait-help.png"));

@@ -91,7 +91,7 @@ void KitWindowTest::checklistWithDueItems() {
     QTRY_VERIFY(!app.item("dueSoonLine"));
 
     // Editing: a shipped item tapped shows its date in the entry panel.
-    list->editContent_changeStatesClick();
+    list->enterEditing();
     QTRY_VERIFY(app.item("replaceBy"));
     list->rowTapped(0);
     QVERIFY(app.screenshot(screenshotPath("editDate" + suffix)));

@@ -154,10 +154,10 @@ void LayoutWindowTest::familyPageSteadyAndFieldsReachable() {
             QVERIFY2(inside(sceneRect(field), viewport),
                      qPrintable(name + (" " + describe(sceneRect(field), viewport))));
     }
-    list->setG(QStringLiteral("Zoë Fernández-Whitfield"));
-    list->setD0(QStringLiteral("123-45-6789"));
+    list->setFirstFieldText(QStringLiteral("Zoë Fernández-Whitfield"));
+    list->setThirdFieldText(QStringLiteral("123-45-6789"));
     list->saveEdit_clickHandler();
-    list->setG(QStringLiteral("Ben"));
+    list->setFirstFieldText(QStringLiteral("Ben"));
     list->saveEdit_clickHandler();
     // A loaded row shows each field's name beside its text.
     list->rowTapped(1);
@@ -231,9 +231,9 @@ void LayoutWindowTest::callKeepsThePhoneTextInPlace() {
     app.frame().slideView(QStringLiteral("familyPlanMeetingPlaces"));
     QVERIFY(app.waitForScreen("familyPlanMeetingPlaces"));
     auto* list = qobject_cast<RecordListController*>(app.controller());
-    list->setG(QStringLiteral("Park"));
-    list->setD(QStringLiteral("By the gate"));
-    list->setD0(QStringLiteral("555-0188"));
+    list->setFirstFieldText(QStringLiteral("Park"));
+    list->setSecondFieldText(QStringLiteral("By the gate"));
+    list->setThirdFieldText(QStringLiteral("555-0188"));
     list->saveEdit_clickHandler();
     list->doneClick();
     list->rowTapped(0);
@@ -242,7 +242,7 @@ void LayoutWindowTest::callKeepsThePhoneTextInPlace() {
     QVERIFY(phone);
     const QRectF before = sceneRect(phone);
     QVERIFY(app.tap("makeCall"));
-    QTRY_COMPARE(list->state(), QStringLiteral("linkJump"));
+    QTRY_COMPARE(list->state(), RecordListController::State::LinkJump);
     app.settle();
     QCOMPARE(sceneRect(phone), before);
 }
@@ -256,10 +256,11 @@ void LayoutWindowTest::longAddressesWrapInsideTheirRow() {
     app.frame().slideView(QStringLiteral("webResources"));
     QVERIFY(app.waitForScreen("webResources"));
     auto* list = qobject_cast<RecordListController*>(app.controller());
-    list->editContent_changeStatesClick();
-    list->setG(QStringLiteral("A"));
-    list->setD(QStringLiteral("https://www.emergencypreparedness.example.gov/family/plan/"
-                              "meetingplaces/index.html"));
+    list->enterEditing();
+    list->setFirstFieldText(QStringLiteral("A"));
+    list->setSecondFieldText(
+        QStringLiteral("https://www.emergencypreparedness.example.gov/family/plan/"
+                       "meetingplaces/index.html"));
     list->saveEdit_clickHandler();
     list->doneClick();
     app.settle();

@@ -44,14 +44,15 @@ void ListWindowTest::screens() {
         QTRY_VERIFY(!app.item("entryPanel"));
         QVERIFY(
             app.screenshot(QStringLiteral("%1/%2-view-%3.png").arg(folder, screen, orientation)));
-        list->editContent_changeStatesClick();
-        list->setD(screen == QLatin1String("webResources") ? "www.example.org" : "555-1234");
-        list->setG("Typed name");
+        list->enterEditing();
+        list->setSecondFieldText(screen == QLatin1String("webResources") ? "www.example.org"
+                                                                         : "555-1234");
+        list->setFirstFieldText("Typed name");
         QTRY_VERIFY(app.item("entryPanel"));
         QVERIFY(
             app.screenshot(QStringLiteral("%1/%2-edit-%3.png").arg(folder, screen, orientation)));
-        list->setD({});
-        list->setG({});
+        list->setSecondFieldText({});
+        list->setFirstFieldText({});
     }
 }
 
