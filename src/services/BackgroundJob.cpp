@@ -71,6 +71,8 @@ void BackgroundJob::run(ErasedWork work) {
                     ending.dropped();
                 return;
             }
+            // Delivered once: a step posted later, by a copy of the worker, runs no more.
+            state->stopped = true;
             m_current.reset();
             ending.delivered();
         });
