@@ -178,11 +178,11 @@ void FileBrowserController::onCreated() {
 
     const QString data = screenData().toString();
     if (data == QStringLiteral("loadData")) {
-        // The 49 blanks between the two sentences are part of the established help text, kept
-        // exactly as it is known and quoted; they are not there for this popup's layout.
         m_state = State::LoadDataState;
         emit stateChanged();
         setTitle(tr("Load User Data"));
+        // The 49 blanks between the two sentences are part of the established help text, kept
+        // exactly as it is known and quoted; they are not there for this popup's layout.
         setHelpText(tr(kLoadHelp) + QString(49, QLatin1Char(' ')) + tr(kLoadWarning));
     } else if (data == QStringLiteral("saveData")) {
         setTitle(tr("Save User Data"));

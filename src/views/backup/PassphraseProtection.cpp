@@ -8,11 +8,10 @@
 #include "store/StoreError.h"
 #include "views/frame/LogCategories.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QThreadPool>
+
+#include <new>
 
 namespace {
 
@@ -92,6 +91,18 @@ void wipeOwnCopy(QString& copy, const QString& original) {
     return PassphraseProtection::SaveOutcome::Unwritable;
 }
 
+// Whether work that failed unexpectedly ran out of memory: the one such failure a person can
+// do something about.
+[[nodiscard]] bool outOfMemory(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void PassphraseProtection::setWanted(bool wanted) {
@@ -136,37 +147,27 @@ void PassphraseProtection::cancel() {
     closePrompt();
 }
 
-void PassphraseProtection::runOffUiThread(Work work) {
+void PassphraseProtection::runOffUiThread(Work work, Failed failed) {
     showStage(protect::Stage::MakingKey);
-    const QPointer<PassphraseProtection> receiver(this);
-    const quint64 generation = ++m_generation;
-    // Only copies of the guard cross threads; it is read on the UI thread alone.
-    const auto onUiThread = [receiver, generation](std::function<void(PassphraseProtection&)> step) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [receiver, generation, step = std::move(step)] {
-                if (receiver && receiver->m_generation == generation)
-                    step(*receiver);
-            },
-            Qt::QueuedConnection);
-    };
-    QThreadPool::globalInstance()->start([work = std::move(work), onUiThread] {
-        const protect::Progress progress = [onUiThread](protect::Stage stage) {
-            onUiThread([stage](PassphraseProtection& self) { self.showStage(stage); });
-        };
-        Finish finish;
-        try {
-            finish = work(progress);
-        } catch (...) {
-            // The work reports its own failures; this only keeps the worker thread alive.
-            finish = [] { qCWarning(lcBackup) << "a protected copy's work failed unexpectedly"; };
-        }
-        onUiThread([finish = std::move(finish)](PassphraseProtection& self) {
-            self.m_progressText.clear();
-            emit self.progressChanged();
-            finish();
-        });
-    });
+    // The stages and the delivery run only while this work is current, so `this` is alive
+    // whenever they use it.
+    m_job.start(
+        [this, work = std::move(work)](const BackgroundJob::Worker& worker) {
+            const protect::Progress progress = [this, &worker](protect::Stage stage) {
+                worker.onUiThread([this, stage] { showStage(stage); });
+            };
+            return work(progress);
+        },
+        {.done =
+             [this](Finish& finish) {
+                 clearProgress();
+                 finish();
+             },
+         .failed =
+             [this, failed = std::move(failed)](const std::exception_ptr& failure) {
+                 clearProgress();
+                 failed(failure);
+             }});
 }
 
 void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
@@ -182,34 +183,38 @@ void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
         done(saveOutcomeOf(failure.kind()));
         return;
     }
-    runOffUiThread([target, snapshot, passphrase,
-                    done](const protect::Progress& progress) -> Finish {
-        try {
-            const bool flushed =
-                protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress)
-                    .folderFlushed;
-            return [target, flushed, done] {
-                if (!flushed)
-                    qCWarning(lcBackup) << "saved as" << nameOnly(target)
-                                        << "but the folder was not flushed";
-                done(SaveOutcome::Saved);
-            };
-        } catch (const protect::ProtectError& failure) {
-            return [target, kind = failure.kind(), done] {
-                qCWarning(lcBackup) << "protecting" << nameOnly(target)
-                                    << "failed:" << protect::errorKindName(kind);
-                done(saveOutcomeOf(kind));
-            };
-        } catch (const store::StoreError& failure) {
-            return [target, kind = failure.kind(), done] {
-                qCWarning(lcBackup) << "saving as" << nameOnly(target)
-                                    << "failed: the copy could not be put in place:"
-                                    << store::errorKindName(kind);
-                done(kind == store::ErrorKind::NoSpace ? SaveOutcome::NoSpace
-                                                       : SaveOutcome::Unwritable);
-            };
-        }
-    });
+    runOffUiThread(
+        [target, snapshot, passphrase, done](const protect::Progress& progress) -> Finish {
+            try {
+                const bool flushed =
+                    protect::writeProtectedCopy(*snapshot, toPath(target), *passphrase, progress)
+                        .folderFlushed;
+                return [target, flushed, done] {
+                    if (!flushed)
+                        qCWarning(lcBackup)
+                            << "saved as" << nameOnly(target) << "but the folder was not flushed";
+                    done(SaveOutcome::Saved);
+                };
+            } catch (const protect::ProtectError& failure) {
+                return [target, kind = failure.kind(), done] {
+                    qCWarning(lcBackup) << "protecting" << nameOnly(target)
+                                        << "failed:" << protect::errorKindName(kind);
+                    done(saveOutcomeOf(kind));
+                };
+            } catch (const store::StoreError& failure) {
+                return [target, kind = failure.kind(), done] {
+                    qCWarning(lcBackup) << "saving as" << nameOnly(target)
+                                        << "failed: the copy could not be put in place:"
+                                        << store::errorKindName(kind);
+                    done(kind == store::ErrorKind::NoSpace ? SaveOutcome::NoSpace
+                                                           : SaveOutcome::Unwritable);
+                };
+            }
+        },
+        [target, done](const std::exception_ptr& failure) {
+            qCWarning(lcBackup) << "protecting" << nameOnly(target) << "failed unexpectedly";
+            done(outOfMemory(failure) ? SaveOutcome::NoMemory : SaveOutcome::Unwritable);
+        });
 }
 
 void PassphraseProtection::saveProtectedCopy(const store::StoreFiles& files,
@@ -226,31 +231,35 @@ void PassphraseProtection::openProtectedCopy(const QString& chosen,
                                              std::shared_ptr<const protect::Passphrase> passphrase,
                                              std::function<void(protect::WipedBytes&)> opened,
                                              std::function<void(protect::ErrorKind)> refused) {
-    runOffUiThread([chosen, passphrase, opened,
-                    refused](const protect::Progress& progress) -> Finish {
-        try {
-            auto contents = std::make_shared<protect::WipedBytes>(
-                protect::openProtectedCopy(toPath(chosen), *passphrase, progress));
-            // The contents go with this step, used or dropped, and are wiped then.
-            return [contents, opened] { opened(*contents); };
-        } catch (const protect::ProtectError& failure) {
-            return [chosen, kind = failure.kind(), refused] {
-                qCWarning(lcBackup) << "opening" << nameOnly(chosen)
-                                    << "failed:" << protect::errorKindName(kind);
-                refused(kind);
-            };
-        }
-    });
+    runOffUiThread(
+        [chosen, passphrase, opened, refused](const protect::Progress& progress) -> Finish {
+            try {
+                auto contents = std::make_shared<protect::WipedBytes>(
+                    protect::openProtectedCopy(toPath(chosen), *passphrase, progress));
+                // The contents go with this step, used or dropped, and are wiped then.
+                return [contents, opened] { opened(*contents); };
+            } catch (const protect::ProtectError& failure) {
+                return [chosen, kind = failure.kind(), refused] {
+                    qCWarning(lcBackup) << "opening" << nameOnly(chosen)
+                                        << "failed:" << protect::errorKindName(kind);
+                    refused(kind);
+                };
+            }
+        },
+        // Out of memory says what a key that could not be made says.
+        [chosen, refused](const std::exception_ptr& failure) {
+            qCWarning(lcBackup) << "opening" << nameOnly(chosen) << "failed unexpectedly";
+            refused(outOfMemory(failure) ? protect::ErrorKind::Crypto
+                                         : protect::ErrorKind::Unreadable);
+        });
 }
 
 void PassphraseProtection::abandon() {
-    ++m_generation;
+    m_job.cancel();
     if (m_prompt != Prompt::None)
         closePrompt();
-    if (busy()) {
-        m_progressText.clear();
-        emit progressChanged();
-    }
+    if (busy())
+        clearProgress();
 }
 
 void PassphraseProtection::openPrompt(Prompt prompt, Accepted accepted) {
@@ -279,5 +288,10 @@ void PassphraseProtection::showStage(protect::Stage stage) {
         m_progressText = tr("Decrypting the chosen file…");
         break;
     }
+    emit progressChanged();
+}
+
+void PassphraseProtection::clearProgress() {
+    m_progressText.clear();
     emit progressChanged();
 }

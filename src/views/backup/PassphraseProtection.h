@@ -1,11 +1,13 @@
 #pragma once
 
+#include "services/BackgroundJob.h"
 #include "store/StoreFiles.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -53,6 +55,8 @@ public:
     // What work off the UI thread returns: the step that then runs on the UI thread.
     using Finish = std::function<void()>;
     using Work = std::function<Finish(const protect::Progress&)>;
+    // What runs on the UI thread instead when the work throws what it does not report.
+    using Failed = std::function<void(const std::exception_ptr&)>;
 
     using QObject::QObject;
 
@@ -78,9 +82,10 @@ public:
     Q_INVOKABLE void cancel();
 
     // Runs `work` on a worker thread, then its finishing step on the UI thread; `work` reports
-    // its failures through that step rather than throwing. If this object has gone by then, or
-    // the work was abandoned, the finishing step is dropped with what it holds.
-    void runOffUiThread(Work work);
+    // its failures through that step, and `failed` runs in its place for anything else it
+    // throws. If this object has gone by then, or the work was abandoned, neither runs and the
+    // finishing step is dropped with what it holds.
+    void runOffUiThread(Work work, Failed failed);
     // Writes a protected copy of the user database at `target`, replacing a file there
     // atomically: the snapshot into memory on the UI thread (a database call), the key and the
     // encryption off it. `done` runs on the UI thread with how it ended.
@@ -112,12 +117,13 @@ private:
     void openPrompt(Prompt prompt, Accepted accepted);
     void closePrompt();
     void showStage(protect::Stage stage);
+    void clearProgress();
 
     bool m_wanted = false;
     Prompt m_prompt = Prompt::None;
     QString m_promptError;
     Accepted m_accepted;
     QString m_progressText;
-    // Counts the works started and abandoned: a finishing step runs only for the current one.
-    quint64 m_generation = 0;
+    // The work under way, if any; last, so that it stops first.
+    BackgroundJob m_job;
 };

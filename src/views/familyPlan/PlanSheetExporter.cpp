@@ -10,14 +10,11 @@
 #include "views/frame/SharedTexts.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QThreadPool>
 
 #include <exception>
 #include <filesystem>
@@ -156,13 +153,11 @@ struct PlanSheetExporter::Outcome {
     QString savedPath;
 };
 
-PlanSheetExporter::~PlanSheetExporter() {
-    if (m_job)
-        m_job->cancelled = true;
-}
+// The job stops with its member: its sheet, if named already, is removed on the UI thread.
+PlanSheetExporter::~PlanSheetExporter() = default;
 
 QString PlanSheetExporter::progressText() const {
-    if (!m_job)
+    if (!busy())
         return {};
     if (m_saving)
         return tr("Saving the family plan sheet…");
@@ -213,14 +208,13 @@ std::unique_ptr<PlanSheetExporter::Request> PlanSheetExporter::prepare(bool priv
 
 PlanSheetExporter::Outcome PlanSheetExporter::make(const Request& request,
                                                    const std::function<bool(int, int)>& pageDrawn,
-                                                   const std::atomic<bool>* cancelled) {
-    const auto stopped = [cancelled] { return cancelled && cancelled->load(); };
+                                                   const std::function<bool()>& stopped) {
     const sheet::Sheet sheet =
         sheet::buildSheet(request.plan, request.shownDate, request.labels, request.options);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const bool drawn = PlanSheetPdf::write(sheet, request.paper, pdf, pageDrawn);
-    if (stopped())
+    if (stopped && stopped())
         return {.kind = Outcome::Kind::Cancelled, .savedPath = {}};
     if (!drawn) {
         qCWarning(lcPlanSheet) << "the PDF writer could not start";
@@ -252,7 +246,7 @@ QString PlanSheetExporter::sharePlan(bool privateDetails) {
     const std::unique_ptr<Request> request = prepare(privateDetails, &failure);
     if (!request)
         return finish(failure);
-    return report(*request, make(*request, {}, nullptr));
+    return report(*request, make(*request, {}, {}));
 }
 
 void PlanSheetExporter::showProgress(int drawn, int pages) {
@@ -262,8 +256,7 @@ void PlanSheetExporter::showProgress(int drawn, int pages) {
     emit progressChanged();
 }
 
-void PlanSheetExporter::endJob() {
-    m_job.reset();
+void PlanSheetExporter::clearProgress() {
     m_pagesDrawn = 0;
     m_pages = 0;
     m_saving = false;
@@ -271,7 +264,7 @@ void PlanSheetExporter::endJob() {
 }
 
 void PlanSheetExporter::startSharing(bool privateDetails) {
-    if (m_job)
+    if (busy())
         return;
     QString failure;
     std::shared_ptr<const Request> request = prepare(privateDetails, &failure);
@@ -279,58 +272,40 @@ void PlanSheetExporter::startSharing(bool privateDetails) {
         emit finished(failure);
         return;
     }
-    const auto job = std::make_shared<Job>();
-    m_job = job;
+    // The progress steps and the delivery run only while this job is current, so `this` is
+    // alive whenever they use it.
+    m_job.start(
+        [this, request](const BackgroundJob::Worker& worker) {
+            const auto pageDrawn = [this, &worker](int drawn, int pages) {
+                worker.onUiThread([this, drawn, pages] { showProgress(drawn, pages); });
+                return !worker.stopped();
+            };
+            return make(*request, pageDrawn, [&worker] { return worker.stopped(); });
+        },
+        {.done =
+             [this, request](Outcome& outcome) {
+                 clearProgress();
+                 static_cast<void>(report(*request, outcome));
+             },
+         .failed =
+             [this, request](const std::exception_ptr&) {
+                 qCWarning(lcPlanSheet) << "making the family plan sheet failed unexpectedly";
+                 clearProgress();
+                 static_cast<void>(report(*request, Outcome{}));
+             },
+         // A sheet named before the cancel arrived is removed, even if the exporter is gone.
+         .dropped =
+             [](Outcome& outcome) {
+                 if (outcome.kind == Outcome::Kind::Written && !QFile::remove(outcome.savedPath))
+                     qCWarning(lcPlanSheet) << "a cancelled plan sheet could not be removed";
+             }});
     emit progressChanged();
-
-    const QPointer<PlanSheetExporter> receiver(this);
-    // Runs `step` on the UI thread while this job is the exporter's current one. Only copies of
-    // the guard cross threads; it is read on the UI thread alone.
-    const auto onUiThread = [receiver, job](std::function<void(PlanSheetExporter&)> step) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [receiver, job, step = std::move(step)] {
-                if (receiver && receiver->m_job == job)
-                    step(*receiver);
-            },
-            Qt::QueuedConnection);
-    };
-    QThreadPool::globalInstance()->start([receiver, request, job, onUiThread] {
-        const auto pageDrawn = [job, onUiThread](int drawn, int pages) {
-            onUiThread(
-                [drawn, pages](PlanSheetExporter& self) { self.showProgress(drawn, pages); });
-            return !job->cancelled.load();
-        };
-        Outcome outcome;
-        try {
-            outcome = make(*request, pageDrawn, &job->cancelled);
-        } catch (const std::exception&) {
-            // make() reports its own failures; this only keeps the worker thread alive.
-            qCWarning(lcPlanSheet) << "making the family plan sheet failed unexpectedly";
-        }
-        // Cancel and this step both run on the UI thread, so whichever comes first decides:
-        // a sheet named before the cancel arrived is removed here, even if the exporter is gone.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [receiver, job, request, outcome] {
-                if (job->cancelled.load()) {
-                    if (outcome.kind == Outcome::Kind::Written && !QFile::remove(outcome.savedPath))
-                        qCWarning(lcPlanSheet) << "a cancelled plan sheet could not be removed";
-                    return;
-                }
-                if (!receiver || receiver->m_job != job)
-                    return;
-                receiver->endJob();
-                static_cast<void>(receiver->report(*request, outcome));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void PlanSheetExporter::cancel() {
-    if (!m_job)
+    if (!busy())
         return;
-    m_job->cancelled = true;
+    m_job.cancel();
     qCInfo(lcPlanSheet) << "the family plan sheet was cancelled";
-    endJob();
+    clearProgress();
 }

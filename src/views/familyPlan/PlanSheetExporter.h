@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/BackgroundJob.h"
 #include "store/StoreFiles.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void cancel();
 
     // Whether a sheet is being made off the UI thread.
-    [[nodiscard]] bool busy() const { return m_job != nullptr; }
+    [[nodiscard]] bool busy() const { return m_job.busy(); }
     // The progress line: what the work does now; empty when idle.
     [[nodiscard]] QString progressText() const;
     // How much of the sheet is drawn, from 0 to 1.
@@ -85,30 +85,28 @@ signals:
 private:
     struct Request;
     struct Outcome;
-    // What one sheet being made shares between the UI thread and its worker.
-    struct Job {
-        std::atomic<bool> cancelled = false;
-    };
 
     // Reads the plan and gathers what the sheet needs, on the UI thread; empty with the message
     // for the help popup in `failure` when the plan cannot be read.
     [[nodiscard]] std::unique_ptr<Request> prepare(bool privateDetails, QString* failure) const;
-    // Lays out, draws and names the sheet; safe on any thread. `pageDrawn` may stop it.
+    // Lays out, draws and names the sheet; safe on any thread. `pageDrawn` may stop it; once
+    // `stopped` says so, no file is named.
     [[nodiscard]] static Outcome make(const Request& request,
                                       const std::function<bool(int, int)>& pageDrawn,
-                                      const std::atomic<bool>* cancelled);
+                                      const std::function<bool()>& stopped);
     // Hands a written sheet over and says where it is, or why it is not there.
     [[nodiscard]] QString report(const Request& request, const Outcome& outcome);
     void showProgress(int drawn, int pages);
-    void endJob();
+    void clearProgress();
     [[nodiscard]] QString finish(const QString& message);
 
     OvriMobile* m_frame = nullptr; // the application's frame outlives every screen
     Platform* m_platform = nullptr;
     store::StoreFiles m_files;
     std::function<QDate()> m_today;
-    std::shared_ptr<Job> m_job; // the sheet being made off the UI thread, if any
     int m_pagesDrawn = 0;
     int m_pages = 0;
     bool m_saving = false;
+    // The sheet being made off the UI thread, if any; last, so that it stops first.
+    BackgroundJob m_job;
 };

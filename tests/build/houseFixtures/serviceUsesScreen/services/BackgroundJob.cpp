@@ -1,0 +1,2 @@
+#include "services/BackgroundJob.h"
+#include "views/frame/ovriMobile.h"
