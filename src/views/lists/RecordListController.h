@@ -100,17 +100,26 @@ public:
     Q_INVOKABLE void onAdd();
     Q_INVOKABLE void onUpdate();
     Q_INVOKABLE void onDelete();
-    Q_INVOKABLE void enterEditing();
+    // The screens' own names for entering edit state and for a tapped row in each state; the
+    // work is done by enterEditing, runRowAction and loadRowForEditing.
+    Q_INVOKABLE void editContent_changeStatesClick() { enterEditing(); }
+    Q_INVOKABLE void l_clickHandler(int index) { runRowAction(index); }
+    Q_INVOKABLE void l_edit_clickHandler(int index) { loadRowForEditing(index); }
     Q_INVOKABLE void saveEdit_clickHandler();
     Q_INVOKABLE void cancelDone_clickHandler();
     Q_INVOKABLE void cancelClick();
     Q_INVOKABLE void doneClick();
     Q_INVOKABLE void deleteButton_clickHandler();
-    Q_INVOKABLE void runRowAction(int index);
-    Q_INVOKABLE void loadRowForEditing(int index);
     Q_INVOKABLE void leavePageCheckHome();
     Q_INVOKABLE void leavePageCheckBack();
     Q_INVOKABLE void confirmResetList();
+
+    // "Edit List": enters edit state.
+    void enterEditing();
+    // A tap on a row in view or link-jump state: the row action.
+    void runRowAction(int index);
+    // A tap on a row in edit state: loads a user row into the form.
+    void loadRowForEditing(int index);
 
     void returnView() override;
     bool keyDown(Key key) override;
