@@ -24,14 +24,14 @@ IconScreen {
             picture: "searchButton"
             onClicked: home.layout.slideView("searchView")
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "helpButton"
             text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: home.layout.showHelp()
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
             text: SharedTexts.text(SharedTexts.Options)
@@ -63,7 +63,7 @@ IconScreen {
                 radius: height / 2
                 color: Theme.warning
                 border.color: Theme.deepNavy
-                border.width: 2 * Theme.u
+                border.width: Theme.borderWidth
                 Text {
                     id: countText
                     textFormat: Text.PlainText

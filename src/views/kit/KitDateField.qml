@@ -9,7 +9,7 @@ Column {
     id: dateField
     required property KitCare kit
     width: parent ? parent.width : 0
-    spacing: 8 * Theme.u
+    spacing: Theme.spacing
 
     Text {
         textFormat: Text.PlainText
@@ -26,7 +26,7 @@ Column {
         id: input
         objectName: "replaceBy"
         width: parent.width
-        height: 60 * Theme.u
+        height: Theme.popupRowHeight
         placeholderText: qsTr("e.g. 2027-03-14")
         inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
         maximumLength: dateField.kit.dateLength
@@ -36,7 +36,7 @@ Column {
         Accessible.name: qsTr("Replace-by date, as year, month and day")
     }
     Row {
-        spacing: 12 * Theme.u
+        spacing: Theme.mediumSpacing
         PopupButton {
             id: pickButton
             objectName: "pickDateButton"
