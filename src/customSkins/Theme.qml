@@ -118,6 +118,10 @@ QtObject {
     readonly property real smallButtonMinimumWidth: 96 * u
     // Beside the label of a button within a line of text.
     readonly property real smallButtonPadding: 16 * u
+    // A button beside the replace-by date field: its least width.
+    readonly property real dateButtonMinimumWidth: 80 * u
+    // Beside the label of a button beside the replace-by date field.
+    readonly property real dateButtonPadding: 14 * u
     // A count's step button (minus, plus) and the count between them: width.
     readonly property real stepButtonWidth: 56 * u
     // A count's step button: height.
@@ -150,6 +154,14 @@ QtObject {
     readonly property real checkBoxSize: 36 * u
     // Between a check box's box and its label.
     readonly property real checkBoxSpacing: 10 * u
+    // A setting's mark (round for one of several, square for on and off).
+    readonly property real settingMarkSize: 26 * u
+    // Before a setting's mark and between the mark and its label.
+    readonly property real settingMarkInset: 14 * u
+    // A count badge on a tile (the kit's reminders): its height and least width.
+    readonly property real badgeSize: 32 * u
+    // A banner narrower than this puts its button under its text.
+    readonly property real bannerNarrowWidth: 520 * u
 
     // Popups and menus.
     // A popup's width where the window allows.

@@ -59,7 +59,7 @@ IconScreen {
                 x: kitTile.width / 2 + 28 * Theme.u
                 y: -6 * Theme.u
                 width: Math.max(height, countText.implicitWidth + 14 * Theme.u)
-                height: 32 * Theme.u
+                height: Theme.badgeSize
                 radius: height / 2
                 color: Theme.warning
                 border.color: Theme.deepNavy

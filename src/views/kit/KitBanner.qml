@@ -17,7 +17,7 @@ Column {
     height: hasLines ? implicitHeight : 0
 
     // On a narrow screen the button goes under its line, so the line keeps the width.
-    readonly property bool narrow: width < 520 * Theme.u
+    readonly property bool narrow: width < Theme.bannerNarrowWidth
 
     component Line: Rectangle {
         id: line

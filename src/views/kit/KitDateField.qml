@@ -40,7 +40,7 @@ Column {
         PopupButton {
             id: pickButton
             objectName: "pickDateButton"
-            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            implicitWidth: Math.max(Theme.dateButtonMinimumWidth, implicitContentWidth + 2 * Theme.dateButtonPadding)
             text: qsTr("Pick date")
             Accessible.name: SharedTexts.text(SharedTexts.PickReplaceByDate)
             onClicked: picker.openOn(dateField.kit.pickerStartMonth(), dateField.kit.pickerStartYear())
@@ -49,7 +49,7 @@ Column {
             id: clearButton
             objectName: "clearDateButton"
             primary: false
-            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            implicitWidth: Math.max(Theme.dateButtonMinimumWidth, implicitContentWidth + 2 * Theme.dateButtonPadding)
             text: qsTr("Clear date")
             Accessible.name: qsTr("Clear the replace-by date")
             enabled: dateField.kit.replaceBy.length > 0

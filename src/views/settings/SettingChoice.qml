@@ -24,9 +24,9 @@ Rectangle {
 
     Rectangle {
         id: mark
-        x: 14 * Theme.u
+        x: Theme.settingMarkInset
         anchors.verticalCenter: parent.verticalCenter
-        width: 26 * Theme.u
+        width: Theme.settingMarkSize
         height: width
         radius: choice.exclusive ? width / 2 : 5 * Theme.u
         color: "transparent"
@@ -43,7 +43,7 @@ Rectangle {
     }
     Text {
         id: label
-        anchors { left: mark.right; leftMargin: 14 * Theme.u; right: parent.right; rightMargin: Theme.mediumSpacing; verticalCenter: parent.verticalCenter }
+        anchors { left: mark.right; leftMargin: Theme.settingMarkInset; right: parent.right; rightMargin: Theme.mediumSpacing; verticalCenter: parent.verticalCenter }
         text: choice.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
