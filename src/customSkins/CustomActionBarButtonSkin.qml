@@ -7,8 +7,8 @@ import Ovri
 AbstractButton {
     id: button
     property string picture
-    implicitWidth: 56 * Theme.u
-    implicitHeight: 56 * Theme.u
+    implicitWidth: Theme.titleButtonSize
+    implicitHeight: Theme.titleButtonSize
     // A tap leaves the focus in the field being typed into; Tab still reaches the button.
     focusPolicy: Qt.TabFocus
     Accessible.name: text
@@ -25,7 +25,7 @@ AbstractButton {
         picture: Theme.picture(button.picture)
         fillMode: Image.PreserveAspectFit
         anchors.centerIn: parent
-        width: 36 * Theme.u
-        height: 36 * Theme.u
+        width: Theme.titleIconSize
+        height: Theme.titleIconSize
     }
 }

@@ -14,14 +14,14 @@ Item {
     readonly property real buttonsHeight: OvriMobile.titleBarHeight * Theme.u
     // Both button rows shrink together when they would otherwise meet (a family-plan page in
     // its edit state on a narrow phone has six buttons).
-    readonly property real buttonsFit: Math.min(1, (bar.width - 16 * Theme.u)
-                                                  / Math.max(1, navigationRow.width + actionRow.width + 8 * Theme.u))
-    readonly property real roomBetween: bar.width - 8 * Theme.u - (navigationRow.width + actionRow.width) * buttonsFit - 16 * Theme.u
+    readonly property real buttonsFit: Math.min(1, (bar.width - Theme.largeSpacing)
+                                                  / Math.max(1, navigationRow.width + actionRow.width + Theme.spacing))
+    readonly property real roomBetween: bar.width - Theme.spacing - (navigationRow.width + actionRow.width) * buttonsFit - Theme.largeSpacing
     // Also when the title would not fit between them even at its smallest (a language with
     // longer words).
-    readonly property bool titleOnOwnLine: roomBetween < 100 * Theme.u
+    readonly property bool titleOnOwnLine: roomBetween < Theme.minimumTitleWidth
                                            || titleAtSmallest.contentHeight > buttonsHeight
-    implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + 8 * Theme.u
+    implicitHeight: titleOnOwnLine ? buttonsHeight + titleText.implicitHeight + Theme.spacing
                                    : buttonsHeight
 
     Picture {
@@ -31,9 +31,9 @@ Item {
     }
     Row {
         id: navigationRow
-        x: 4 * Theme.u
+        x: Theme.smallSpacing
         y: (bar.buttonsHeight - height) / 2
-        spacing: 6 * Theme.u
+        spacing: Theme.titleButtonSpacing
         scale: bar.buttonsFit
         transformOrigin: Item.Left
     }
@@ -41,9 +41,9 @@ Item {
         id: titleText
         objectName: "titleText"
         textFormat: Text.PlainText
-        x: bar.titleOnOwnLine ? 12 * Theme.u : navigationRow.x + navigationRow.width * bar.buttonsFit + 8 * Theme.u
+        x: bar.titleOnOwnLine ? Theme.mediumSpacing : navigationRow.x + navigationRow.width * bar.buttonsFit + Theme.spacing
         y: bar.titleOnOwnLine ? bar.buttonsHeight : 0
-        width: bar.titleOnOwnLine ? bar.width - 24 * Theme.u : Math.max(0, bar.roomBetween)
+        width: bar.titleOnOwnLine ? bar.width - 2 * Theme.mediumSpacing : Math.max(0, bar.roomBetween)
         height: bar.titleOnOwnLine ? implicitHeight : bar.buttonsHeight
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
@@ -71,9 +71,9 @@ Item {
     }
     Row {
         id: actionRow
-        x: bar.width - width - 4 * Theme.u
+        x: bar.width - width - Theme.smallSpacing
         y: (bar.buttonsHeight - height) / 2
-        spacing: 6 * Theme.u
+        spacing: Theme.titleButtonSpacing
         scale: bar.buttonsFit
         transformOrigin: Item.Right
     }

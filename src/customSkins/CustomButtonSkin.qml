@@ -7,8 +7,8 @@ import Ovri
 AbstractButton {
     id: tile
     property string picture
-    implicitWidth: 124 * Theme.u
-    implicitHeight: 100 * Theme.u + label.height + 4 * Theme.u
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.tileFaceSize + label.height + Theme.smallSpacing
     Accessible.name: text
     // A screen reader's press runs the same path as a tap (the stock button ignores it).
     Accessible.onPressAction: if (tile.enabled) tile.clicked()
@@ -23,15 +23,15 @@ AbstractButton {
     Image {
         id: face
         objectName: "tileFace"
-        width: 100 * Theme.u
-        height: 100 * Theme.u
+        width: Theme.tileFaceSize
+        height: Theme.tileFaceSize
         anchors.horizontalCenter: parent.horizontalCenter
         source: Theme.picture("newButtonUpSkin")
         opacity: tile.pressed ? 0.8 : 1
         Image {
             anchors.centerIn: parent
-            width: 64 * Theme.u
-            height: 64 * Theme.u
+            width: Theme.tileIconSize
+            height: Theme.tileIconSize
             source: Theme.picture(tile.picture)
             fillMode: Image.PreserveAspectFit
         }
@@ -39,8 +39,8 @@ AbstractButton {
     Text {
         id: label
         textFormat: Text.PlainText
-        anchors { top: face.bottom; topMargin: 4 * Theme.u; horizontalCenter: parent.horizontalCenter }
-        width: 124 * Theme.u
+        anchors { top: face.bottom; topMargin: Theme.smallSpacing; horizontalCenter: parent.horizontalCenter }
+        width: Theme.tileWidth
         text: tile.text
         // On the icon group's dark picture in both themes.
         color: Theme.barText
@@ -48,7 +48,7 @@ AbstractButton {
         // with longer words, whose tiles then grow rather than lose the label's end.
         font.family: Theme.myNewSmallFont.family
         font.weight: Theme.myNewSmallFont.weight
-        font.pixelSize: 17 * Theme.u
+        font.pixelSize: Theme.tileLabelPixelSize
         lineHeight: 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -11,7 +11,7 @@ CheckBox {
     // On a light ground the pictures' pale box needs a frame of its own to be seen.
     property bool framed: false
     font: Theme.popupFontBig
-    spacing: 10 * Theme.u
+    spacing: Theme.checkBoxSpacing
     Accessible.name: text
     // A screen reader's toggle or press ticks it as a tap does (the stock box ignores both).
     Accessible.onToggleAction: { box.toggle(); box.toggled() }
@@ -20,15 +20,15 @@ CheckBox {
     indicator: Item {
         x: box.leftPadding
         y: (box.height - height) / 2
-        implicitWidth: 36 * Theme.u
-        implicitHeight: 36 * Theme.u
+        implicitWidth: Theme.checkBoxSize
+        implicitHeight: Theme.checkBoxSize
         Rectangle {
             visible: box.framed
             anchors { fill: parent; margins: 3 * Theme.u }
             radius: 7 * Theme.u
             color: "transparent"
             border.color: "#5A6B7D"
-            border.width: 2 * Theme.u
+            border.width: Theme.borderWidth
         }
         Picture {
             anchors.fill: parent

@@ -23,10 +23,10 @@ Item {
         id: background
         objectName: "background"
         anchors.fill: parent
-        radius: 14 * Theme.u
+        radius: Theme.popupRadius
         color: Theme.popupBackground
         border.color: Theme.sky
-        border.width: 2 * Theme.u
+        border.width: Theme.borderWidth
     }
     Item {
         id: chrome

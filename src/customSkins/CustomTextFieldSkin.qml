@@ -8,36 +8,36 @@ import Ovri
 // next key goes on with the text rather than replacing it).
 TextField {
     id: field
-    leftPadding: 14 * Theme.u
-    rightPadding: 14 * Theme.u
+    leftPadding: Theme.fieldSidePadding
+    rightPadding: Theme.fieldSidePadding
     font: Theme.popupFontBig
     color: Theme.popupText
     placeholderTextColor: "#5A6B7D"
     selectByMouse: true
     Accessible.name: placeholderText
     // Room above the text for the field's name, which stays visible while the field holds text.
-    topPadding: 20 * Theme.u
-    bottomPadding: 4 * Theme.u
+    topPadding: Theme.fieldTopPadding
+    bottomPadding: Theme.fieldBottomPadding
     onActiveFocusChanged: if (activeFocus && focusReason !== Qt.PopupFocusReason) selectAll()
     Text {
         textFormat: Text.PlainText
         objectName: "fieldLabel"
         visible: field.text.length > 0 && field.placeholderText.length > 0
         x: field.leftPadding
-        y: 3 * Theme.u
+        y: Theme.fieldLabelTop
         width: field.width - field.leftPadding - field.rightPadding
         text: field.placeholderText
         font.family: Theme.bodyFont.family
-        font.pixelSize: 13 * Theme.u
+        font.pixelSize: Theme.fieldLabelPixelSize
         color: "#44566A"
         elide: Text.ElideRight
         // The field itself is read with this name.
         Accessible.ignored: true
     }
     background: Rectangle {
-        radius: 10 * Theme.u
+        radius: Theme.fieldRadius
         color: Theme.popupBackground
-        border.width: field.activeFocus ? 3 * Theme.u : 1 * Theme.u
+        border.width: field.activeFocus ? Theme.focusBorderWidth : Theme.fieldBorderWidth
         border.color: field.activeFocus ? Theme.focusFrame : "#8A99A8"
     }
 }

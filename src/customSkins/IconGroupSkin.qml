@@ -9,8 +9,8 @@ Item {
     property string tabPicture: "orangeTab"
     property int columns: 3
     default property alias tiles: grid.data
-    width: 400 * Theme.u
-    height: 302 * Theme.u
+    width: Theme.iconGroupWidth
+    height: Theme.iconGroupHeight
     // The two states look the same; the group starts "disabled" like its siblings.
     state: "disabled"
     states: [State { name: "disabled" }, State { name: "normal" }]
@@ -25,9 +25,9 @@ Item {
         id: grid
         anchors.centerIn: parent
         columns: group.columns
-        columnSpacing: 4 * Theme.u
-        rowSpacing: 2 * Theme.u
+        columnSpacing: Theme.smallSpacing
+        rowSpacing: Theme.lineSpacing
         // More tiles than the tab was drawn for are shrunk together until they fit on it.
-        scale: Math.min(1, (group.width - 16 * Theme.u) / width, (group.height - 24 * Theme.u) / height)
+        scale: Math.min(1, (group.width - Theme.largeSpacing) / width, (group.height - 2 * Theme.mediumSpacing) / height)
     }
 }

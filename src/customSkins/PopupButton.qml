@@ -8,11 +8,11 @@ import Ovri
 AbstractButton {
     id: button
     property bool primary: true
-    implicitWidth: Math.max(130 * Theme.u, implicitContentWidth + 40 * Theme.u)
-    implicitHeight: 60 * Theme.u
+    implicitWidth: Math.max(Theme.buttonMinimumWidth, implicitContentWidth + 2 * Theme.buttonPadding)
+    implicitHeight: Theme.buttonHeight
     // In a popup's button row: as wide as designed, narrower down to its label when space is short.
     Layout.fillWidth: true
-    Layout.minimumWidth: implicitContentWidth + 24 * Theme.u
+    Layout.minimumWidth: implicitContentWidth + 2 * Theme.buttonMinimumPadding
     Layout.preferredWidth: implicitWidth
     Accessible.name: text
     // A screen reader's press runs the same path as a tap (the stock button ignores it).
@@ -21,7 +21,7 @@ AbstractButton {
         radius: height / 2
         color: button.primary ? (button.pressed ? "#0A4A8C" : "#0B5CAD") : (button.pressed ? "#D5E2EF" : "#FFFFFF")
         border.color: "#0B5CAD"
-        border.width: 2 * Theme.u
+        border.width: Theme.borderWidth
     }
     contentItem: Text {
         textFormat: Text.PlainText
@@ -32,6 +32,6 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         // A label longer than the room the button is given is drawn smaller, never cut.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12 * Theme.u
+        minimumPixelSize: Theme.buttonMinimumPixelSize
     }
 }

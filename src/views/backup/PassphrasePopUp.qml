@@ -18,9 +18,9 @@ Popup {
     visible: protection.prompt !== PassphraseProtection.None
     anchors.centerIn: Overlay.overlay
     // Wider when the device is turned, so that the warning takes fewer lines.
-    width: Math.min((overlayWidth > overlayHeight ? 560 : 420) * Theme.u, overlayWidth - 24 * Theme.u)
+    width: Math.min(overlayWidth > overlayHeight ? Theme.widePopupWidth : Theme.popupWidth, overlayWidth - Theme.popupWindowMargin)
     // A short window (a phone turned, a keyboard shown) scrolls the popup instead of cutting it.
-    height: Math.min(card.implicitHeight, overlayHeight - 24 * Theme.u)
+    height: Math.min(card.implicitHeight, overlayHeight - Theme.popupWindowMargin)
     padding: 0
     modal: true
     dim: true
@@ -58,8 +58,8 @@ Popup {
             id: formArea
             anchors {
                 left: parent.left; right: parent.right; top: parent.top; bottom: footer.top
-                leftMargin: 24 * Theme.u; rightMargin: 16 * Theme.u
-                topMargin: 24 * Theme.u; bottomMargin: 12 * Theme.u
+                leftMargin: Theme.pageMargin; rightMargin: Theme.largeSpacing
+                topMargin: Theme.pageMargin; bottomMargin: Theme.mediumSpacing
             }
             contentHeight: form.implicitHeight
             clip: true
@@ -80,8 +80,8 @@ Popup {
             Column {
                 id: form
                 // Room on the right for the scroll bar.
-                width: formArea.width - 8 * Theme.u
-                spacing: 12 * Theme.u
+                width: formArea.width - Theme.spacing
+                spacing: Theme.mediumSpacing
 
                 Text {
                     id: title
@@ -114,7 +114,7 @@ Popup {
                     id: first
                     objectName: "passphraseInput"
                     width: parent.width
-                    height: 52 * Theme.u
+                    height: Theme.popupFieldHeight
                     placeholderText: qsTr("Passphrase")
                     echoMode: showPassphrase.checked ? TextInput.Normal : TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -126,7 +126,7 @@ Popup {
                     objectName: "passphraseAgainInput"
                     visible: popup.choosing
                     width: parent.width
-                    height: 52 * Theme.u
+                    height: Theme.popupFieldHeight
                     placeholderText: qsTr("The same passphrase again")
                     echoMode: first.echoMode
                     inputMethodHints: first.inputMethodHints
@@ -148,9 +148,9 @@ Popup {
             id: footer
             anchors {
                 left: parent.left; right: parent.right; bottom: parent.bottom
-                leftMargin: 24 * Theme.u; rightMargin: 24 * Theme.u; bottomMargin: 24 * Theme.u
+                leftMargin: Theme.pageMargin; rightMargin: Theme.pageMargin; bottomMargin: Theme.pageMargin
             }
-            spacing: 12 * Theme.u
+            spacing: Theme.mediumSpacing
             Text {
                 textFormat: Text.PlainText
                 objectName: "passphraseError"
@@ -166,7 +166,7 @@ Popup {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 20 * Theme.u
+                spacing: Theme.buttonSpacing
                 PopupButton {
                     objectName: "passphraseOk"
                     text: popup.choosing ? qsTr("Protect") : qsTr("Open")

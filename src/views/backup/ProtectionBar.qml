@@ -14,16 +14,16 @@ Rectangle {
 
     objectName: "protectionBar"
     visible: shown
-    height: shown ? content.implicitHeight + 16 * Theme.u : 0
+    height: shown ? content.implicitHeight + 2 * Theme.spacing : 0
     color: Theme.deepNavy
 
     Column {
         id: content
         anchors {
             left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
-            leftMargin: 12 * Theme.u; rightMargin: 12 * Theme.u
+            leftMargin: Theme.mediumSpacing; rightMargin: Theme.mediumSpacing
         }
-        spacing: 8 * Theme.u
+        spacing: Theme.spacing
 
         CustomCheckBoxSkin {
             objectName: "protectCopy"

@@ -20,7 +20,7 @@ ScreenPage {
             picture: "backButton"
             onClicked: screen.viewer.slideViewBack()
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "homeButton"
             text: SharedTexts.text(SharedTexts.Home)

@@ -23,7 +23,7 @@ Rectangle {
 
     objectName: "threatListItemRenderer"
     // Tall enough for a title that wraps onto a second line on a narrow phone.
-    height: Math.max(92 * Theme.u, threatLabel.implicitHeight + 24 * Theme.u)
+    height: Math.max(Theme.rowHeight, threatLabel.implicitHeight + 2 * Theme.rowPadding)
     color: tap.pressed ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: shownText
@@ -41,15 +41,15 @@ Rectangle {
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.max(1, Theme.u)
+        height: Theme.dividerWidth
         color: Theme.background
     }
     Picture {
         id: picture
         objectName: "threatIcon"
-        x: 16 * Theme.u
+        x: Theme.largeSpacing
         anchors.verticalCenter: parent.verticalCenter
-        width: 50 * Theme.u
+        width: Theme.rowPictureSize
         height: width
         picture: Theme.picture("threats/" + row.icon)
         fillMode: Image.PreserveAspectFit
@@ -60,7 +60,7 @@ Rectangle {
         textFormat: Text.PlainText
         anchors {
             left: picture.right; leftMargin: 20 * Theme.u
-            right: parent.right; rightMargin: 16 * Theme.u
+            right: parent.right; rightMargin: Theme.largeSpacing
             verticalCenter: parent.verticalCenter
         }
         text: row.shownText

@@ -23,7 +23,7 @@ ScreenPage {
             picture: "searchButton"
             onClicked: threats.slideView("searchView")
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "helpButton"
             text: SharedTexts.text(SharedTexts.Help)

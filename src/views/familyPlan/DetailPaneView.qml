@@ -30,7 +30,7 @@ Item {
         id: slotColumn
         width: parent.width
         visible: pane.detail.showingRow
-        spacing: 8 * Theme.u
+        spacing: Theme.spacing
         Repeater {
             model: pane.detail
             delegate: Column {
@@ -44,7 +44,7 @@ Item {
                 required property int hiddenLength
                 required property bool address
                 width: slotColumn.width
-                spacing: 2 * Theme.u
+                spacing: Theme.lineSpacing
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
@@ -59,8 +59,8 @@ Item {
                     objectName: slot.slotName
                     textFormat: Text.PlainText
                     visible: !slot.multiLine
-                    width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + 8 * Theme.u : 0)
-                                        - (revealButton.visible ? revealButton.width + 8 * Theme.u : 0)
+                    width: parent.width - (slot.phone && pane.detail.callVisible ? callButton.width + Theme.spacing : 0)
+                                        - (revealButton.visible ? revealButton.width + Theme.spacing : 0)
                     text: slot.text
                     color: slot.phone ? Theme.sky : Theme.text
                     font: slot.caption.length > 0 ? Theme.popupFontBig : Theme.myNewSmallFont
@@ -77,7 +77,7 @@ Item {
                         id: callButton
                         objectName: "makeCall"
                         visible: slot.phone && pane.detail.callVisible
-                        anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
+                        anchors { left: parent.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                         text: qsTr("Call %1").arg(slot.text)
                         picture: "phone"
                         onClicked: pane.page.makeCall_clickHandler()
@@ -88,9 +88,9 @@ Item {
                         objectName: "revealButton"
                         visible: slot.masked && slot.text.length > 0
                         primary: false
-                        implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
-                        implicitHeight: 44 * Theme.u
-                        anchors { left: parent.right; leftMargin: 8 * Theme.u; verticalCenter: parent.verticalCenter }
+                        implicitWidth: Math.max(Theme.smallButtonMinimumWidth, implicitContentWidth + 2 * Theme.smallButtonPadding)
+                        implicitHeight: Theme.smallButtonHeight
+                        anchors { left: parent.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                         text: pane.detail.revealed ? qsTr("Hide") : SharedTexts.text(SharedTexts.Show)
                         Accessible.name: pane.detail.revealed ? qsTr("Hide %1").arg(slot.caption) : qsTr("Show %1").arg(slot.caption)
                         onClicked: pane.detail.revealed = !pane.detail.revealed
@@ -115,7 +115,7 @@ Item {
                     objectName: "showMoreButton"
                     visible: slot.hiddenLength > 0
                     primary: false
-                    implicitHeight: 44 * Theme.u
+                    implicitHeight: Theme.smallButtonHeight
                     width: Math.min(implicitWidth, slot.width)
                     text: qsTr("Show more (%L1 more characters)").arg(slot.hiddenLength)
                     onClicked: pane.detail.showMore()
@@ -123,7 +123,7 @@ Item {
                 // An address opens in the maps application.
                 Row {
                     visible: slot.address && slot.text.length > 0
-                    spacing: 8 * Theme.u
+                    spacing: Theme.spacing
                     CustomActionBarButtonSkin {
                         id: mapButton
                         objectName: "openMap"

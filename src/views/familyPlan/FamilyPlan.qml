@@ -24,7 +24,7 @@ IconScreen {
             picture: "helpButton"
             onClicked: hub.layout.showHelp()
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
             text: SharedTexts.text(SharedTexts.Options)
@@ -52,16 +52,16 @@ IconScreen {
             objectName: "sheetBar"
             visible: hubController.sheet.busy
             width: parent.width
-            height: visible ? sheetContent.implicitHeight + 16 * Theme.u : 0
+            height: visible ? sheetContent.implicitHeight + 2 * Theme.spacing : 0
             color: Theme.deepNavy
 
             Column {
                 id: sheetContent
                 anchors {
                     left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
-                    leftMargin: 12 * Theme.u; rightMargin: 12 * Theme.u
+                    leftMargin: Theme.mediumSpacing; rightMargin: Theme.mediumSpacing
                 }
-                spacing: 8 * Theme.u
+                spacing: Theme.spacing
 
                 Text {
                     textFormat: Text.PlainText

@@ -49,8 +49,8 @@ ScreenPage {
             width: area.wide && composer.hasRecipients ? area.width / 2 : area.width
             height: area.wide || !composer.hasRecipients
                     ? area.usableHeight
-                    : Math.min(editorColumn.height + 24 * Theme.u, area.usableHeight * 0.6)
-            contentHeight: editorColumn.height + 24 * Theme.u
+                    : Math.min(editorColumn.height + 2 * Theme.mediumSpacing, area.usableHeight * 0.6)
+            contentHeight: editorColumn.height + 2 * Theme.mediumSpacing
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
@@ -59,10 +59,10 @@ ScreenPage {
 
             Column {
                 id: editorColumn
-                x: 16 * Theme.u
-                y: 12 * Theme.u
-                width: editor.width - 32 * Theme.u
-                spacing: 10 * Theme.u
+                x: Theme.largeSpacing
+                y: Theme.mediumSpacing
+                width: editor.width - 2 * Theme.largeSpacing
+                spacing: Theme.formSpacing
 
                 // No one to send to: say so, and offer the page where contacts are entered.
                 Text {
@@ -110,13 +110,13 @@ ScreenPage {
                     wrapMode: TextEdit.Wrap
                     font: Theme.popupFontBig
                     color: Theme.popupText
-                    padding: 12 * Theme.u
+                    padding: Theme.mediumSpacing
                     selectByMouse: true
                     Accessible.name: qsTr("Message")
                     background: Rectangle {
-                        radius: 10 * Theme.u
+                        radius: Theme.fieldRadius
                         color: Theme.popupBackground
-                        border.width: message.activeFocus ? 3 * Theme.u : 1 * Theme.u
+                        border.width: message.activeFocus ? Theme.focusBorderWidth : Theme.fieldBorderWidth
                         border.color: message.activeFocus ? Theme.sky : "#8A99A8"
                     }
                 }
@@ -148,12 +148,12 @@ ScreenPage {
                         required property string modelData
                         objectName: "template" + index
                         width: editorColumn.width
-                        height: implicitContentHeight + 20 * Theme.u
+                        height: implicitContentHeight + 2 * Theme.tapRowPadding
                         text: modelData
                         Accessible.name: qsTr("Use: %1").arg(modelData)
                         Accessible.onPressAction: templateButton.clicked()
                         background: Rectangle {
-                            radius: 8 * Theme.u
+                            radius: Theme.radius
                             color: templateButton.pressed ? Theme.panelPressed : Theme.panel
                             border.color: Theme.steel
                         }
@@ -163,8 +163,8 @@ ScreenPage {
                             color: Theme.text
                             font: Theme.bodyFont
                             wrapMode: Text.Wrap
-                            leftPadding: 12 * Theme.u
-                            rightPadding: 12 * Theme.u
+                            leftPadding: Theme.mediumSpacing
+                            rightPadding: Theme.mediumSpacing
                             verticalAlignment: Text.AlignVCenter
                         }
                         onClicked: composer.useTemplate(index)
@@ -177,8 +177,8 @@ ScreenPage {
             id: sendToCaption
             textFormat: Text.PlainText
             visible: composer.hasRecipients
-            x: (area.wide ? area.width / 2 : 0) + 16 * Theme.u
-            y: area.wide ? 12 * Theme.u : editor.height + 8 * Theme.u
+            x: (area.wide ? area.width / 2 : 0) + Theme.largeSpacing
+            y: area.wide ? Theme.mediumSpacing : editor.height + Theme.spacing
             text: qsTr("Send to")
             color: Theme.secondaryText
             font: Theme.bodyFont
@@ -191,7 +191,7 @@ ScreenPage {
             objectName: "safeRecipients"
             visible: composer.hasRecipients
             x: area.wide ? area.width / 2 : 0
-            y: sendToCaption.y + sendToCaption.height + 4 * Theme.u
+            y: sendToCaption.y + sendToCaption.height + Theme.smallSpacing
             width: area.wide ? area.width / 2 : area.width
             height: area.usableHeight - y
             clip: true
@@ -208,9 +208,9 @@ ScreenPage {
                 required property bool outOfArea
                 required property bool ticked
                 objectName: "recipient" + index
-                x: 16 * Theme.u
-                width: recipients.width - 32 * Theme.u
-                height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
+                x: Theme.largeSpacing
+                width: recipients.width - 2 * Theme.largeSpacing
+                height: Math.max(Theme.tapRowHeight, implicitContentHeight + 2 * Theme.spacing)
                 checkable: true
                 checked: ticked
                 Accessible.role: Accessible.CheckBox
@@ -223,15 +223,15 @@ ScreenPage {
                 Accessible.onPressAction: recipient.clicked()
                 Accessible.onToggleAction: recipient.clicked()
                 background: Rectangle {
-                    radius: 8 * Theme.u
+                    radius: Theme.radius
                     color: recipient.pressed ? Theme.panelPressed : "transparent"
                 }
                 contentItem: Row {
-                    leftPadding: 8 * Theme.u
-                    spacing: 12 * Theme.u
+                    leftPadding: Theme.spacing
+                    spacing: Theme.mediumSpacing
                     Picture {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 36 * Theme.u
+                        width: Theme.checkBoxSize
                         height: width
                         picture: Theme.picture(recipient.ticked ? "checkedBoxMy" : "boxUncheckedMy")
                         Accessible.ignored: true
@@ -264,13 +264,13 @@ ScreenPage {
         Rectangle {
             id: sendBar
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: composer.hasRecipients ? 84 * Theme.u : 0
+            height: composer.hasRecipients ? Theme.buttonHeight + 2 * Theme.mediumSpacing : 0
             visible: composer.hasRecipients
             color: Theme.deepNavy
             PopupButton {
                 objectName: "sendButton"
                 anchors.centerIn: parent
-                width: Math.min(parent.width - 32 * Theme.u, 420 * Theme.u)
+                width: Math.min(parent.width - 2 * Theme.largeSpacing, Theme.wideButtonWidth)
                 text: composer.sendName
                 enabled: composer.canSend
                 opacity: enabled ? 1 : 0.5

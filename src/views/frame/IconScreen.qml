@@ -53,8 +53,8 @@ ScreenPage {
                 id: iconContainer
                 objectName: "iconContainer"
                 readonly property real groupScale: screen.layout.iconScale
-                width: 400 * screen.u * groupScale
-                height: 302 * screen.u * groupScale
+                width: Theme.iconGroupWidth * groupScale
+                height: Theme.iconGroupHeight * groupScale
                 x: screen.layout.resizeData
                    ? parent.width - width - screen.layout.iconRightOffset * screen.u
                    : (parent.width - width) / 2
@@ -73,14 +73,14 @@ ScreenPage {
         id: footerBar
         objectName: "footerBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 68 * screen.u
+        height: Theme.footerHeight
         picture: Theme.picture("footerBar")
         fillMode: Image.Stretch
         Picture {
             id: footerBarLogo
             objectName: "footerBarLogo"
             anchors.centerIn: parent
-            height: 56 * screen.u
+            height: Theme.footerLogoHeight
             width: height * 325 / 88
             picture: Theme.picture("TopOVRILogo")
             fillMode: Image.PreserveAspectFit

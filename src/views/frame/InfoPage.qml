@@ -25,7 +25,7 @@ ScreenPage {
         id: scroller
         objectName: "scroller"
         anchors.fill: parent
-        contentHeight: vScrollBox.height + 48 * Theme.u
+        contentHeight: vScrollBox.height + 2 * Theme.pageMargin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
@@ -33,10 +33,10 @@ ScreenPage {
         Column {
             id: vScrollBox
             objectName: "vScrollBox"
-            x: 24 * Theme.u
-            y: 24 * Theme.u
-            width: scroller.width - 48 * Theme.u
-            spacing: 16 * Theme.u
+            x: Theme.pageMargin
+            y: Theme.pageMargin
+            width: scroller.width - 2 * Theme.pageMargin
+            spacing: Theme.largeSpacing
 
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -7,7 +7,7 @@ Column {
     property alias heading: headingText.text
     property alias body: bodyText.text
     width: parent.width
-    spacing: 6 * Theme.u
+    spacing: Theme.textSpacing
     Text {
         id: headingText
         textFormat: Text.PlainText

@@ -10,7 +10,7 @@ Popup {
     property bool shown: false
     objectName: "optionsMenu"
     visible: shown
-    padding: 4 * Theme.u
+    padding: Theme.smallSpacing
     // Modal without dimming: the tap that closes the menu reaches nothing underneath, so the
     // options button's second tap closes its own menu rather than opening it again.
     modal: true
@@ -21,7 +21,7 @@ Popup {
         color: Theme.deepNavy
         border.color: Theme.focusFrame
         border.width: 1
-        radius: 8 * Theme.u
+        radius: Theme.radius
     }
     Column {
         Repeater {
@@ -31,19 +31,19 @@ Popup {
                 required property var modelData
                 required property int index
                 objectName: modelData.objectName
-                width: Math.max(240 * Theme.u, implicitContentWidth + 40 * Theme.u)
-                height: Math.max(56 * Theme.u, implicitContentHeight + 16 * Theme.u)
+                width: Math.max(Theme.menuMinimumWidth, implicitContentWidth + 2 * Theme.buttonPadding)
+                height: Math.max(Theme.tapRowHeight, implicitContentHeight + 2 * Theme.spacing)
                 text: modelData.label
                 Accessible.name: modelData.label
                 Accessible.onPressAction: entry.clicked()
                 onClicked: menu.controller.runMenuItem(index)
                 background: Rectangle {
                     color: entry.pressed ? Theme.panelPressed : "transparent"
-                    radius: 6 * Theme.u
+                    radius: Theme.smallRadius
                 }
                 contentItem: Text {
                     textFormat: Text.PlainText
-                    leftPadding: 16 * Theme.u
+                    leftPadding: Theme.largeSpacing
                     text: entry.text
                     font: Theme.popupFontBig
                     color: Theme.text

@@ -24,14 +24,14 @@ IconScreen {
             picture: "searchButton"
             onClicked: home.layout.slideView("searchView")
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "helpButton"
             text: SharedTexts.text(SharedTexts.Help)
             picture: "helpButton"
             onClicked: home.layout.showHelp()
         },
-        Item { width: 8 * Theme.u; height: 1 },
+        Item { width: Theme.spacing; height: 1 },
         CustomActionBarButtonSkin {
             objectName: "optionButton"
             text: SharedTexts.text(SharedTexts.Options)
@@ -59,11 +59,11 @@ IconScreen {
                 x: kitTile.width / 2 + 28 * Theme.u
                 y: -6 * Theme.u
                 width: Math.max(height, countText.implicitWidth + 14 * Theme.u)
-                height: 32 * Theme.u
+                height: Theme.badgeSize
                 radius: height / 2
                 color: Theme.warning
                 border.color: Theme.deepNavy
-                border.width: 2 * Theme.u
+                border.width: Theme.borderWidth
                 Text {
                     id: countText
                     textFormat: Text.PlainText

@@ -14,7 +14,7 @@ Popup {
     property real designHeight: 0
     default property alias buttons: buttonRow.data
     anchors.centerIn: Overlay.overlay
-    width: Math.min(designWidth * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : designWidth * Theme.u)
+    width: Math.min(designWidth * Theme.u, Overlay.overlay ? Overlay.overlay.width - Theme.popupWindowMargin : designWidth * Theme.u)
     height: designHeight > 0 ? Math.max(designHeight * Theme.u, implicitHeight) : implicitHeight
     // Initial position before the first centring.
     x: 70 * Theme.u
@@ -41,12 +41,12 @@ Popup {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: popup.text
         implicitWidth: popup.width
-        implicitHeight: textArea.height + buttonRow.height + 64 * Theme.u
+        implicitHeight: textArea.height + buttonRow.height + Theme.pageMargin + 2 * Theme.buttonSpacing
         Flickable {
             id: textArea
-            x: 24 * Theme.u
-            y: 24 * Theme.u
-            width: popup.width - 48 * Theme.u
+            x: Theme.pageMargin
+            y: Theme.pageMargin
+            width: popup.width - 2 * Theme.pageMargin
             height: Math.min(label.implicitHeight, popup.maximumTextHeight)
             contentHeight: label.implicitHeight
             clip: true
@@ -58,7 +58,7 @@ Popup {
                 id: label
                 objectName: "popUpTextLabel"
                 textFormat: Text.PlainText
-                width: textArea.width - 12 * Theme.u
+                width: textArea.width - Theme.mediumSpacing
                 text: popup.text
                 font: Theme.popupFontBig
                 color: Theme.popupText
@@ -72,9 +72,9 @@ Popup {
         // The buttons narrow to fit a small popup rather than stick out of it.
         RowLayout {
             id: buttonRow
-            anchors { horizontalCenter: parent.horizontalCenter; top: textArea.bottom; topMargin: 20 * Theme.u }
-            width: Math.min(implicitWidth, popup.width - 48 * Theme.u)
-            spacing: 20 * Theme.u
+            anchors { horizontalCenter: parent.horizontalCenter; top: textArea.bottom; topMargin: Theme.buttonSpacing }
+            width: Math.min(implicitWidth, popup.width - 2 * Theme.pageMargin)
+            spacing: Theme.buttonSpacing
         }
     }
 }

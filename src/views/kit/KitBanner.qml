@@ -17,7 +17,7 @@ Column {
     height: hasLines ? implicitHeight : 0
 
     // On a narrow screen the button goes under its line, so the line keeps the width.
-    readonly property bool narrow: width < 520 * Theme.u
+    readonly property bool narrow: width < Theme.bannerNarrowWidth
 
     component Line: Rectangle {
         id: line
@@ -28,23 +28,23 @@ Column {
         signal buttonClicked()
         signal lineTapped()
         width: banner.width
-        height: (banner.narrow ? label.implicitHeight + (hasButton ? button.height + 6 * Theme.u : 0)
-                               : Math.max(label.implicitHeight, hasButton ? button.height : 0)) + 16 * Theme.u
+        height: (banner.narrow ? label.implicitHeight + (hasButton ? button.height + Theme.textSpacing : 0)
+                               : Math.max(label.implicitHeight, hasButton ? button.height : 0)) + 2 * Theme.spacing
         color: Theme.deepNavy
         visible: text.length > 0
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Rectangle {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: 6 * Theme.u
+            width: Theme.markerWidth
             color: Theme.warning
         }
         Text {
             id: label
             textFormat: Text.PlainText
             x: 20 * Theme.u
-            y: banner.narrow || !line.hasButton ? 8 * Theme.u : (line.height - implicitHeight) / 2
-            width: (banner.narrow || !line.hasButton ? line.width : button.x) - x - 12 * Theme.u
+            y: banner.narrow || !line.hasButton ? Theme.spacing : (line.height - implicitHeight) / 2
+            width: (banner.narrow || !line.hasButton ? line.width : button.x) - x - Theme.mediumSpacing
             color: Theme.text
             font: Theme.bodyFont
             wrapMode: Text.Wrap
@@ -57,10 +57,10 @@ Column {
             id: button
             objectName: line.buttonName
             visible: line.hasButton
-            x: line.width - width - 12 * Theme.u
-            y: banner.narrow ? label.y + label.implicitHeight + 6 * Theme.u : (line.height - height) / 2
-            implicitWidth: Math.max(96 * Theme.u, implicitContentWidth + 32 * Theme.u)
-            implicitHeight: 44 * Theme.u
+            x: line.width - width - Theme.mediumSpacing
+            y: banner.narrow ? label.y + label.implicitHeight + Theme.textSpacing : (line.height - height) / 2
+            implicitWidth: Math.max(Theme.smallButtonMinimumWidth, implicitContentWidth + 2 * Theme.smallButtonPadding)
+            implicitHeight: Theme.smallButtonHeight
             text: line.buttonText
             onClicked: line.buttonClicked()
         }

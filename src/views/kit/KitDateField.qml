@@ -9,7 +9,7 @@ Column {
     id: dateField
     required property KitCare kit
     width: parent ? parent.width : 0
-    spacing: 8 * Theme.u
+    spacing: Theme.spacing
 
     Text {
         textFormat: Text.PlainText
@@ -26,7 +26,7 @@ Column {
         id: input
         objectName: "replaceBy"
         width: parent.width
-        height: 60 * Theme.u
+        height: Theme.popupRowHeight
         placeholderText: qsTr("e.g. 2027-03-14")
         inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
         maximumLength: dateField.kit.dateLength
@@ -36,11 +36,11 @@ Column {
         Accessible.name: qsTr("Replace-by date, as year, month and day")
     }
     Row {
-        spacing: 12 * Theme.u
+        spacing: Theme.mediumSpacing
         PopupButton {
             id: pickButton
             objectName: "pickDateButton"
-            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            implicitWidth: Math.max(Theme.dateButtonMinimumWidth, implicitContentWidth + 2 * Theme.dateButtonPadding)
             text: qsTr("Pick date")
             Accessible.name: SharedTexts.text(SharedTexts.PickReplaceByDate)
             onClicked: picker.openOn(dateField.kit.pickerStartMonth(), dateField.kit.pickerStartYear())
@@ -49,7 +49,7 @@ Column {
             id: clearButton
             objectName: "clearDateButton"
             primary: false
-            implicitWidth: Math.max(80 * Theme.u, implicitContentWidth + 28 * Theme.u)
+            implicitWidth: Math.max(Theme.dateButtonMinimumWidth, implicitContentWidth + 2 * Theme.dateButtonPadding)
             text: qsTr("Clear date")
             Accessible.name: qsTr("Clear the replace-by date")
             enabled: dateField.kit.replaceBy.length > 0

@@ -28,31 +28,31 @@ Popup {
     onClosed: kit.closePicker()
     parent: Overlay.overlay
     anchors.centerIn: Overlay.overlay
-    width: Math.min(420 * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : 420 * Theme.u)
+    width: Math.min(Theme.popupWidth, Overlay.overlay ? Overlay.overlay.width - Theme.popupWindowMargin : Theme.popupWidth)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnPressOutside
-    padding: 12 * Theme.u
+    padding: Theme.mediumSpacing
     background: Rectangle {
-        radius: 12 * Theme.u
+        radius: Theme.panelRadius
         color: Theme.popupBackground
         border.color: Theme.sky
-        border.width: 2 * Theme.u
+        border.width: Theme.borderWidth
         Accessible.role: Accessible.Dialog
         Accessible.name: SharedTexts.text(SharedTexts.PickReplaceByDate)
     }
 
     Column {
         width: picker.availableWidth
-        spacing: 8 * Theme.u
+        spacing: Theme.spacing
         Item {
             width: parent.width
             height: 52 * Theme.u
             PopupButton {
                 objectName: "previousMonthButton"
                 anchors.left: parent.left
-                implicitWidth: 64 * Theme.u
-                implicitHeight: 48 * Theme.u
+                implicitWidth: Theme.pickerButtonWidth
+                implicitHeight: Theme.pickerButtonHeight
                 text: "‹"
                 Accessible.name: qsTr("Previous month")
                 onClicked: picker.step(-1)
@@ -70,8 +70,8 @@ Popup {
             PopupButton {
                 objectName: "nextMonthButton"
                 anchors.right: parent.right
-                implicitWidth: 64 * Theme.u
-                implicitHeight: 48 * Theme.u
+                implicitWidth: Theme.pickerButtonWidth
+                implicitHeight: Theme.pickerButtonHeight
                 text: "›"
                 Accessible.name: qsTr("Next month")
                 onClicked: picker.step(1)
@@ -115,7 +115,7 @@ Popup {
             objectName: "datePickerCancel"
             anchors.horizontalCenter: parent.horizontalCenter
             primary: false
-            implicitHeight: 48 * Theme.u
+            implicitHeight: Theme.pickerButtonHeight
             text: SharedTexts.text(SharedTexts.Cancel)
             onClicked: picker.kit.closePicker()
         }

@@ -11,18 +11,18 @@ Popup {
     required property KitCare kit
     parent: Overlay.overlay
     anchors.centerIn: Overlay.overlay
-    width: Math.min(440 * Theme.u, Overlay.overlay ? Overlay.overlay.width - 24 * Theme.u : 440 * Theme.u)
+    width: Math.min(Theme.householdPopupWidth, Overlay.overlay ? Overlay.overlay.width - Theme.popupWindowMargin : Theme.householdPopupWidth)
     visible: kit.householdOpen
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
     onClosed: kit.closeHousehold()
-    padding: 20 * Theme.u
+    padding: Theme.panelPadding
     background: Rectangle {
-        radius: 12 * Theme.u
+        radius: Theme.panelRadius
         color: Theme.popupBackground
         border.color: Theme.sky
-        border.width: 2 * Theme.u
+        border.width: Theme.borderWidth
         Accessible.role: Accessible.Dialog
         Accessible.name: SharedTexts.text(SharedTexts.Household)
     }
@@ -36,7 +36,7 @@ Popup {
         property int minimum: 0
         property int maximum: 20
         width: parent ? parent.width : 0
-        height: 60 * Theme.u
+        height: Theme.popupRowHeight
         Accessible.role: Accessible.SpinBox
         Accessible.name: caption.text + " " + value
         Text {
@@ -51,8 +51,8 @@ Popup {
             id: less
             objectName: count.objectName + "Less"
             anchors { right: shown.left; verticalCenter: parent.verticalCenter }
-            implicitWidth: 56 * Theme.u
-            implicitHeight: 52 * Theme.u
+            implicitWidth: Theme.stepButtonWidth
+            implicitHeight: Theme.stepButtonHeight
             text: "−"
             Accessible.name: qsTr("Fewer %1").arg(caption.text)
             enabled: count.value > count.minimum
@@ -64,7 +64,7 @@ Popup {
             textFormat: Text.PlainText
             objectName: count.objectName + "Value"
             anchors { right: more.left; verticalCenter: parent.verticalCenter }
-            width: 56 * Theme.u
+            width: Theme.stepButtonWidth
             text: count.value
             font: Theme.popupFontBig
             color: Theme.popupText
@@ -74,8 +74,8 @@ Popup {
             id: more
             objectName: count.objectName + "More"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            implicitWidth: 56 * Theme.u
-            implicitHeight: 52 * Theme.u
+            implicitWidth: Theme.stepButtonWidth
+            implicitHeight: Theme.stepButtonHeight
             text: "+"
             Accessible.name: qsTr("More %1").arg(caption.text)
             enabled: count.value < count.maximum
@@ -87,7 +87,7 @@ Popup {
     Column {
         id: layout
         width: form.availableWidth
-        spacing: 12 * Theme.u
+        spacing: Theme.mediumSpacing
         Flickable {
             id: scroller
             width: parent.width
@@ -101,8 +101,8 @@ Popup {
             }
             Column {
                 id: column
-                width: parent.width - 12 * Theme.u
-                spacing: 2 * Theme.u
+                width: parent.width - Theme.mediumSpacing
+                spacing: Theme.lineSpacing
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
@@ -122,7 +122,7 @@ Popup {
                     textFormat: Text.PlainText
                     objectName: "householdGuidance"
                     width: parent.width
-                    topPadding: 6 * Theme.u
+                    topPadding: Theme.textSpacing
                     text: form.kit.householdGuidance
                     font: Theme.bodyFont
                     color: Theme.popupText
@@ -135,7 +135,7 @@ Popup {
         Row {
             id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 20 * Theme.u
+            spacing: Theme.buttonSpacing
             PopupButton {
                 objectName: "householdSave"
                 text: qsTr("Save")

@@ -25,8 +25,9 @@ Rectangle {
 
     width: listView ? listView.width : 0
     // Tall enough for the picture and for both lines, each wrapping as far as it needs.
-    height: Math.max((pictureSize > 0 ? Math.max(pictureSize + 24, 92) : 64) * Theme.u,
-                     lines.implicitHeight + 24 * Theme.u)
+    height: Math.max(pictureSize > 0 ? Math.max(pictureSize * Theme.u + 2 * Theme.rowPadding, Theme.rowHeight)
+                                     : Theme.textRowHeight,
+                     lines.implicitHeight + 2 * Theme.rowPadding)
     color: tap.pressed || selected ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: rowLabel + " " + rowMessage + (rowNote.length > 0 ? ". " + rowNote : "")
@@ -41,19 +42,19 @@ Rectangle {
     Rectangle {
         objectName: "selectionBar"
         visible: row.selected
-        width: 6 * Theme.u
+        width: Theme.markerWidth
         height: parent.height
         color: Theme.accent
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.max(1, Theme.u)
+        height: Theme.dividerWidth
         color: Theme.background
     }
     Picture {
         id: pictureItem
         objectName: "rowPicture"
-        x: 16 * Theme.u
+        x: Theme.largeSpacing
         anchors.verticalCenter: parent.verticalCenter
         width: row.pictureSize * Theme.u
         height: width
@@ -63,11 +64,11 @@ Rectangle {
     Column {
         id: lines
         anchors {
-            left: pictureItem.right; leftMargin: row.pictureSize > 0 ? 16 * Theme.u : 4 * Theme.u
-            right: parent.right; rightMargin: 16 * Theme.u
+            left: pictureItem.right; leftMargin: row.pictureSize > 0 ? Theme.largeSpacing : Theme.smallSpacing
+            right: parent.right; rightMargin: Theme.largeSpacing
             verticalCenter: parent.verticalCenter
         }
-        spacing: 2 * Theme.u
+        spacing: Theme.lineSpacing
         Text {
             textFormat: Text.PlainText
             width: parent.width

@@ -82,7 +82,7 @@ ScreenPage {
     readonly property real minimumListHeight: 100 * Theme.u
     // The height the detail pane has under its caption: fixed while the page is shown, so a tap
     // that fills or empties the pane moves nothing under the finger.
-    readonly property real paneViewportHeight: side.height - 24 * Theme.u
+    readonly property real paneViewportHeight: side.height - 2 * Theme.mediumSpacing
                                                - (caption.visible ? caption.height + sideColumn.spacing : 0)
 
     // Pushes what the fields show, a word still being composed included, to the controller.
@@ -106,10 +106,10 @@ ScreenPage {
             // Portrait: the entry fields as far as they fit above the list, or half the height
             // for the detail pane whatever it shows.
             height: screen.wide ? area.height
-                                : screen.editing ? Math.min(sideColumn.height + 24 * Theme.u,
+                                : screen.editing ? Math.min(sideColumn.height + 2 * Theme.mediumSpacing,
                                                             Math.max(area.height - screen.minimumListHeight, area.height / 2))
                                                  : Math.round(area.height / 2)
-            contentHeight: sideColumn.height + 24 * Theme.u
+            contentHeight: sideColumn.height + 2 * Theme.mediumSpacing
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // Editing starts at the first field, whatever the pane was scrolled to.
@@ -124,10 +124,10 @@ ScreenPage {
 
             Column {
                 id: sideColumn
-                x: 12 * Theme.u
-                y: 12 * Theme.u
-                width: side.width - 24 * Theme.u
-                spacing: 10 * Theme.u
+                x: Theme.mediumSpacing
+                y: Theme.mediumSpacing
+                width: side.width - 2 * Theme.mediumSpacing
+                spacing: Theme.formSpacing
 
                 Text {
                     id: caption
@@ -150,7 +150,7 @@ ScreenPage {
                     objectName: "entryPanel"
                     visible: screen.editing
                     width: parent.width
-                    spacing: 8 * Theme.u
+                    spacing: Theme.spacing
                     Repeater {
                         id: entryFields
                         model: screen.list.form
@@ -166,14 +166,14 @@ ScreenPage {
                             required property string remaining
                             required property string notice
                             width: entryPanel.width
-                            spacing: 2 * Theme.u
+                            spacing: Theme.lineSpacing
                             function commitDisplayed() { screen.list.form.edit(index, field.displayText) }
 
                             CustomTextFieldSkin {
                                 id: field
                                 objectName: entryItem.fieldName
                                 width: parent.width
-                                height: 56 * Theme.u
+                                height: Theme.fieldHeight
                                 placeholderText: entryItem.prompt
                                 inputMethodHints: entryItem.inputHints
                                 maximumLength: entryItem.inputLength

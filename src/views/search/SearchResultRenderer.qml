@@ -15,7 +15,7 @@ Rectangle {
     signal tapped()
 
     objectName: "searchResultRenderer"
-    implicitHeight: texts.implicitHeight + 24 * Theme.u
+    implicitHeight: texts.implicitHeight + 2 * Theme.rowPadding
     color: tap.pressed ? Theme.panelPressed : Theme.panel
     Accessible.role: Accessible.ListItem
     Accessible.name: spokenText
@@ -23,10 +23,10 @@ Rectangle {
 
     Column {
         id: texts
-        x: 16 * Theme.u
-        y: 12 * Theme.u
-        width: row.width - 32 * Theme.u
-        spacing: 4 * Theme.u
+        x: Theme.largeSpacing
+        y: Theme.rowPadding
+        width: row.width - 2 * Theme.largeSpacing
+        spacing: Theme.smallSpacing
         Text {
             width: parent.width
             text: row.heading + " · " + row.place
@@ -48,7 +48,7 @@ Rectangle {
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.max(1, Theme.u)
+        height: Theme.dividerWidth
         color: Theme.background
     }
     MouseArea {

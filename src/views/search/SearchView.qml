@@ -29,7 +29,7 @@ ScreenPage {
     CustomTextFieldSkin {
         id: searchField
         objectName: "searchField"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 * Theme.u }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.mediumSpacing }
         placeholderText: qsTr("Search the guidance and your plan")
         maximumLength: search.maxQueryLength
         // A word still being composed counts, so results follow the typing.
@@ -42,8 +42,8 @@ ScreenPage {
     Column {
         objectName: "nothingFound"
         visible: search.nothingFoundText !== ""
-        anchors { left: parent.left; right: parent.right; top: searchField.bottom; margins: 16 * Theme.u }
-        spacing: 12 * Theme.u
+        anchors { left: parent.left; right: parent.right; top: searchField.bottom; margins: Theme.largeSpacing }
+        spacing: Theme.mediumSpacing
         Text {
             width: parent.width
             text: search.nothingFoundText
@@ -66,7 +66,7 @@ ScreenPage {
         objectName: "searchResults"
         signal rowTapped(int index)
         onRowTapped: (index) => search.openResult(index)
-        anchors { left: parent.left; right: parent.right; top: searchField.bottom; bottom: parent.bottom; topMargin: 12 * Theme.u }
+        anchors { left: parent.left; right: parent.right; top: searchField.bottom; bottom: parent.bottom; topMargin: Theme.mediumSpacing }
         clip: true
         visible: count > 0
         model: search.results
@@ -77,13 +77,13 @@ ScreenPage {
             id: groupHeader
             required property string section
             width: resultList.width
-            height: groupText.implicitHeight + 16 * Theme.u
+            height: groupText.implicitHeight + 2 * Theme.spacing
             color: Theme.deepNavy
             Text {
                 id: groupText
-                x: 16 * Theme.u
+                x: Theme.largeSpacing
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 32 * Theme.u
+                width: parent.width - 2 * Theme.largeSpacing
                 text: groupHeader.section
                 textFormat: Text.PlainText
                 font: Theme.myNewSmallFont

@@ -12,8 +12,8 @@ Rectangle {
     property bool exclusive: true
     signal chosen()
 
-    implicitHeight: Math.max(56 * Theme.u, label.implicitHeight + 20 * Theme.u)
-    radius: 8 * Theme.u
+    implicitHeight: Math.max(Theme.tapRowHeight, label.implicitHeight + 2 * Theme.tapRowPadding)
+    radius: Theme.radius
     color: tap.pressed || checked ? Theme.panelPressed : Theme.panel
     Accessible.role: exclusive ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: text
@@ -24,14 +24,14 @@ Rectangle {
 
     Rectangle {
         id: mark
-        x: 14 * Theme.u
+        x: Theme.settingMarkInset
         anchors.verticalCenter: parent.verticalCenter
-        width: 26 * Theme.u
+        width: Theme.settingMarkSize
         height: width
         radius: choice.exclusive ? width / 2 : 5 * Theme.u
         color: "transparent"
         border.color: Theme.text
-        border.width: 2 * Theme.u
+        border.width: Theme.borderWidth
         Rectangle {
             anchors.centerIn: parent
             width: parent.width * 0.5
@@ -43,7 +43,7 @@ Rectangle {
     }
     Text {
         id: label
-        anchors { left: mark.right; leftMargin: 14 * Theme.u; right: parent.right; rightMargin: 12 * Theme.u; verticalCenter: parent.verticalCenter }
+        anchors { left: mark.right; leftMargin: Theme.settingMarkInset; right: parent.right; rightMargin: Theme.mediumSpacing; verticalCenter: parent.verticalCenter }
         text: choice.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

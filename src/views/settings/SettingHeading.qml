@@ -5,7 +5,7 @@ import Ovri
 // The heading of one group of settings.
 Text {
     topPadding: 20 * Theme.u
-    bottomPadding: 8 * Theme.u
+    bottomPadding: Theme.spacing
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font: Theme.myNewSmallFont

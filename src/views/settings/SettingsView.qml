@@ -42,10 +42,10 @@ ScreenPage {
 
         Column {
             id: choices
-            x: 16 * Theme.u
-            y: 16 * Theme.u
-            width: scroller.width - 32 * Theme.u
-            spacing: 4 * Theme.u
+            x: Theme.largeSpacing
+            y: Theme.largeSpacing
+            width: scroller.width - 2 * Theme.largeSpacing
+            spacing: Theme.smallSpacing
 
             SettingHeading { width: parent.width; text: qsTr("Text size") }
             SettingChoice { objectName: "textSmaller"; width: parent.width; text: qsTr("Smaller"); checked: AppSettings.textStep === -1; onChosen: AppSettings.textStep = -1 }
