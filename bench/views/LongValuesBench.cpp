@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // Screens with one long stored value (as a loaded file may hold) beside the same screens with a
 // short one, in the same run: from the tap to the screen drawn, and from a keystroke in the
 // search to its results drawn, with the value in a family contact's name, a family member's

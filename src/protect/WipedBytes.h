@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // Values of any length: every entry field holds at most what its kind of value needs, says how
 // much is left near the end and says so when a paste was cut; a longer value already stored (a
 // loaded file) is kept whole, and every list row, search result, recipient, message and sheet

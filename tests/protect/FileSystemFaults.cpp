@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // No fortified wrappers here: this file defines the functions they would wrap.
 #undef _FORTIFY_SOURCE
 #include "FileSystemFaults.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // A protected save and load under faults: killed at every file-system call, or with every call
 // in turn failing. After any of them and the next start, no plain copy of the family's data
 // exists anywhere but in the user database itself, the user database is whole, a saved copy

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // Saving and loading the user database as a protected copy: the family's rows go through
 // memory only, come back whole through the same acceptance test as a plain file, and whatever
 // an earlier version left in private storage goes at the next start or complete reset.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // Work off the UI thread hands back its progress and its result on the UI thread, and only while
 // it is the current job: a newer job, a cancel or the owner's end drops what it still had.
 #include "../support/TestTimeouts.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The OVRI developers
+// SPDX-License-Identifier: Apache-2.0
 // Every operation meets a fault at every one of its file calls, one run per call: a failure
 // that stays (a bad or full disk), and the process killed there. Whatever call it is, the
 // user database afterwards holds exactly what it held before or what the operation makes of it.
