@@ -127,6 +127,27 @@
     </message>
 </context>
 <context>
+    <name>EntryForm</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n characters were kept: this field holds no more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This entry is longer than the field shows (%1 of %2 characters). All of it is kept unless you change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FamilyPlan</name>
     <message>
         <source>Stops making the family plan sheet; no file is kept.</source>
@@ -388,15 +409,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file you selected could not be read. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your data could not be read. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is not enough free memory for this. Close other apps, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on this device to load the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read. Try again when nothing is copying it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -544,6 +573,10 @@
     </message>
     <message>
         <source>Please type the replace-by date as year, month and day, for example 2027-03-14, or pick it from the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please keep each count of people and pets from 0 to %1, and the days from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1189,6 +1222,11 @@
         <source>Making the family plan sheet: page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>… (continued in the app)</source>
+        <extracomment>After the printed part of an entry too long for the sheet; the rest is in the app</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProtectionBar</name>
@@ -1346,6 +1384,27 @@
     <message>
         <source>No messaging app on this device can write a text message. Call your out-of-area contact instead.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n characters were kept: a message holds no more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The last message was longer than a message holds; its first %n characters are shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

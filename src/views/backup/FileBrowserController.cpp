@@ -74,8 +74,6 @@ constexpr const char* kWrongPassphrase = QT_TRANSLATE_NOOP(
     "FileBrowserController", "The passphrase is not right, or the file is damaged.");
 constexpr const char* kProtectedNote = QT_TRANSLATE_NOOP(
     "FileBrowserController", "It can be loaded only with its passphrase.");
-constexpr const char* kFileUnreadable = QT_TRANSLATE_NOOP(
-    "FileBrowserController", "The file you selected could not be read. Please try again.");
 constexpr const char* kDataUnreadable =
     QT_TRANSLATE_NOOP("FileBrowserController", "Your data could not be read. Please try again.");
 constexpr const char* kNoMemory = QT_TRANSLATE_NOOP(
@@ -121,7 +119,7 @@ const auto kExtension = QStringLiteral(".db");
     case protect::ErrorKind::TooLarge:
         return kNotValid;
     case protect::ErrorKind::Unreadable:
-        return kFileUnreadable;
+        return kLoadUnreadable;
     case protect::ErrorKind::Crypto:
         return kNoMemory;
     case protect::ErrorKind::NoSpace:
