@@ -273,13 +273,3 @@ void BM_SearchKeystrokeToResultsShown(benchmark::State& state) {
 }
 } // namespace
 BENCHMARK(BM_SearchKeystrokeToResultsShown)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
